@@ -1,0 +1,23 @@
+#pragma once
+// Touches as the game reads them, one snapshot per frame, in design units.
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int32_t fingerId = 0;  // the mouse's left button is 0; right is -2 and middle -3
+    TouchPhase phase = TouchPhase::Began;
+    float x = 0, y = 0;     // design units, origin top-left, y down
+    float dx = 0, dy = 0;   // movement since the previous frame
+};
+
+struct InputSnapshot {
+    std::vector<Touch> touches;
+    bool backPressed = false;  // Escape or the platform's back key, this frame
+    bool quitRequested = false;  // the window was closed
+};
+
+}  // namespace platform

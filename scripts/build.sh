@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# build.sh [--sanitize]: configures and builds into build/ (or build-asan/).
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$ROOT/build"; EXTRA=()
+if [ "${1:-}" = "--sanitize" ]; then
+  BUILD="$ROOT/build-asan"; EXTRA=(-DSTREAMER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+fi
+JOBS="$(nproc)"
+cmake -S "$ROOT" -B "$BUILD" "${EXTRA[@]}" >/dev/null
+cmake --build "$BUILD" -j "$JOBS"
