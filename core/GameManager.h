@@ -34,6 +34,14 @@ public:
     virtual void OnProgressMissionForAbsolute(UserData&, MISSION, int32_t) {}
 };
 
+// The game-services client as the achievement checks see it. Posting an achievement is
+// what eventually marks UserData::IsAchievementComplete, once the service confirms.
+class GameServicesHooks {
+public:
+    virtual ~GameServicesHooks() = default;
+    virtual void PostAchievement(ACHIEVEMENT_TYPE type) = 0;
+};
+
 class GameManager {
 public:
     // Builds the tables, loads the player from the store over the defaults, derives every
@@ -55,6 +63,7 @@ public:
 
     BroadcastScreenHooks* screen = nullptr;  // set while the broadcast window exists
     MissionHooks* missions = nullptr;
+    GameServicesHooks* gameServices = nullptr;  // null while no game-services manager exists
 
     int32_t GetTotalTouchGold() const;
     int32_t GetTotalOneSecondGold() const;
@@ -69,6 +78,14 @@ public:
     void SetEquipmentData();
     void SetInteriorData();
     void SetPetData();
+
+    // Report every achievement whose threshold is reached and that was not reported before.
+    // Nothing is reported while no game-services manager exists.
+    void CheckDonationAchievement();
+    void CheckHobbyAchievement();
+    void CheckUseItemAchievement();
+    void CheckCostumemAchievement();
+    void CheckRenewalAchievement();
 
     platform::Preferences& Store() const { return *store_; }
     const platform::NowSource& Now() const { return *now_; }
