@@ -1,0 +1,344 @@
+#include "platform/sqlite/SqlitePreferences.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <ctime>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One row per key; exactly one of the two value columns is set, so a key is either an integer
+// or a text, as in the game's store.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " int_value INTEGER,"
+    " text_value TEXT,"
+    " CHECK ((int_value IS NULL) <> (text_value IS NULL))"
+    ") WITHOUT ROWID";
+
+enum class OpenFault { None, Damaged, Unavailable };
+
+// Only these say the bytes on disk are bad; anything else (permissions, locks, a full disk)
+// is about the surroundings, and the file must be left alone.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string ErrorText(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    if (db != nullptr) {
+        const char* msg = sqlite3_errmsg(db);
+        if (msg != nullptr && text != msg) {
+            text += ": ";
+            text += msg;
+        }
+    }
+    return text;
+}
+
+OpenFault Classify(int rc) { return IsDamage(rc) ? OpenFault::Damaged : OpenFault::Unavailable; }
+
+// Resets a statement after use whatever path the caller leaves by.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* st) : st_(st) {}
+    ~StatementUse() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* st_;
+};
+
+// Keys and values always travel as bound parameters. An empty view may carry a null pointer,
+// which SQLite would bind as NULL, so point it at a real empty string.
+int BindText(sqlite3_stmt* st, int index, std::string_view text) {
+    return sqlite3_bind_text64(st, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* st, int column) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    const int n = sqlite3_column_bytes(st, column);
+    return p == nullptr ? std::string() : std::string(p, static_cast<size_t>(n));
+}
+
+std::string LocalStamp() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
+    fs::path out = p;
+    out += std::string(suffix);
+    return out;
+}
+
+bool AnyExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec) || fs::exists(WithSuffix(p, "-wal"), ec) || fs::exists(WithSuffix(p, "-shm"), ec);
+}
+
+// "<name>.damaged-YYYYMMDD-HHMMSS", with a counter when that name is taken (two failures in
+// one second must not overwrite the first copy).
+fs::path AsideName(const fs::path& file) {
+    const fs::path base = WithSuffix(file, ".damaged-" + LocalStamp());
+    fs::path candidate = base;
+    for (int n = 2; AnyExists(candidate); ++n) candidate = WithSuffix(base, "-" + std::to_string(n));
+    return candidate;
+}
+
+// Moves the file and its journal companions together, keeping SQLite's naming so the copy can
+// still be opened as one database. A WAL left behind would be replayed into the fresh store, so
+// failing to move it counts as failing.
+bool SetAside(const fs::path& file, const fs::path& aside, std::string* why) {
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        *why = "cannot rename " + file.string() + ": " + ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path from = WithSuffix(file, suffix);
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, WithSuffix(aside, suffix), ec);
+        if (ec && std::string_view(suffix) == "-wal") {
+            *why = "cannot rename " + from.string() + ": " + ec.message();
+            return false;
+        }
+        if (ec) fs::remove(from, ec);  // the -shm index is rebuilt from the WAL; losing it is harmless
+    }
+    return true;
+}
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Opens and checks one database file. On success *out holds the connection.
+OpenFault OpenAndCheck(const std::string& file, sqlite3** out, std::string* why) {
+    *out = nullptr;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    auto fail = [&](int code) {
+        *why = ErrorText(db, code);
+        sqlite3_close(db);
+        return Classify(code);
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 1000);
+
+    // Everything that decides "damaged" only reads, so a file set aside keeps its exact bytes.
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    std::string verdict;
+    int rows = 0;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (rows++ == 0) verdict = ColumnText(st, 0);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (rows != 1 || verdict != "ok") {
+        *why = "integrity check failed: " + verdict;
+        sqlite3_close(db);
+        return OpenFault::Damaged;
+    }
+
+    rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", -1, &st,
+                            nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(st);
+    const bool hasTable = rc == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+    if (hasTable) {
+        rc = sqlite3_prepare_v2(db, "SELECT key, int_value, text_value FROM prefs", -1, &st, nullptr);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_OK) {
+            // A "prefs" table of another layout is not a store this game wrote.
+            *why = "unexpected table layout: " + ErrorText(db, rc);
+            sqlite3_close(db);
+            return OpenFault::Damaged;
+        }
+    }
+
+    rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(st);
+    std::string mode = rc == SQLITE_ROW ? ColumnText(st, 0) : std::string();
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (mode != "wal" && file != ":memory:") Log("preferences: WAL journal not available (" + mode + "), using it as it is");
+
+    rc = Exec(db, "PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK) return fail(rc);
+
+    rc = Exec(db, kSchema);
+    if (rc != SQLITE_OK) return fail(rc);
+    *out = db;
+    return OpenFault::None;
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& path) {
+    std::unique_ptr<SqlitePreferences> self(new SqlitePreferences());
+    // An absolute path keeps SQLite from reading a name such as "file:..." as a URI.
+    std::error_code ec;
+    self->path_ = fs::absolute(path, ec);
+    if (ec) self->path_ = path;
+    const std::string file = self->path_.string();
+
+    std::string why;
+    OpenFault fault = OpenAndCheck(file, &self->db_, &why);
+    if (fault == OpenFault::None && !self->Prepare(&why)) fault = OpenFault::Damaged;
+
+    if (fault == OpenFault::Damaged) {
+        self->Close();  // the connection must be gone before the file moves
+        const fs::path aside = AsideName(self->path_);
+        std::string moveWhy;
+        if (SetAside(self->path_, aside, &moveWhy)) {
+            Log("preferences: " + file + " is damaged (" + why + "); kept aside as " + aside.string() +
+                ", starting a fresh store");
+            self->setAside_ = aside;
+            fault = OpenAndCheck(file, &self->db_, &why);
+            if (fault == OpenFault::None && !self->Prepare(&why)) fault = OpenFault::Unavailable;
+        } else {
+            why = "damaged (" + why + ") and could not be kept aside: " + moveWhy;
+            fault = OpenFault::Unavailable;
+        }
+    }
+
+    if (fault != OpenFault::None) {
+        self->Close();
+        Log("preferences: cannot open " + file + " (" + why + "); this run keeps its changes in memory only");
+        if (OpenAndCheck(":memory:", &self->db_, &why) != OpenFault::None || !self->Prepare(&why))
+            Log("preferences: no store at all (" + why + ")");
+        return self;
+    }
+    self->onDisk_ = true;
+    return self;
+}
+
+bool SqlitePreferences::Prepare(std::string* why) {
+    struct Item {
+        sqlite3_stmt** st;
+        const char* sql;
+    };
+    const Item items[] = {
+        {&get_, "SELECT int_value, text_value FROM prefs WHERE key = ?1"},
+        {&setInt_,
+         "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, ?2, NULL) "
+         "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL"},
+        {&setText_,
+         "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, NULL, ?2) "
+         "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value"},
+        {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&keys_, "SELECT key FROM prefs ORDER BY key"},
+    };
+    for (const Item& item : items) {
+        const int rc = sqlite3_prepare_v3(db_, item.sql, -1, SQLITE_PREPARE_PERSISTENT, item.st, nullptr);
+        if (rc != SQLITE_OK) {
+            *why = "cannot prepare statements: " + ErrorText(db_, rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+SqlitePreferences::~SqlitePreferences() { Close(); }
+
+void SqlitePreferences::Close() {
+    for (sqlite3_stmt* st : {get_, setInt_, setText_, has_, delete_, keys_}) sqlite3_finalize(st);
+    get_ = setInt_ = setText_ = has_ = delete_ = keys_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::optional<int32_t> SqlitePreferences::GetInt(std::string_view key) const {
+    if (get_ == nullptr) return std::nullopt;
+    StatementUse use(get_);
+    BindText(get_, 1, key);
+    if (sqlite3_step(get_) != SQLITE_ROW || sqlite3_column_type(get_, 0) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 v = sqlite3_column_int64(get_, 0);
+    // Only a value that fits the store's 32-bit integers is one; anything else was not written by the game.
+    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+std::optional<std::string> SqlitePreferences::GetText(std::string_view key) const {
+    if (get_ == nullptr) return std::nullopt;
+    StatementUse use(get_);
+    BindText(get_, 1, key);
+    if (sqlite3_step(get_) != SQLITE_ROW || sqlite3_column_type(get_, 1) == SQLITE_NULL) return std::nullopt;
+    return ColumnText(get_, 1);
+}
+
+void SqlitePreferences::SetInt(std::string_view key, int32_t value) {
+    if (setInt_ == nullptr) return;
+    StatementUse use(setInt_);
+    BindText(setInt_, 1, key);
+    sqlite3_bind_int(setInt_, 2, value);
+    const int rc = sqlite3_step(setInt_);  // autocommit: this step is the whole transaction
+    if (rc != SQLITE_DONE) Log("preferences: writing " + std::string(key) + " failed: " + ErrorText(db_, rc));
+}
+
+void SqlitePreferences::SetText(std::string_view key, std::string_view value) {
+    if (setText_ == nullptr) return;
+    StatementUse use(setText_);
+    BindText(setText_, 1, key);
+    BindText(setText_, 2, value);
+    const int rc = sqlite3_step(setText_);
+    if (rc != SQLITE_DONE) Log("preferences: writing " + std::string(key) + " failed: " + ErrorText(db_, rc));
+}
+
+bool SqlitePreferences::HasKey(std::string_view key) const {
+    if (has_ == nullptr) return false;
+    StatementUse use(has_);
+    BindText(has_, 1, key);
+    return sqlite3_step(has_) == SQLITE_ROW;
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+    if (delete_ == nullptr) return;
+    StatementUse use(delete_);
+    BindText(delete_, 1, key);
+    const int rc = sqlite3_step(delete_);
+    if (rc != SQLITE_DONE) Log("preferences: deleting " + std::string(key) + " failed: " + ErrorText(db_, rc));
+}
+
+std::vector<std::string> SqlitePreferences::Keys() const {
+    std::vector<std::string> keys;
+    if (keys_ == nullptr) return keys;
+    StatementUse use(keys_);
+    while (sqlite3_step(keys_) == SQLITE_ROW) keys.push_back(ColumnText(keys_, 0));
+    return keys;  // BINARY collation orders bytes as std::string does
+}
+
+// Nothing to do: each Set above has already committed, and a committed WAL transaction survives
+// the game being killed or crashing. A checkpoint here would cost an fsync on every tap (the game
+// flushes after each single write) to guard only against power loss, which SQLite's automatic
+// checkpoints already bound.
+void SqlitePreferences::Flush() {}
+
+std::unique_ptr<Preferences> OpenSqlitePreferences(const std::filesystem::path& path) {
+    return SqlitePreferences::Open(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// The preferences store on disk: an SQLite database with one table of keys, each holding a
+// 32-bit integer or a text. WAL journal with synchronous=NORMAL, and every Set is its own
+// committed transaction, so killing the game loses at most the write in progress.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SqlitePreferences final : public Preferences {
+public:
+    // Opens the store at path, creating it when absent. Never fails: a file that is not a
+    // database or fails its integrity check is renamed aside to "<name>.damaged-YYYYMMDD-HHMMSS"
+    // (with its -wal/-shm companions) and a fresh store starts in its place; a file that cannot
+    // be opened for another reason (permissions, locks) is left untouched and this run keeps its
+    // changes in memory. Either way the reason goes to the log.
+    static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& path);
+    ~SqlitePreferences() override;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    std::optional<int32_t> GetInt(std::string_view key) const override;
+    std::optional<std::string> GetText(std::string_view key) const override;
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetText(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    std::vector<std::string> Keys() const override;
+    void Flush() override;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // Where a damaged store was moved at open; empty when none was.
+    const std::filesystem::path& SetAsidePath() const { return setAside_; }
+    // False when the file could not be opened and this run writes to memory only.
+    bool IsOnDisk() const { return onDisk_; }
+
+private:
+    SqlitePreferences() = default;
+    bool Prepare(std::string* why);
+    void Close();
+
+    std::filesystem::path path_;
+    std::filesystem::path setAside_;
+    bool onDisk_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* setInt_ = nullptr;
+    sqlite3_stmt* setText_ = nullptr;
+    sqlite3_stmt* has_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
+};
+
+std::unique_ptr<Preferences> OpenSqlitePreferences(const std::filesystem::path& path);
+
+}  // namespace platform

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/sqlite/SqlitePreferences.h"
+#include "TempDir.h"
+
+namespace fs = std::filesystem;
+using platform::Preferences;
+
+namespace {
+
+struct MemoryBackend {
+    static std::unique_ptr<Preferences> Open(const fs::path&) { return std::make_unique<platform::MemoryPreferences>(); }
+};
+struct SqliteBackend {
+    static std::unique_ptr<Preferences> Open(const fs::path& dir) {
+        return platform::OpenSqlitePreferences(dir / "prefs.sqlite3");
+    }
+};
+
+template <typename Backend>
+class PreferencesContract : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<Preferences> store = Backend::Open(dir.Path());
+};
+
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+TYPED_TEST_SUITE(PreferencesContract, Backends);
+
+TYPED_TEST(PreferencesContract, IntegersAndTextsRoundTripAndOverwrite) {
+    Preferences& s = *this->store;
+    EXPECT_FALSE(s.HasKey("JEWEL"));
+    EXPECT_EQ(s.GetInt("JEWEL"), std::nullopt);
+    EXPECT_EQ(s.GetText("JEWEL"), std::nullopt);
+
+    s.SetInt("MIN", INT32_MIN);
+    s.SetInt("MAX", INT32_MAX);
+    s.SetInt("JEWEL", 5);
+    s.SetInt("JEWEL", 7);
+    s.SetText("NICK_NAME", "\xEC\x8A\xA4\xED\x8A\xB8\xEB\xA6\xAC\xEB\xA8\xB8");  // Korean, UTF-8
+    s.SetText("EMPTY", std::string_view{});
+    s.SetText("NUL", std::string_view("a\0b", 3));
+
+    EXPECT_EQ(s.GetInt("MIN"), INT32_MIN);
+    EXPECT_EQ(s.GetInt("MAX"), INT32_MAX);
+    EXPECT_EQ(s.GetInt("JEWEL"), 7);
+    EXPECT_EQ(s.GetText("NICK_NAME"), "\xEC\x8A\xA4\xED\x8A\xB8\xEB\xA6\xAC\xEB\xA8\xB8");
+    // An empty text is a stored value, not a missing one.
+    EXPECT_TRUE(s.HasKey("EMPTY"));
+    EXPECT_EQ(s.GetText("EMPTY"), "");
+    EXPECT_EQ(s.GetText("NUL"), std::string("a\0b", 3));
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"EMPTY", "JEWEL", "MAX", "MIN", "NICK_NAME", "NUL"}));
+}
+
+TYPED_TEST(PreferencesContract, AKeyHoldsOneTypeAtATime) {
+    Preferences& s = *this->store;
+    s.SetInt("K", 3);
+    EXPECT_EQ(s.GetText("K"), std::nullopt);
+    s.SetText("K", "3");
+    EXPECT_EQ(s.GetInt("K"), std::nullopt);
+    EXPECT_EQ(s.GetText("K"), "3");
+    s.SetInt("K", 4);
+    EXPECT_EQ(s.GetInt("K"), 4);
+    EXPECT_EQ(s.GetText("K"), std::nullopt);
+
+    s.DeleteKey("K");
+    s.DeleteKey("never-there");
+    EXPECT_FALSE(s.HasKey("K"));
+    EXPECT_TRUE(s.Keys().empty());
+}
+
+TYPED_TEST(PreferencesContract, KeysAndValuesWithSqlTextStayLiteral) {
+    Preferences& s = *this->store;
+    s.SetInt("SAFE", 1);
+    const std::string hostile = "x'); DROP TABLE prefs; --";
+    const std::string quoted = "it's \"quoted\" % _ *";
+    s.SetInt(hostile, 2);
+    s.SetText(quoted, hostile);
+    s.SetText("SAFE2", "' OR 1=1 --");
+
+    EXPECT_EQ(s.GetInt(hostile), 2);
+    EXPECT_EQ(s.GetText(quoted), hostile);
+    EXPECT_EQ(s.GetText("SAFE2"), "' OR 1=1 --");
+    EXPECT_EQ(s.GetInt("SAFE"), 1);
+    // Wildcards in a key match only themselves.
+    EXPECT_FALSE(s.HasKey("%"));
+    EXPECT_EQ(s.Keys().size(), 4u);
+    s.DeleteKey("' OR ''='");
+    EXPECT_EQ(s.Keys().size(), 4u);
+}
+
+// ---- the SQLite file itself ----
+
+class SqlitePreferencesTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.sqlite3";
+
+    std::unique_ptr<platform::SqlitePreferences> Open() { return platform::SqlitePreferences::Open(file); }
+
+    static std::string ReadAll(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void WriteAll(const fs::path& p, const std::string& bytes) {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(dir.Path()))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(e.path());
+        return found;
+    }
+};
+
+TEST_F(SqlitePreferencesTest, ValuesSurviveReopen) {
+    {
+        auto s = Open();
+        ASSERT_TRUE(s->IsOnDisk());
+        s->SetInt("LEVEL", 1200);
+        s->SetText("MONEY", "30286710.4");
+        s->SetText("x' OR '1'='1", "v");
+        s->Flush();
+    }
+    auto s = Open();
+    EXPECT_TRUE(s->IsOnDisk());
+    EXPECT_TRUE(s->SetAsidePath().empty());
+    EXPECT_EQ(s->GetInt("LEVEL"), 1200);
+    EXPECT_EQ(s->GetText("MONEY"), "30286710.4");
+    EXPECT_EQ(s->GetText("x' OR '1'='1"), "v");
+    EXPECT_EQ(s->Keys().size(), 3u);
+}
+
+TEST_F(SqlitePreferencesTest, KilledProcessLosesNothingCommitted) {
+    constexpr int kWrites = 300;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto s = Open();
+        for (int i = 0; i < kWrites; ++i) s->SetInt("K" + std::to_string(i), i);
+        s->SetText("LAST", "done");
+        _exit(0);  // no destructor, no close, no checkpoint: as if the game were killed
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(fs::exists(fs::path(file.string() + "-wal")));  // the writes are in the journal only
+
+    auto s = Open();
+    EXPECT_TRUE(s->SetAsidePath().empty());
+    for (int i = 0; i < kWrites; ++i) ASSERT_EQ(s->GetInt("K" + std::to_string(i)), i) << i;
+    EXPECT_EQ(s->GetText("LAST"), "done");
+}
+
+// Every kind of bad file is kept, byte for byte, and a fresh empty store replaces it.
+TEST_F(SqlitePreferencesTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
+    auto garbage = [](const fs::path& p) { WriteAll(p, std::string(8192, '\x5A') + "not a database"); };
+    auto corruptPages = [](const fs::path& p) {
+        {
+            auto s = platform::SqlitePreferences::Open(p);
+            for (int i = 0; i < 400; ++i) s->SetText("KEY" + std::to_string(i), std::string(300, 'v'));
+        }
+        std::string bytes = ReadAll(p);
+        for (size_t i = 4096 * 2; i + 100 < bytes.size(); i += 1) bytes[i] = static_cast<char>(i * 37);
+        WriteAll(p, bytes);
+    };
+    auto foreignLayout = [](const fs::path& p) {
+        // An SQLite file of someone else's making: same table name, other columns.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {{"garbage bytes", garbage}, {"corrupted pages", corruptPages}, {"foreign layout", foreignLayout}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& p : AsideFiles()) fs::remove(p);
+        fs::remove(file);
+        c.make(file);
+        const std::string original = ReadAll(file);
+
+        platform::LogCapture log;
+        auto s = Open();
+        EXPECT_TRUE(s->IsOnDisk());
+        EXPECT_TRUE(log.Contains("is damaged")) << log.Text();
+        ASSERT_FALSE(s->SetAsidePath().empty());
+        EXPECT_NE(s->SetAsidePath().filename().string().find("prefs.sqlite3.damaged-"), std::string::npos);
+        EXPECT_TRUE(log.Contains(s->SetAsidePath().string()));
+        EXPECT_TRUE(ReadAll(s->SetAsidePath()) == original);  // not EXPECT_EQ: no byte dump
+        EXPECT_TRUE(s->Keys().empty());
+
+        s->SetInt("JEWEL", 9);
+        s.reset();
+        EXPECT_EQ(Open()->GetInt("JEWEL"), 9);
+    }
+}
+
+TEST_F(SqlitePreferencesTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
+    std::vector<std::string> originals;
+    for (int i = 0; i < 3; ++i) {
+        originals.push_back("junk number " + std::to_string(i) + std::string(4096, '#'));
+        WriteAll(file, originals.back());
+        platform::LogCapture log;
+        Open();
+    }
+    std::vector<std::string> kept;
+    for (const auto& p : AsideFiles()) kept.push_back(ReadAll(p));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_TRUE(kept == originals);
+}
+
+// A path that cannot be opened for reasons other than damage is left alone: nothing renamed,
+// the run goes on in memory and says so.
+TEST_F(SqlitePreferencesTest, UnopenablePathIsLeftUntouched) {
+    fs::create_directory(file);  // a folder where the file should be
+    platform::LogCapture log;
+    auto s = Open();
+    EXPECT_FALSE(s->IsOnDisk());
+    EXPECT_TRUE(log.Contains("in memory only")) << log.Text();
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_TRUE(fs::is_directory(file));
+    s->SetInt("JEWEL", 3);
+    EXPECT_EQ(s->GetInt("JEWEL"), 3);
+}
+
+}  // namespace
