@@ -22,9 +22,10 @@ public:
     static Decimal MinValue();  // -MaxValue()
     static Decimal Pow10(int n);  // 10^n for 0 <= n <= 28
 
-    // Plain text form: optional '-', digits, optional '.' and fraction. No grouping, no exponent.
-    // Keeps the scale of the text ("1.50" stays 1.50). Digits beyond the 28th fractional place or
-    // beyond 96 bits are rounded half to even.
+    // Plain text form: optional '-', digits, optional '.' and fraction. No grouping, no exponent,
+    // no '+', no spaces; at least one digit (".5" and "5." are read as 0.5 and 5). Keeps the scale
+    // of the text ("1.50" stays 1.50). Digits beyond the 28th fractional place or beyond 96 bits
+    // are rounded half to even; a well-formed value past MaxValue saturates like arithmetic does.
     static std::optional<Decimal> TryParse(std::string_view text);
     static Decimal Parse(std::string_view text);  // unparsable text is 0
 
