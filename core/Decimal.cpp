@@ -75,7 +75,9 @@ struct U256 {
     // Divides in place by d (non-zero) and returns the remainder.
     uint64_t DivSmall(uint64_t d) {
         u128 rem = 0;
-        for (int i = 3; i >= 0; --i) {
+        int top = 3;
+        while (top > 0 && w[top] == 0) --top;
+        for (int i = top; i >= 0; --i) {
             const u128 cur = (rem << 64) | w[i];
             w[i] = static_cast<uint64_t>(cur / d);
             rem = cur % d;
