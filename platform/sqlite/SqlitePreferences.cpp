@@ -98,7 +98,11 @@ bool AnyExists(const fs::path& p) {
 fs::path AsideName(const fs::path& file) {
     const fs::path base = WithSuffix(file, ".damaged-" + LocalStamp());
     fs::path candidate = base;
-    for (int n = 2; AnyExists(candidate); ++n) candidate = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; AnyExists(candidate); ++n) {
+        std::string counter = "-";
+        counter += std::to_string(n);
+        candidate = WithSuffix(base, counter);
+    }
     return candidate;
 }
 
