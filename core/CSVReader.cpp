@@ -131,7 +131,10 @@ std::vector<std::string_view> CSVReader::SplitFields(std::string_view line) {
 }
 
 std::vector<std::string> CSVReader::RegexSplit(std::string_view text, std::string_view pattern) {
-    const std::regex re{std::string(pattern)};
+    return RegexSplit(text, std::regex{std::string(pattern)});
+}
+
+std::vector<std::string> CSVReader::RegexSplit(std::string_view text, const std::regex& re) {
     const std::string s(text);
     std::vector<std::string> out;
     auto pos = s.cbegin();

@@ -2,6 +2,7 @@
 // Reads the comma-separated text tables shipped beside the program (the word table).
 // The first line names the columns; every later line becomes one row keyed by those names.
 #include <map>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +40,7 @@ public:
     // Splitting by an ECMAScript regular expression, keeping empty pieces: the reference the fast
     // splits are checked against.
     static std::vector<std::string> RegexSplit(std::string_view text, std::string_view pattern);
+    static std::vector<std::string> RegexSplit(std::string_view text, const std::regex& re);
 
     // The typed value of one cell, quotes already stripped.
     static CSVValue ParseValue(std::string_view cell);

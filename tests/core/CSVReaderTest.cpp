@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -116,12 +117,14 @@ TEST(CSVReaderSplitTest, MatchesTheRegularExpressionsOnRandomText) {
         for (char& c : s) c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(rng)];
         return s;
     };
-    for (int n = 0; n < 500; ++n) {
+    const std::regex fieldRe{std::string(CSVReader::SPLIT_RE)};
+    const std::regex lineRe{std::string(CSVReader::LINE_SPLIT_RE)};
+    for (int n = 0; n < 2000; ++n) {
         const std::string line = randomText("a,\"", 24);
-        ASSERT_EQ(Strings(CSVReader::SplitFields(line)), CSVReader::RegexSplit(line, CSVReader::SPLIT_RE))
+        ASSERT_EQ(Strings(CSVReader::SplitFields(line)), CSVReader::RegexSplit(line, fieldRe))
             << "line [" << line << "]";
         const std::string text = randomText("a\r\n,", 24);
-        ASSERT_EQ(Strings(CSVReader::SplitLines(text)), CSVReader::RegexSplit(text, CSVReader::LINE_SPLIT_RE))
+        ASSERT_EQ(Strings(CSVReader::SplitLines(text)), CSVReader::RegexSplit(text, lineRe))
             << "text [" << text << "]";
     }
 }
