@@ -147,13 +147,16 @@ TEST_F(SqlitePreferencesTest, ValuesSurviveReopen) {
     EXPECT_EQ(s->Keys().size(), 3u);
 }
 
+// Built with append: GCC 12 at -O2 misreports "literal" + std::string as an overlapping copy.
+std::string NumberedKey(int i) { return std::string("K").append(std::to_string(i)); }
+
 TEST_F(SqlitePreferencesTest, KilledProcessLosesNothingCommitted) {
     constexpr int kWrites = 300;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         auto s = Open();
-        for (int i = 0; i < kWrites; ++i) s->SetInt("K" + std::to_string(i), i);
+        for (int i = 0; i < kWrites; ++i) s->SetInt(NumberedKey(i), i);
         s->SetText("LAST", "done");
         _exit(0);  // no destructor, no close, no checkpoint: as if the game were killed
     }
@@ -164,7 +167,7 @@ TEST_F(SqlitePreferencesTest, KilledProcessLosesNothingCommitted) {
 
     auto s = Open();
     EXPECT_TRUE(s->SetAsidePath().empty());
-    for (int i = 0; i < kWrites; ++i) ASSERT_EQ(s->GetInt("K" + std::to_string(i)), i) << i;
+    for (int i = 0; i < kWrites; ++i) ASSERT_EQ(s->GetInt(NumberedKey(i)), i) << i;
     EXPECT_EQ(s->GetText("LAST"), "done");
 }
 
