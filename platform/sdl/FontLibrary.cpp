@@ -1,0 +1,177 @@
+#include "platform/sdl/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/Log.h"
+#include "platform/Utf8Decode.h"
+#include "platform/sdl/LruCache.h"
+
+namespace platform::sdl {
+namespace {
+
+// One character of each script the game writes in: a face must have them all.
+constexpr char32_t kRequiredGlyphs[] = {U'A', U'가', U'あ', U'ア', U'漢'};
+
+struct FaceFile {
+    std::string path;
+    int index = 0;
+    bool realBold = false;
+};
+
+std::optional<FaceFile> FindFace(bool bold) {
+    if (!FcInit()) return std::nullopt;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* required = FcCharSetCreate();
+    for (char32_t c : kRequiredGlyphs) FcCharSetAddChar(required, static_cast<FcChar32>(c));
+    FcPatternAddCharSet(pattern, FC_CHARSET, required);
+    FcLangSet* langs = FcLangSetCreate();
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ko"));
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddLangSet(pattern, FC_LANG, langs);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK KR"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+
+    std::optional<FaceFile> face;
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        FcCharSet* has = nullptr;
+        int index = 0, weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch;
+        for (char32_t c : kRequiredGlyphs) covers = covers && FcCharSetHasChar(has, static_cast<FcChar32>(c));
+        if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            face = FaceFile{reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_DEMIBOLD};
+        FcPatternDestroy(match);
+    }
+    FcLangSetDestroy(langs);
+    FcCharSetDestroy(required);
+    FcPatternDestroy(pattern);
+    return face;
+}
+
+struct FontCloser {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
+struct FontKey {
+    int pixelSize;
+    bool bold;
+    friend bool operator==(const FontKey&, const FontKey&) = default;
+};
+struct FontKeyHash {
+    std::size_t operator()(const FontKey& k) const { return std::hash<int>()(k.pixelSize * 2 + (k.bold ? 1 : 0)); }
+};
+
+}  // namespace
+
+struct FontLibrary::Impl {
+    bool ttfStarted = false;
+    std::optional<FaceFile> regular, bold;
+    // A label rarely uses more than a handful of sizes; each open face costs some memory.
+    mutable LruCache<FontKey, FontPtr, FontKeyHash> fonts{24, 24};
+
+    TTF_Font* Font(int pixelSize, bool wantBold) const {
+        if (!regular) return nullptr;
+        pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+        const FontKey key{pixelSize, wantBold};
+        if (FontPtr* cached = fonts.Find(key)) return cached->get();
+        const FaceFile& face = wantBold && bold ? *bold : *regular;
+        FontPtr font(TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index));
+        if (!font) {
+            Log(std::string("font could not be opened: ") + face.path + " (" + TTF_GetError() + ")");
+            return nullptr;
+        }
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+        if (wantBold && !face.realBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+        return fonts.Insert(key, std::move(font), 1).get();
+    }
+};
+
+FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
+    if (TTF_Init() != 0) {
+        Log(std::string("text disabled, SDL_ttf failed: ") + TTF_GetError());
+        return;
+    }
+    impl_->ttfStarted = true;
+    impl_->regular = FindFace(false);
+    impl_->bold = FindFace(true);
+    if (!impl_->regular) {
+        impl_->bold.reset();
+        Log("text disabled: no font with Hangul, kana, kanji and Latin glyphs (install fonts-noto-cjk)");
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    impl_->fonts.Clear();
+    if (impl_->ttfStarted) TTF_Quit();
+}
+
+bool FontLibrary::Ready() const { return impl_->regular.has_value(); }
+
+std::string FontLibrary::FaceName(bool bold) const {
+    const auto& face = bold && impl_->bold ? impl_->bold : impl_->regular;
+    return face ? face->path + "#" + std::to_string(face->index) : std::string();
+}
+
+bool FontLibrary::HasGlyphs(const std::string& utf8) const {
+    TTF_Font* font = impl_->Font(32, false);
+    if (font == nullptr) return false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, i);
+        if (c == U' ' || c == U'\t' || c == 0x3000) continue;
+        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) return false;
+    }
+    return true;
+}
+
+int FontLibrary::Width(const std::string& utf8, int pixelSize, bool bold) const {
+    TTF_Font* font = utf8.empty() ? nullptr : impl_->Font(pixelSize, bold);
+    int w = 0, h = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int FontLibrary::LineHeight(int pixelSize) const {
+    TTF_Font* font = impl_->Font(pixelSize, false);
+    return font ? TTF_FontHeight(font) : 0;
+}
+
+PixelImage FontLibrary::Render(const std::string& utf8, int pixelSize, bool bold) const {
+    PixelImage image;
+    TTF_Font* font = utf8.empty() ? nullptr : impl_->Font(pixelSize, bold);
+    if (font == nullptr) return image;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return image;
+    SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? rendered
+                            : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != nullptr) {
+        image.width = argb->w;
+        image.height = argb->h;
+        image.argb.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y)
+            std::memcpy(&image.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w)],
+                        static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                        static_cast<std::size_t>(argb->w) * 4);
+        SDL_UnlockSurface(argb);
+        if (argb != rendered) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(rendered);
+    return image;
+}
+
+}  // namespace platform::sdl
