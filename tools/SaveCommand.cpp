@@ -1,0 +1,286 @@
+#include "tools/SaveCommand.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/StructData.h"
+#include "core/UserData.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/sqlite/SqlitePreferences.h"
+#include "tools/JsonWriter.h"
+#include "tools/StoreDump.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A cloud record of this game is a few kilobytes; a file far beyond that is not one.
+constexpr std::uintmax_t kMaxImportBytes = std::uintmax_t{16} << 20;
+
+struct OpenedStore {
+    std::unique_ptr<platform::Preferences> prefs;
+    fs::path path;
+    fs::path setAside;  // where a damaged store was moved, if it was
+};
+
+std::optional<int32_t> StrictInt(std::string_view s) {
+    int32_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+// Reading must not create a store where there is none: a missing store reads as an empty one,
+// which is what a fresh player has.
+std::optional<OpenedStore> OpenForReading(const ToolContext& context, std::ostream& err) {
+    const fs::path dir = platform::ResolveDataDir(context.sources);
+    if (dir.empty()) {
+        err << "streamer-tool: no data folder (give --data-dir DIR)\n";
+        return std::nullopt;
+    }
+    OpenedStore store;
+    store.path = platform::PreferencesPath(dir);
+    std::error_code ec;
+    if (!fs::exists(store.path, ec)) {
+        store.prefs = std::make_unique<platform::MemoryPreferences>();
+        return store;
+    }
+    auto sqlite = platform::SqlitePreferences::Open(store.path);
+    if (!sqlite->IsOnDisk()) {
+        err << "streamer-tool: cannot open " << store.path.string() << "\n";
+        return std::nullopt;
+    }
+    store.setAside = sqlite->SetAsidePath();
+    store.prefs = std::move(sqlite);
+    return store;
+}
+
+std::optional<OpenedStore> OpenForWriting(const ToolContext& context, std::ostream& err) {
+    const auto dir = platform::OpenDataDir(context.sources);
+    if (!dir) {
+        err << "streamer-tool: no usable data folder\n";
+        return std::nullopt;
+    }
+    OpenedStore store;
+    store.path = platform::PreferencesPath(*dir);
+    auto sqlite = platform::SqlitePreferences::Open(store.path);
+    if (!sqlite->IsOnDisk()) {
+        err << "streamer-tool: cannot open " << store.path.string() << " for writing\n";
+        return std::nullopt;
+    }
+    store.setAside = sqlite->SetAsidePath();
+    store.prefs = std::move(sqlite);
+    return store;
+}
+
+// Whether every key of expected reads back the same from actual.
+bool SameValues(const platform::Preferences& expected, const platform::Preferences& actual) {
+    for (const std::string& key : expected.Keys()) {
+        if (expected.GetInt(key) != actual.GetInt(key) || expected.GetText(key) != actual.GetText(key)) return false;
+    }
+    return true;
+}
+
+int Dump(const ToolContext& context, std::ostream& out, std::ostream& err) {
+    auto store = OpenForReading(context, err);
+    if (!store) return kExitFailed;
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("store");
+    json.String(store->path.string());
+    if (!store->setAside.empty()) {
+        json.Key("damaged_store_kept_as");
+        json.String(store->setAside.string());
+    }
+    DumpStore(*store->prefs, json);
+    json.EndObject();
+    out << '\n';
+    return out.good() ? kExitOk : kExitFailed;
+}
+
+int Set(std::span<const std::string> args, const ToolContext& context, std::ostream& err) {
+    if (args.size() != 3 || (args[1] != "--int" && args[1] != "--text")) {
+        err << "streamer-tool: save set takes KEY --int N or KEY --text TEXT\n";
+        return kExitUsage;
+    }
+    const Datas key = StoredKeyNamed(args[0]);
+    if (key == Datas::END) {
+        err << "streamer-tool: unknown key '" << args[0] << "'\n";
+        return kExitUsage;
+    }
+    // A value of the other kind would be invisible to the game, which would then use the
+    // default: that is how a support fix wipes a balance, so it is refused.
+    const bool wantsInt = IsIntEncoding(EncodingOf(key));
+    if (wantsInt != (args[1] == "--int")) {
+        err << "streamer-tool: " << args[0] << " holds " << (wantsInt ? "an integer; use --int" : "a text; use --text")
+            << "\n";
+        return kExitUsage;
+    }
+    std::optional<int32_t> number;
+    if (wantsInt) {
+        number = StrictInt(args[2]);
+        if (!number) {
+            err << "streamer-tool: '" << args[2] << "' is not a 32-bit integer\n";
+            return kExitUsage;
+        }
+    }
+    auto store = OpenForWriting(context, err);
+    if (!store) return kExitFailed;
+    platform::Preferences& prefs = *store->prefs;
+    const char* name = DatasName(key);
+    if (number) {
+        prefs.SetInt(name, *number);
+    } else {
+        prefs.SetText(name, args[2]);
+    }
+    prefs.Flush();
+    const bool written = number ? prefs.GetInt(name) == number : prefs.GetText(name) == args[2];
+    if (!written) {
+        err << "streamer-tool: writing " << name << " to " << store->path.string() << " failed\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int Export(const std::string& file, const ToolContext& context, std::ostream& err) {
+    auto store = OpenForReading(context, err);
+    if (!store) return kExitFailed;
+    if (!store->setAside.empty()) {
+        err << "streamer-tool: the store was damaged and has been kept aside as " << store->setAside.string()
+            << "; nothing exported\n";
+        return kExitFailed;
+    }
+    // Loading writes some keys back; a copy keeps the real store exactly as it was.
+    platform::MemoryPreferences copy;
+    for (const std::string& key : store->prefs->Keys()) {
+        if (auto i = store->prefs->GetInt(key)) {
+            copy.SetInt(key, *i);
+        } else if (auto t = store->prefs->GetText(key)) {
+            copy.SetText(key, *t);
+        }
+    }
+    UserData data(&copy, *context.now);
+    data.LoadAllData();
+    const std::vector<uint8_t> bytes = SerializeForClass(data);
+
+    // Written beside the target and renamed over it, so a failed export never leaves half a file
+    // where an earlier backup was.
+    const fs::path target(file);
+    fs::path temp = target;
+    temp += ".part-" + std::to_string(getpid());
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        f.close();
+        if (!f) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            err << "streamer-tool: cannot write " << file << "\n";
+            return kExitFailed;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        err << "streamer-tool: cannot write " << file << ": " << ec.message() << "\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int Import(const std::string& file, const ToolContext& context, std::ostream& err) {
+    // Everything about the file is checked before the store is even opened.
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) {
+        err << "streamer-tool: cannot read " << file << ": " << ec.message() << "; nothing changed\n";
+        return kExitFailed;
+    }
+    if (size > kMaxImportBytes) {
+        err << "streamer-tool: " << file << " is too large (" << size << " bytes) to be a saved game; nothing changed\n";
+        return kExitFailed;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    {
+        std::ifstream f(file, std::ios::binary);
+        f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!f || f.gcount() != static_cast<std::streamsize>(bytes.size())) {
+            err << "streamer-tool: cannot read " << file << "; nothing changed\n";
+            return kExitFailed;
+        }
+    }
+    std::string why;
+    std::unique_ptr<UserData> data = DeserializeForClass(bytes, nullptr, *context.now, &why);
+    if (!data) {
+        err << "streamer-tool: " << file << " is not a saved game of this game (" << (why.empty() ? "unreadable" : why)
+            << "); nothing changed\n";
+        return kExitFailed;
+    }
+    // As a restore does: running buffs do not come along, and every key is written.
+    data->addMoneyPerTouch = Decimal();
+    data->addMoneyPerSecond = Decimal();
+
+    auto store = OpenForWriting(context, err);
+    if (!store) return kExitFailed;
+    data->Rebind(store->prefs.get());
+    data->SaveAllData();
+
+    platform::MemoryPreferences expected;
+    data->Rebind(&expected);
+    data->SaveAllData();
+    if (!SameValues(expected, *store->prefs)) {
+        err << "streamer-tool: writing " << store->path.string() << " failed part-way; the store may hold part of "
+            << file << "\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunSave(std::span<const std::string> args, const ToolContext& context, std::ostream& out, std::ostream& err) {
+    ToolContext ctx = context;
+    std::vector<std::string> words;
+    const std::string option(platform::kDataDirOption);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == option) {
+            if (i + 1 >= args.size()) {
+                err << "streamer-tool: " << option << " needs a folder\n";
+                return kExitUsage;
+            }
+            ctx.sources.commandLine = args[++i];
+        } else if (a.starts_with(option + "=")) {
+            ctx.sources.commandLine = a.substr(option.size() + 1);
+        } else {
+            words.push_back(a);
+        }
+    }
+    if (words.empty()) {
+        err << "streamer-tool: save needs dump, set, export or import\n";
+        return kExitUsage;
+    }
+    const std::string& sub = words[0];
+    const std::span<const std::string> rest = std::span<const std::string>(words).subspan(1);
+    if (sub == "dump" && rest.empty()) return Dump(ctx, out, err);
+    if (sub == "set") return Set(rest, ctx, err);
+    if ((sub == "export" || sub == "import") && rest.size() == 1) {
+        return sub == "export" ? Export(rest[0], ctx, err) : Import(rest[0], ctx, err);
+    }
+    if (sub == "dump" || sub == "export" || sub == "import") {
+        err << "streamer-tool: wrong arguments for save " << sub << "\n";
+    } else {
+        err << "streamer-tool: unknown save command '" << sub << "'\n";
+    }
+    return kExitUsage;
+}

@@ -1,0 +1,45 @@
+#include "tools/ToolMain.h"
+
+#include "core/DataTable.h"
+#include "tools/SaveCommand.h"
+#include "tools/TablesCommand.h"
+
+void PrintUsage(std::ostream& out) {
+    out << "usage:\n"
+           "  streamer-tool tables levelup|items|missions\n"
+           "      print a balance table as CSV\n"
+           "  streamer-tool save dump [--data-dir DIR]\n"
+           "      print every stored key as JSON\n"
+           "  streamer-tool save set KEY --int N | --text TEXT [--data-dir DIR]\n"
+           "      write one raw stored value\n"
+           "  streamer-tool save export FILE [--data-dir DIR]\n"
+           "      write the whole saved state to FILE as a cloud record\n"
+           "  streamer-tool save import FILE [--data-dir DIR]\n"
+           "      restore the whole saved state from such a FILE\n"
+           "The data folder is DIR, else $STREAMER_DATA_DIR, else $XDG_DATA_HOME/streamer-life,\n"
+           "else ~/.local/share/streamer-life.\n";
+}
+
+int RunTool(std::span<const std::string> args, const ToolContext& context, std::ostream& out, std::ostream& err) {
+    int code = kExitUsage;
+    if (args.empty()) {
+        err << "streamer-tool: no command\n";
+    } else if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(out);
+        return kExitOk;
+    } else if (args[0] == "tables") {
+        if (args.size() != 2) {
+            err << "streamer-tool: tables takes one table name\n";
+        } else {
+            const DataTable table;
+            if (WriteTableCsv(args[1], table, out)) return out.good() ? kExitOk : kExitFailed;
+            err << "streamer-tool: unknown table '" << args[1] << "'\n";
+        }
+    } else if (args[0] == "save") {
+        code = RunSave(args.subspan(1), context, out, err);
+    } else {
+        err << "streamer-tool: unknown command '" << args[0] << "'\n";
+    }
+    if (code == kExitUsage) PrintUsage(err);
+    return code;
+}
