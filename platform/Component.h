@@ -1,0 +1,95 @@
+#pragma once
+// A behaviour attached to a GameObject. Override the steps you need; the engine calls
+// them in the frame order documented in Engine.h.
+//
+//   Awake      once, when the component is attached to an object that is active in the
+//              hierarchy (otherwise when the object first becomes active)
+//   OnEnable   after Awake, and whenever the component or its object becomes enabled again
+//   Start      once, before the component's first Update
+//   Update     every frame while active and enabled
+//   LateUpdate every frame, after sequences and tweens
+//   OnDisable  when the component is disabled or its object deactivated or destroyed
+//   OnDestroy  once, when the component or its object is destroyed
+//   Draw       while drawing, for objects active in the hierarchy (see DrawContext.h)
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Coroutine.h"
+
+namespace platform {
+
+class DrawContext;
+class Engine;
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    // Disabling stops Update/LateUpdate/Draw; running sequences keep going.
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyQueued_ || destroyed_; }
+
+    // Component lookups on the same object (same as gameObject().GetComponent<T>()).
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed sequences. The routine runs at once up to its first wait; the rest advances
+    // once per frame. Starting on an inactive object logs and returns an empty handle.
+    CoroutineHandle StartCoroutine(Co routine, std::string name = {});
+    void StopCoroutine(CoroutineHandle handle);
+    void StopCoroutine(std::string_view name);  // every running routine of that name
+    void StopAllCoroutines();
+    bool IsCoroutineRunning(CoroutineHandle handle) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Adds this component's draw commands. Called in tree order: an object's components,
+    // then its children.
+    virtual void Draw(DrawContext&) {}
+    // Return true to take over drawing of the object's children (a panel that sorts its
+    // widgets by depth, a clipped scroll area). The engine then does not descend; the
+    // component visits or collects the children itself through the context.
+    virtual bool DrawSubtree(DrawContext&) { return false; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class CoroutineScheduler;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyQueued_ = false;
+    bool destroyed_ = false;
+    bool startQueued_ = false;  // waiting in the engine's start list
+    int32_t routineCount_ = 0;
+    std::size_t registryIndex_ = 0;
+};
+
+}  // namespace platform
+
+#include "platform/GameObject.h"
+
+template <class T>
+T* platform::Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

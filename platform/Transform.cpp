@@ -1,0 +1,188 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+namespace {
+
+Affine2D LocalMatrix(const Transform& t) {
+    return Affine2D::FromTRS(t.localPosition.x, t.localPosition.y, t.localEulerAngles.z, t.localScale.x,
+                             t.localScale.y);
+}
+
+float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+}  // namespace
+
+Transform::~Transform() = default;
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+Transform& Transform::GetChild(int index) const {
+    return children_.at(static_cast<std::size_t>(index))->transform();
+}
+
+// The list that owns this object: its parent's children, or its scene's roots.
+std::vector<std::unique_ptr<GameObject>>* Transform::OwnerOf(const Transform& t) {
+    if (t.parent_) return &t.parent_->children_;
+    Scene* s = t.owner_->scene_;
+    return s ? &s->roots_ : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto* list = OwnerOf(*this);
+    if (!list) return 0;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == owner_) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto* list = OwnerOf(*this);
+    if (!list || list->empty()) return;
+    const int from = GetSiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    auto item = std::move((*list)[static_cast<std::size_t>(from)]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(item));
+}
+
+void Transform::SetAsLastSibling() {
+    auto* list = OwnerOf(*this);
+    if (list) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (const auto& child : at->children_)
+            if (child->name == part) {
+                next = &child->transform_;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->name == name) return &child->transform_;
+        if (Transform* t = child->transform_.FindDeep(name)) return t;
+    }
+    return nullptr;
+}
+
+Affine2D Transform::LocalToWorld() const {
+    const Affine2D local = LocalMatrix(*this);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    const Vector3 up = parent_ ? parent_->lossyScale() : Vector3::One();
+    return Vector3::Scale(up, localScale);
+}
+
+float Transform::worldRotationZ() const {
+    return localEulerAngles.z + (parent_ ? parent_->worldRotationZ() : 0.0f);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 out;
+    LocalToWorld().Apply(local.x, local.y, out.x, out.y);
+    const float z0 = position().z;
+    out.z = z0 + lossyScale().z * local.z;
+    return out;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Affine2D inv;
+    Vector3 out;
+    if (!LocalToWorld().Inverse(inv)) return out;
+    inv.Apply(world.x, world.y, out.x, out.y);
+    out.z = SafeDiv(world.z - position().z, lossyScale().z);
+    return out;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log("SetParent refused: '" + owner_->name + "' cannot go under itself or its own child");
+        return;
+    }
+    GameObject& obj = *owner_;
+    Engine& engine = obj.engine();
+
+    const Vector3 worldPos = position();
+    const Vector3 worldScale = lossyScale();
+    const float worldRot = worldRotationZ();
+
+    // The scene it stays in when it becomes a root: the one its current root belongs to.
+    Scene* scene = root().gameObject().scene();
+    auto* from = OwnerOf(*this);
+    std::unique_ptr<GameObject> self;
+    if (from) {
+        for (auto it = from->begin(); it != from->end(); ++it)
+            if (it->get() == owner_) {
+                self = std::move(*it);
+                from->erase(it);
+                break;
+            }
+    }
+    if (!self) return;
+
+    parent_ = parent;
+    if (parent) {
+        obj.scene_ = nullptr;
+        parent->children_.push_back(std::move(self));
+    } else {
+        if (!scene) scene = &engine.scenes().activeScene();
+        obj.scene_ = scene;
+        scene->roots_.push_back(std::move(self));
+    }
+
+    if (worldPositionStays) {
+        if (parent) {
+            localPosition = parent->InverseTransformPoint(worldPos);
+            const Vector3 up = parent->lossyScale();
+            localScale = {SafeDiv(worldScale.x, up.x), SafeDiv(worldScale.y, up.y), SafeDiv(worldScale.z, up.z)};
+            localEulerAngles.z = worldRot - parent->worldRotationZ();
+        } else {
+            localPosition = worldPos;
+            localScale = worldScale;
+            localEulerAngles.z = worldRot;
+        }
+    }
+    engine.RefreshActive(obj, parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// Placement of a GameObject and its place in the object tree. Local values are public
+// fields (tweens and game code write them every frame); world values are computed through
+// the parents on demand. Children are kept in order; that order is the draw order.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Affine2D.h"
+#include "platform/Vector3.h"
+
+namespace platform {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Vector3 localPosition{};
+    Vector3 localEulerAngles{};  // degrees; only z turns interface objects
+    Vector3 localScale = Vector3::One();
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const { return parent_; }
+    Transform& root();
+
+    // Moves the object (and its subtree) under parent, last among its children; nullptr
+    // makes it a root of the scene it is in. With worldPositionStays the world position,
+    // z rotation and scale are kept. Parenting under itself or a descendant is refused.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+
+    // "a/b/c": a child named a, its child b, its child c. Inactive objects are found too.
+    Transform* Find(std::string_view path) const;
+    // The first object of that name anywhere below, depth first.
+    Transform* FindDeep(std::string_view name) const;
+
+    // Local to world (planar part); world z is handled by position().
+    Affine2D LocalToWorld() const;
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Vector3 lossyScale() const;
+    float worldRotationZ() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Scene;
+    // The list that owns this object: its parent's children, or its scene's roots.
+    static std::vector<std::unique_ptr<GameObject>>* OwnerOf(const Transform& t);
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+}  // namespace platform
