@@ -1,6 +1,5 @@
 #include "core/NrbfReader.h"
 
-#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -11,7 +10,9 @@ struct ParseFault {
     const char* reason;
 };
 
-[[noreturn]] void Fail(const char* reason) { throw ParseFault{reason}; }
+[[noreturn]] void Fail(const char* reason) {
+    throw ParseFault{reason};
+}
 
 bool ValidUtf8(std::string_view s) {
     size_t i = 0;
@@ -80,380 +81,347 @@ size_t MinPrimitiveSize(PrimitiveType t) {
 
 }  // namespace
 
-class Parser {
-public:
-    Parser(std::span<const uint8_t> in, const ReadLimits& limits, Graph& g) : in_(in), lim_(limits), g_(g) {}
-
-    void Run() {
-        if (static_cast<RecordType>(U8()) != RecordType::SerializedStreamHeader) Fail("no stream header");
-        g_.rootId_ = I32();
-        I32();  // header id
-        if (I32() != 1 || I32() != 0) Fail("unknown format version");
-        for (;;) {
-            const auto rt = static_cast<RecordType>(U8());
-            if (rt == RecordType::MessageEnd) break;
-            if (rt == RecordType::BinaryLibrary) {
-                ReadLibrary();
-                continue;
-            }
-            ReadObject(rt, 0);
-        }
-        for (const auto& o : g_.objects_)
-            for (const auto& v : o.values)
-                if (v.kind == Value::Kind::Object && !g_.Find(v.ref)) Fail("reference to a missing object");
-        if (!g_.Root()) Fail("no root object");
-    }
-
-private:
-    size_t Remaining() const { return in_.size() - pos_; }
-    void Need(size_t n) const {
-        if (Remaining() < n) Fail("truncated");
-    }
-    uint8_t U8() {
-        Need(1);
-        return in_[pos_++];
-    }
-    uint64_t LittleEndian(size_t n) {
-        Need(n);
-        uint64_t v = 0;
-        for (size_t i = 0; i < n; ++i) v |= uint64_t{in_[pos_ + i]} << (8 * i);
-        pos_ += n;
-        return v;
-    }
-    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(4))); }
-
-    size_t Length7Bit() {
-        uint32_t n = 0;
-        for (int i = 0; i < 5; ++i) {
-            const uint8_t b = U8();
-            if (i == 4 && (b & 0xF8) != 0) Fail("string length out of range");
-            n |= uint32_t{b & 0x7Fu} << (7 * i);
-            if ((b & 0x80) == 0) return n;
-        }
-        Fail("string length out of range");
-    }
-
-    std::string Lps() {
-        const size_t n = Length7Bit();
-        if (n > lim_.maxStringBytes) Fail("string too long");
-        Need(n);
-        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
-        pos_ += n;
-        if (!ValidUtf8(s)) Fail("string is not UTF-8");
-        return s;
-    }
-
-    int32_t AddText(std::string s) {
-        g_.texts_.push_back(std::move(s));
-        return static_cast<int32_t>(g_.texts_.size() - 1);
-    }
-
-    Value Primitive(PrimitiveType t) {
-        Value v;
-        v.kind = Value::Kind::Primitive;
-        v.primitive = t;
-        switch (t) {
-            case PrimitiveType::Boolean:
-                v.bits = U8() != 0 ? 1 : 0;
-                break;
-            case PrimitiveType::Byte:
-                v.bits = U8();
-                break;
-            case PrimitiveType::SByte:
-                v.bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(U8())));
-                break;
-            case PrimitiveType::Int16:
-                v.bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(LittleEndian(2))));
-                break;
-            case PrimitiveType::UInt16:
-                v.bits = LittleEndian(2);
-                break;
-            case PrimitiveType::Int32:
-                v.bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(LittleEndian(4))));
-                break;
-            case PrimitiveType::UInt32:
-            case PrimitiveType::Single:
-                v.bits = LittleEndian(4);
-                break;
-            case PrimitiveType::Int64:
-            case PrimitiveType::UInt64:
-            case PrimitiveType::Double:
-            case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime:
-                v.bits = LittleEndian(8);
-                break;
-            case PrimitiveType::Char: {
-                // One UTF-8 encoded character; its length comes from the lead byte.
-                Need(1);
-                const uint8_t lead = in_[pos_];
-                const size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
-                Need(n);
-                std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
-                pos_ += n;
-                if (!ValidUtf8(s)) Fail("char is not UTF-8");
-                v.ref = AddText(std::move(s));
-                break;
-            }
-            case PrimitiveType::Decimal:
-            case PrimitiveType::String:
-                v.ref = AddText(Lps());
-                break;
-            default:
-                Fail("bad primitive type");
-        }
-        return v;
-    }
-
-    PrimitiveType PrimitiveTypeByte(bool allowString) {
-        const auto t = static_cast<PrimitiveType>(U8());
-        if (MinPrimitiveSize(t) == 0 || (t == PrimitiveType::String && !allowString)) Fail("bad primitive type");
-        return t;
-    }
-
-    MemberType AdditionalInfo(BinaryType bt) {
-        MemberType m;
-        m.type = bt;
-        switch (bt) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                m.primitive = PrimitiveTypeByte(false);
-                break;
-            case BinaryType::SystemClass:
-                m.className = Lps();
-                break;
-            case BinaryType::Class:
-                m.className = Lps();
-                m.libraryId = I32();
-                break;
-            case BinaryType::String:
-            case BinaryType::Object:
-            case BinaryType::ObjectArray:
-            case BinaryType::StringArray:
-                break;
-            default:
-                Fail("bad binary type");
-        }
-        return m;
-    }
-
-    BinaryType BinaryTypeByte() {
-        const uint8_t b = U8();
-        if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("bad binary type");
-        return static_cast<BinaryType>(b);
-    }
-
-    void ReadLibrary() {
-        const int32_t id = I32();
-        std::string name = Lps();
-        if (!g_.libraries_.emplace(id, std::move(name)).second) Fail("duplicate library id");
-    }
-
-    int32_t ArrayLength() {
-        const int32_t n = I32();
-        if (n < 0 || n > lim_.maxArrayLength) Fail("array length out of range");
-        return n;
-    }
-
-    // A value in a record position: a class member that is not primitive, or an array element.
-    // `nullRun` (arrays only) receives the length of an ObjectNullMultiple run.
-    Value RecordValue(int depth, int32_t* nullRun) {
-        auto rt = static_cast<RecordType>(U8());
-        while (rt == RecordType::BinaryLibrary) {
+void Reader::Run() {
+    if (in_.size() > lim_.maxInputBytes) Fail("stream too large");
+    if (static_cast<RecordType>(U8()) != RecordType::SerializedStreamHeader) Fail("no stream header");
+    g_.rootId_ = I32();
+    I32();  // header id
+    if (I32() != 1 || I32() != 0) Fail("unknown format version");
+    for (;;) {
+        const auto rt = static_cast<RecordType>(U8());
+        if (rt == RecordType::MessageEnd) break;
+        if (rt == RecordType::BinaryLibrary) {
             ReadLibrary();
-            rt = static_cast<RecordType>(U8());
+            continue;
         }
-        Value v;
-        switch (rt) {
-            case RecordType::ObjectNull:
-                return v;
-            case RecordType::ObjectNullMultiple256:
-            case RecordType::ObjectNullMultiple: {
-                if (!nullRun) Fail("null run outside an array");
-                const int32_t n = rt == RecordType::ObjectNullMultiple256 ? U8() : I32();
-                if (n < 1) Fail("bad null run");
-                *nullRun = n;
-                return v;
-            }
-            case RecordType::MemberReference:
-                v.kind = Value::Kind::Object;
-                v.ref = I32();
-                return v;
-            case RecordType::MemberPrimitiveTyped:
-                return Primitive(PrimitiveTypeByte(false));
-            default:
-                v.kind = Value::Kind::Object;
-                v.ref = ReadObject(rt, depth + 1);
-                return v;
+        ReadObject(rt, 0);
+    }
+    for (const auto& o : g_.objects_)
+        for (const auto& v : o.values)
+            if (v.kind == Value::Kind::Object && !g_.Find(v.ref)) Fail("reference to a missing object");
+    if (!g_.Root()) Fail("no root object");
+}
+
+void Reader::Need(size_t n) const {
+    if (Remaining() < n) Fail("truncated");
+}
+
+uint8_t Reader::U8() {
+    Need(1);
+    return in_[pos_++];
+}
+
+uint64_t Reader::LittleEndian(size_t n) {
+    Need(n);
+    uint64_t v = 0;
+    for (size_t i = 0; i < n; ++i) v |= uint64_t{in_[pos_ + i]} << (8 * i);
+    pos_ += n;
+    return v;
+}
+
+// Seven bits of the length per byte, low bits first; at most five bytes and 2^31 - 1.
+size_t Reader::Length7Bit() {
+    uint32_t n = 0;
+    for (int i = 0; i < 5; ++i) {
+        const uint8_t b = U8();
+        if (i == 4 && (b & 0xF8) != 0) Fail("string length out of range");
+        n |= uint32_t{b & 0x7Fu} << (7 * i);
+        if ((b & 0x80) == 0) return n;
+    }
+    Fail("string length out of range");
+}
+
+std::string Reader::Lps() {
+    const size_t n = Length7Bit();
+    if (n > lim_.maxStringBytes) Fail("string too long");
+    Need(n);
+    std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+    pos_ += n;
+    if (!ValidUtf8(s)) Fail("string is not UTF-8");
+    return s;
+}
+
+int32_t Reader::AddText(std::string s) {
+    g_.texts_.push_back(std::move(s));
+    return static_cast<int32_t>(g_.texts_.size() - 1);
+}
+
+Value Reader::Primitive(PrimitiveType t) {
+    Value v;
+    v.kind = Value::Kind::Primitive;
+    v.primitive = t;
+    switch (t) {
+        case PrimitiveType::Boolean:
+            v.bits = U8() != 0 ? 1 : 0;
+            break;
+        case PrimitiveType::Byte:
+            v.bits = U8();
+            break;
+        case PrimitiveType::SByte:
+            v.bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(U8())));
+            break;
+        case PrimitiveType::Int16:
+            v.bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(LittleEndian(2))));
+            break;
+        case PrimitiveType::UInt16:
+            v.bits = LittleEndian(2);
+            break;
+        case PrimitiveType::Int32:
+            v.bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(LittleEndian(4))));
+            break;
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            v.bits = LittleEndian(4);
+            break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            v.bits = LittleEndian(8);
+            break;
+        case PrimitiveType::Char: {
+            // One UTF-8 encoded character; its length comes from the lead byte.
+            Need(1);
+            const uint8_t lead = in_[pos_];
+            const size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+            Need(n);
+            std::string s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+            pos_ += n;
+            if (!ValidUtf8(s)) Fail("char is not UTF-8");
+            v.ref = AddText(std::move(s));
+            break;
         }
+        case PrimitiveType::Decimal:
+            v.ref = AddText(Lps());
+            break;
+        default:
+            Fail("bad primitive type");
     }
+    return v;
+}
 
-    void ClassValues(Object& o, int depth) {
-        // Index, not reference: nested class records may grow the class table.
-        const size_t count = g_.classes_[o.classIndex].memberTypes.size();
-        o.values.reserve(count);
-        for (size_t i = 0; i < count; ++i) {
-            const MemberType& t = g_.classes_[o.classIndex].memberTypes[i];
-            o.values.push_back(t.type == BinaryType::Primitive ? Primitive(t.primitive) : RecordValue(depth, nullptr));
+// A primitive type code where a value follows: String and Null are not primitive values.
+PrimitiveType Reader::PrimitiveTypeByte() {
+    const auto t = static_cast<PrimitiveType>(U8());
+    if (MinPrimitiveSize(t) == 0 || t == PrimitiveType::String) Fail("bad primitive type");
+    return t;
+}
+
+BinaryType Reader::BinaryTypeByte() {
+    const uint8_t b = U8();
+    if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("bad binary type");
+    return static_cast<BinaryType>(b);
+}
+
+MemberType Reader::AdditionalInfo(BinaryType bt) {
+    MemberType m;
+    m.type = bt;
+    switch (bt) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            m.primitive = PrimitiveTypeByte();
+            break;
+        case BinaryType::SystemClass:
+            m.className = Lps();
+            break;
+        case BinaryType::Class:
+            m.className = Lps();
+            m.libraryId = I32();
+            break;
+        case BinaryType::String:
+        case BinaryType::Object:
+        case BinaryType::ObjectArray:
+        case BinaryType::StringArray:
+            break;
+    }
+    return m;
+}
+
+void Reader::ReadLibrary() {
+    const int32_t id = I32();
+    std::string name = Lps();
+    if (!g_.libraries_.emplace(id, std::move(name)).second) Fail("duplicate library id");
+}
+
+int32_t Reader::ArrayLength() {
+    const int32_t n = I32();
+    if (n < 0 || n > lim_.maxArrayLength) Fail("array length out of range");
+    return n;
+}
+
+// A value in a record position: a class member that is not primitive, or an array element.
+// `nullRun` (arrays only) receives the length of an ObjectNullMultiple run.
+Value Reader::RecordValue(int depth, int32_t* nullRun) {
+    auto rt = static_cast<RecordType>(U8());
+    while (rt == RecordType::BinaryLibrary) {
+        ReadLibrary();
+        rt = static_cast<RecordType>(U8());
+    }
+    Value v;
+    switch (rt) {
+        case RecordType::ObjectNull:
+            return v;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+            if (!nullRun) Fail("null run outside an array");
+            const int32_t n = rt == RecordType::ObjectNullMultiple256 ? U8() : I32();
+            if (n < 1) Fail("bad null run");
+            *nullRun = n;
+            return v;
         }
+        case RecordType::MemberReference:
+            v.kind = Value::Kind::Object;
+            v.ref = I32();
+            return v;
+        case RecordType::MemberPrimitiveTyped:
+            return Primitive(PrimitiveTypeByte());
+        default:
+            v.kind = Value::Kind::Object;
+            v.ref = ReadObject(rt, depth + 1);
+            return v;
     }
+}
 
-    void RecordElements(Object& o, int depth) {
-        for (int32_t i = 0; i < o.length;) {
-            int32_t run = 0;
-            Value v = RecordValue(depth, &run);
-            if (run > 0) {
-                if (run > o.length - i) Fail("null run past the array end");
-                i += run;
-                continue;
-            }
-            if (!v.IsNull()) {
-                o.indexes.push_back(i);
-                o.values.push_back(v);
-            }
-            ++i;
+void Reader::ClassValues(Object& o, int depth) {
+    // Index, not reference: nested class records may grow the class table.
+    const size_t count = g_.classes_[o.classIndex].memberTypes.size();
+    o.values.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const MemberType& t = g_.classes_[o.classIndex].memberTypes[i];
+        if (t.type == BinaryType::Primitive)
+            o.values.push_back(Primitive(t.primitive));
+        else
+            o.values.push_back(RecordValue(depth, nullptr));
+    }
+}
+
+void Reader::RecordElements(Object& o, int depth) {
+    for (int32_t i = 0; i < o.length;) {
+        int32_t run = 0;
+        Value v = RecordValue(depth, &run);
+        if (run > 0) {
+            if (run > o.length - i) Fail("null run past the array end");
+            i += run;
+            continue;
         }
-    }
-
-    void PrimitiveElements(Object& o) {
-        const PrimitiveType t = o.elementType.primitive;
-        if (static_cast<uint64_t>(o.length) * MinPrimitiveSize(t) > Remaining()) Fail("truncated array");
-        o.values.reserve(static_cast<size_t>(o.length));
-        for (int32_t i = 0; i < o.length; ++i) o.values.push_back(Primitive(t));
-    }
-
-    void ClassHeader(RecordType rt, Object& o) {
-        ClassInfo c;
-        o.id = I32();
-        c.name = Lps();
-        const int32_t count = I32();
-        if (count < 0 || static_cast<size_t>(count) > lim_.maxMembers || static_cast<size_t>(count) > Remaining())
-            Fail("member count out of range");
-        c.memberNames.reserve(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) c.memberNames.push_back(Lps());
-        std::vector<BinaryType> kinds;
-        kinds.reserve(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) kinds.push_back(BinaryTypeByte());
-        c.memberTypes.reserve(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) c.memberTypes.push_back(AdditionalInfo(kinds[static_cast<size_t>(i)]));
-        if (rt == RecordType::ClassWithMembersAndTypes) {
-            c.libraryId = I32();
-            if (!g_.libraries_.contains(c.libraryId)) Fail("class of an unknown library");
+        if (!v.IsNull()) {
+            o.indexes.push_back(i);
+            o.values.push_back(v);
         }
-        g_.classes_.push_back(std::move(c));
-        o.classIndex = static_cast<uint32_t>(g_.classes_.size() - 1);
-        // Later ClassWithId records name this object's id to reuse the metadata.
-        if (!classByObject_.emplace(o.id, o.classIndex).second) Fail("duplicate object id");
+        ++i;
     }
+}
 
-    int32_t ReadObject(RecordType rt, int depth) {
-        if (depth > lim_.maxDepth) Fail("nested too deeply");
-        if (g_.objects_.size() >= lim_.maxObjects) Fail("too many objects");
-        Object o;
-        switch (rt) {
-            case RecordType::BinaryObjectString:
-                o.kind = Object::Kind::String;
-                o.id = I32();
-                o.text = Lps();
-                break;
-            case RecordType::ClassWithId: {
-                o.id = I32();
-                const auto it = classByObject_.find(I32());
-                if (it == classByObject_.end()) Fail("class metadata not defined");
-                o.classIndex = it->second;
-                ClassValues(o, depth);
-                break;
-            }
-            case RecordType::ClassWithMembersAndTypes:
-            case RecordType::SystemClassWithMembersAndTypes:
-                ClassHeader(rt, o);
-                ClassValues(o, depth);
-                break;
-            case RecordType::BinaryArray: {
-                o.kind = Object::Kind::Array;
-                o.id = I32();
-                const auto shape = static_cast<BinaryArrayType>(U8());
-                if (shape != BinaryArrayType::Single) Fail("only single-dimension arrays are read");
-                if (I32() != 1) Fail("only single-dimension arrays are read");
-                o.length = ArrayLength();
-                o.elementType = AdditionalInfo(BinaryTypeByte());
-                if (o.elementType.type == BinaryType::Primitive)
-                    PrimitiveElements(o);
-                else
-                    RecordElements(o, depth);
-                break;
-            }
-            case RecordType::ArraySinglePrimitive:
-                o.kind = Object::Kind::Array;
-                o.id = I32();
-                o.length = ArrayLength();
-                o.elementType.type = BinaryType::Primitive;
-                o.elementType.primitive = PrimitiveTypeByte(false);
+void Reader::PrimitiveElements(Object& o) {
+    const PrimitiveType t = o.elementType.primitive;
+    if (static_cast<uint64_t>(o.length) * MinPrimitiveSize(t) > Remaining()) Fail("truncated array");
+    o.values.reserve(static_cast<size_t>(o.length));
+    for (int32_t i = 0; i < o.length; ++i) o.values.push_back(Primitive(t));
+}
+
+void Reader::RememberMetadata(int32_t objectId, uint32_t classIndex) {
+    if (!classByObject_.emplace(objectId, classIndex).second) Fail("duplicate object id");
+}
+
+void Reader::ClassHeader(RecordType rt, Object& o) {
+    ClassInfo c;
+    o.id = I32();
+    c.name = Lps();
+    const int32_t count = I32();
+    if (count < 0 || static_cast<size_t>(count) > lim_.maxMembers || static_cast<size_t>(count) > Remaining())
+        Fail("member count out of range");
+    c.memberNames.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) c.memberNames.push_back(Lps());
+    std::vector<BinaryType> kinds;
+    kinds.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) kinds.push_back(BinaryTypeByte());
+    c.memberTypes.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        c.memberTypes.push_back(AdditionalInfo(kinds[static_cast<size_t>(i)]));
+    if (rt == RecordType::ClassWithMembersAndTypes) {
+        c.libraryId = I32();
+        if (!g_.libraries_.contains(c.libraryId)) Fail("class of an unknown library");
+    }
+    g_.classes_.push_back(std::move(c));
+    o.classIndex = static_cast<uint32_t>(g_.classes_.size() - 1);
+    RememberMetadata(o.id, o.classIndex);
+}
+
+int32_t Reader::ReadObject(RecordType rt, int depth) {
+    if (depth > lim_.maxDepth) Fail("nested too deeply");
+    if (g_.objects_.size() >= lim_.maxObjects) Fail("too many objects");
+    Object o;
+    switch (rt) {
+        case RecordType::BinaryObjectString:
+            o.kind = Object::Kind::String;
+            o.id = I32();
+            o.text = Lps();
+            break;
+        case RecordType::ClassWithId: {
+            o.id = I32();
+            const auto it = classByObject_.find(I32());
+            if (it == classByObject_.end()) Fail("class metadata not defined");
+            o.classIndex = it->second;
+            // Some writers name the latest object of a class rather than the first.
+            RememberMetadata(o.id, o.classIndex);
+            ClassValues(o, depth);
+            break;
+        }
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::SystemClassWithMembersAndTypes:
+            ClassHeader(rt, o);
+            ClassValues(o, depth);
+            break;
+        case RecordType::BinaryArray: {
+            o.kind = Object::Kind::Array;
+            o.id = I32();
+            const auto shape = static_cast<BinaryArrayType>(U8());
+            if (shape != BinaryArrayType::Single) Fail("only single-dimension arrays are read");
+            if (I32() != 1) Fail("only single-dimension arrays are read");
+            o.length = ArrayLength();
+            o.elementType = AdditionalInfo(BinaryTypeByte());
+            if (o.elementType.type == BinaryType::Primitive)
                 PrimitiveElements(o);
-                break;
-            case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString:
-                o.kind = Object::Kind::Array;
-                o.id = I32();
-                o.length = ArrayLength();
-                o.elementType.type = rt == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
+            else
                 RecordElements(o, depth);
-                break;
-            default:
-                // ClassWithMembers and its System form need member types known out of band;
-                // method calls, headers and stray nulls have no place here.
-                Fail("unexpected record");
+            break;
         }
-        const int32_t id = o.id;
-        g_.objects_.push_back(std::move(o));
-        if (!g_.index_.emplace(id, static_cast<uint32_t>(g_.objects_.size() - 1)).second) Fail("duplicate object id");
-        return id;
+        case RecordType::ArraySinglePrimitive:
+            o.kind = Object::Kind::Array;
+            o.id = I32();
+            o.length = ArrayLength();
+            o.elementType.type = BinaryType::Primitive;
+            o.elementType.primitive = PrimitiveTypeByte();
+            PrimitiveElements(o);
+            break;
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+            o.kind = Object::Kind::Array;
+            o.id = I32();
+            o.length = ArrayLength();
+            o.elementType.type =
+                rt == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
+            RecordElements(o, depth);
+            break;
+        default:
+            // ClassWithMembers and its System form need member types known out of band;
+            // method calls, headers and stray nulls have no place here.
+            Fail("unexpected record");
     }
-
-    std::span<const uint8_t> in_;
-    size_t pos_ = 0;
-    const ReadLimits& lim_;
-    Graph& g_;
-    std::unordered_map<int32_t, uint32_t> classByObject_;
-};
-
-const Object* Graph::Find(int32_t id) const {
-    const auto it = index_.find(id);
-    return it == index_.end() ? nullptr : &objects_[it->second];
+    const int32_t id = o.id;
+    g_.objects_.push_back(std::move(o));
+    if (!g_.index_.emplace(id, static_cast<uint32_t>(g_.objects_.size() - 1)).second)
+        Fail("duplicate object id");
+    return id;
 }
 
-const Object* Graph::Resolve(const Value& v) const { return v.kind == Value::Kind::Object ? Find(v.ref) : nullptr; }
-
-const Value* Graph::Member(const Object& o, std::string_view name) const {
-    if (o.kind != Object::Kind::Class) return nullptr;
-    const auto& names = classes_[o.classIndex].memberNames;
-    for (size_t i = 0; i < names.size() && i < o.values.size(); ++i)
-        if (names[i] == name) return &o.values[i];
-    return nullptr;
-}
-
-const Value* Graph::Element(const Object& array, int32_t index) const {
-    if (array.kind != Object::Kind::Array || index < 0 || index >= array.length) return nullptr;
-    if (array.indexes.empty() && array.elementType.type == BinaryType::Primitive)
-        return static_cast<size_t>(index) < array.values.size() ? &array.values[static_cast<size_t>(index)] : nullptr;
-    const auto it = std::lower_bound(array.indexes.begin(), array.indexes.end(), index);
-    if (it == array.indexes.end() || *it != index) return nullptr;
-    return &array.values[static_cast<size_t>(it - array.indexes.begin())];
-}
-
-std::string_view Graph::Text(const Value& v) const {
-    if (v.kind != Value::Kind::Primitive) return {};
-    if (v.primitive != PrimitiveType::Decimal && v.primitive != PrimitiveType::String &&
-        v.primitive != PrimitiveType::Char)
-        return {};
-    if (v.ref < 0 || static_cast<size_t>(v.ref) >= texts_.size()) return {};
-    return texts_[static_cast<size_t>(v.ref)];
-}
-
-std::optional<Graph> Parse(std::span<const uint8_t> bytes, const ReadLimits& limits, std::string* error) {
+std::optional<Graph> Reader::Parse(std::span<const uint8_t> bytes, const ReadLimits& limits,
+                                   std::string* error) {
     Graph g;
     try {
-        Parser p(bytes, limits, g);
-        p.Run();
+        Reader r(bytes, limits, g);
+        r.Run();
     } catch (const ParseFault& f) {
         if (error) *error = f.reason;
         return std::nullopt;
@@ -462,35 +430,6 @@ std::optional<Graph> Parse(std::span<const uint8_t> bytes, const ReadLimits& lim
         return std::nullopt;
     }
     return g;
-}
-
-std::optional<std::string_view> SingleGenericArgument(std::string_view typeName, std::string_view genericName) {
-    if (!typeName.starts_with(genericName)) return std::nullopt;
-    std::string_view rest = typeName.substr(genericName.size());
-    if (!rest.starts_with('[')) return std::nullopt;
-    rest.remove_prefix(1);
-    const bool qualified = rest.starts_with('[');  // [[Name, Assembly...]]
-    if (qualified) rest.remove_prefix(1);
-    const size_t end = rest.find_first_of(",[]");
-    if (end == std::string_view::npos) return std::nullopt;
-    std::string_view name = rest.substr(0, end);
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    if (name.empty()) return std::nullopt;
-    std::string_view tail = rest.substr(end);
-    if (qualified) {
-        // The assembly part runs to the closing "]]", which ends the name.
-        if (tail.front() == ',') {
-            const size_t close = tail.find(']');
-            if (close == std::string_view::npos || tail.substr(0, close).find('[') != std::string_view::npos)
-                return std::nullopt;
-            tail = tail.substr(close);
-        }
-        if (tail != "]]") return std::nullopt;
-    } else if (tail != "]") {
-        return std::nullopt;
-    }
-    return name;
 }
 
 }  // namespace nrbf

@@ -1,106 +1,68 @@
 #pragma once
-// Reads streams of the .NET remoting binary format ([MS-NRBF]) into a generic object graph.
+// Reads streams of the .NET remoting binary format ([MS-NRBF]) into an object graph.
 // The input is untrusted: every length and count is checked against the bytes that remain and
-// against the limits below, so hostile input costs memory in proportion to its own size.
-// Mapping the graph onto the game's types is the caller's business (see StructData).
+// against the limits below, so hostile input costs memory in proportion to its own size and
+// never more than the limits allow.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "core/NrbfFormat.h"
+#include "core/NrbfGraph.h"
 
 namespace nrbf {
 
 struct ReadLimits {
+    size_t maxInputBytes = size_t{64} << 20;
     int32_t maxArrayLength = 1'000'000;
     size_t maxStringBytes = size_t{1} << 20;
     int maxDepth = 64;  // records nested inside records
-    size_t maxObjects = 1'000'000;
+    size_t maxObjects = 200'000;
     size_t maxMembers = 1024;  // per class
 };
 
-struct MemberType {
-    BinaryType type = BinaryType::Primitive;
-    PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
-    std::string className;                          // SystemClass, Class
-    int32_t libraryId = 0;                          // Class
-};
-
-struct ClassInfo {
-    std::string name;
-    int32_t libraryId = 0;  // 0: a system class without a library
-    std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;
-};
-
-struct Value {
-    enum class Kind : uint8_t { Null, Primitive, Object };
-    Kind kind = Kind::Null;
-    PrimitiveType primitive = PrimitiveType::None;
-    // Object: the id of the object. Decimal, String and Char primitives: index of their text.
-    int32_t ref = 0;
-    // Other primitives: integers sign- or zero-extended, bools 0/1, floating-point bit patterns,
-    // DateTime and TimeSpan as their raw 64 bits.
-    uint64_t bits = 0;
-
-    bool IsNull() const { return kind == Kind::Null; }
-};
-
-struct Object {
-    enum class Kind : uint8_t { Class, Array, String };
-    Kind kind = Kind::Class;
-    int32_t id = 0;
-    uint32_t classIndex = 0;  // Class
-    std::string text;         // String
-    // Array: the declared element type (Object for ArraySingleObject, String for ArraySingleString).
-    MemberType elementType;
-    int32_t length = 0;
-    // Class: member values in metadata order. Array of primitives: every element. Array of
-    // records: the non-null elements only, their positions in `indexes` (ascending), so runs of
-    // nulls cost nothing.
-    std::vector<Value> values;
-    std::vector<int32_t> indexes;
-};
-
-class Graph {
+class Reader {
 public:
-    int32_t RootId() const { return rootId_; }
-    const Object* Root() const { return Find(rootId_); }
-    const Object* Find(int32_t id) const;
-    // The object a value refers to; null for null, primitive and dangling values.
-    const Object* Resolve(const Value& v) const;
-    const ClassInfo& ClassOf(const Object& o) const { return classes_[o.classIndex]; }
-    // A member of a class object by name; null when the class has no such member.
-    const Value* Member(const Object& o, std::string_view name) const;
-    // An array element; null for a null element or an index outside the array.
-    const Value* Element(const Object& array, int32_t index) const;
-    // The text of a Decimal, String or Char primitive value.
-    std::string_view Text(const Value& v) const;
-    const std::unordered_map<int32_t, std::string>& Libraries() const { return libraries_; }
-    size_t ObjectCount() const { return objects_.size(); }
+    // Parses one stream from its header to its MessageEnd; bytes after the end are ignored. On
+    // any fault returns nullopt and, when given, a short reason in *error.
+    static std::optional<Graph> Parse(std::span<const uint8_t> bytes, const ReadLimits& limits = {},
+                                      std::string* error = nullptr);
 
 private:
-    friend class Parser;
-    int32_t rootId_ = 0;
-    std::vector<Object> objects_;
-    std::unordered_map<int32_t, uint32_t> index_;
-    std::vector<ClassInfo> classes_;
-    std::vector<std::string> texts_;
-    std::unordered_map<int32_t, std::string> libraries_;
+    Reader(std::span<const uint8_t> in, const ReadLimits& limits, Graph& g) : in_(in), lim_(limits), g_(g) {}
+
+    void Run();
+    size_t Remaining() const { return in_.size() - pos_; }
+    void Need(size_t n) const;
+    uint8_t U8();
+    uint64_t LittleEndian(size_t n);
+    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(4))); }
+    size_t Length7Bit();
+    std::string Lps();
+    int32_t AddText(std::string s);
+    Value Primitive(PrimitiveType t);
+    PrimitiveType PrimitiveTypeByte();
+    BinaryType BinaryTypeByte();
+    MemberType AdditionalInfo(BinaryType bt);
+    void ReadLibrary();
+    int32_t ArrayLength();
+    Value RecordValue(int depth, int32_t* nullRun);
+    void ClassValues(Object& o, int depth);
+    void RecordElements(Object& o, int depth);
+    void PrimitiveElements(Object& o);
+    void ClassHeader(RecordType rt, Object& o);
+    void RememberMetadata(int32_t objectId, uint32_t classIndex);
+    int32_t ReadObject(RecordType rt, int depth);
+
+    std::span<const uint8_t> in_;
+    size_t pos_ = 0;
+    const ReadLimits& lim_;
+    Graph& g_;
+    // Object id -> class metadata, for ClassWithId records.
+    std::unordered_map<int32_t, uint32_t> classByObject_;
 };
-
-// Parses one stream from its header to its MessageEnd; bytes after the end are ignored. On any
-// fault returns nullopt and, when given, a short reason in *error.
-std::optional<Graph> Parse(std::span<const uint8_t> bytes, const ReadLimits& limits = {},
-                           std::string* error = nullptr);
-
-// For a generic type name such as "System.Collections.Generic.List`1[[RewardItem, Lib, ...]]":
-// the name of its single type argument without the assembly ("RewardItem") when the name starts
-// with `genericName` followed by '['; nullopt otherwise.
-std::optional<std::string_view> SingleGenericArgument(std::string_view typeName, std::string_view genericName);
 
 }  // namespace nrbf

@@ -1,25 +1,8 @@
 #include "core/NrbfWriter.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace nrbf {
-
-MemberLayout PrimitiveMember(std::string name, PrimitiveType type) {
-    return MemberLayout{std::move(name), BinaryType::Primitive, type, {}, 0};
-}
-MemberLayout StringMember(std::string name) {
-    return MemberLayout{std::move(name), BinaryType::String, PrimitiveType::None, {}, 0};
-}
-MemberLayout PrimitiveArrayMember(std::string name, PrimitiveType type) {
-    return MemberLayout{std::move(name), BinaryType::PrimitiveArray, type, {}, 0};
-}
-MemberLayout ClassMember(std::string name, std::string className, int32_t libraryId) {
-    return MemberLayout{std::move(name), BinaryType::Class, PrimitiveType::None, std::move(className), libraryId};
-}
-MemberLayout SystemClassMember(std::string name, std::string className) {
-    return MemberLayout{std::move(name), BinaryType::SystemClass, PrimitiveType::None, std::move(className), 0};
-}
 
 void Writer::Int32(int32_t v) {
     const auto u = static_cast<uint32_t>(v);
@@ -42,7 +25,9 @@ void Writer::LengthPrefixedString(std::string_view s) {
     out_.insert(out_.end(), s.begin(), s.end());
 }
 
-void Writer::DecimalValue(const Decimal& d) { LengthPrefixedString(d.ToString()); }
+void Writer::DecimalValue(const Decimal& d) {
+    LengthPrefixedString(d.ToString());
+}
 
 void Writer::DateTimeValue(const DateTime& t, DateTimeKind kind) {
     const int64_t ticks = std::clamp<int64_t>(t.ticks, 0, kMaxDateTimeTicks);
@@ -71,7 +56,8 @@ void Writer::ClassRecord(int32_t objectId, const ClassLayout& layout) {
         Int32(it->second);
         return;
     }
-    Record(layout.libraryId == 0 ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+    Record(layout.libraryId == 0 ? RecordType::SystemClassWithMembersAndTypes
+                                 : RecordType::ClassWithMembersAndTypes);
     Int32(objectId);
     LengthPrefixedString(layout.name);
     Int32(static_cast<int32_t>(layout.members.size()));
@@ -151,7 +137,9 @@ void Writer::ClassArray(int32_t objectId, int32_t length, std::string_view class
     Int32(libraryId);
 }
 
-void Writer::MessageEnd() { Record(RecordType::MessageEnd); }
+void Writer::MessageEnd() {
+    Record(RecordType::MessageEnd);
+}
 
 void Writer::SharedString(std::string_view s) {
     const auto it = stringIds_.find(std::string(s));

@@ -12,30 +12,10 @@
 
 #include "core/Decimal.h"
 #include "core/NrbfFormat.h"
+#include "core/NrbfLayout.h"
 #include "platform/DateTime.h"
 
 namespace nrbf {
-
-struct MemberLayout {
-    std::string name;
-    BinaryType type = BinaryType::Primitive;
-    PrimitiveType primitive = PrimitiveType::None;  // for Primitive and PrimitiveArray
-    std::string className;                          // for SystemClass and Class
-    int32_t libraryId = 0;                          // for Class
-};
-
-struct ClassLayout {
-    std::string name;
-    int32_t libraryId = 0;  // 0: a system class, written without a library
-    std::vector<MemberLayout> members;
-};
-
-// Member layouts for the common cases.
-MemberLayout PrimitiveMember(std::string name, PrimitiveType type);
-MemberLayout StringMember(std::string name);
-MemberLayout PrimitiveArrayMember(std::string name, PrimitiveType type);
-MemberLayout ClassMember(std::string name, std::string className, int32_t libraryId);
-MemberLayout SystemClassMember(std::string name, std::string className);
 
 class Writer {
 public:

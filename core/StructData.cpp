@@ -9,105 +9,28 @@
 
 #include "core/Base64.h"
 #include "core/NrbfReader.h"
+#include "core/NrbfTypeName.h"
 #include "core/NrbfWriter.h"
+#include "core/RecordLayouts.h"
+#include "core/RecordMapper.h"
 #include "core/UserData.h"
 #include "platform/Log.h"
 
-using nrbf::BinaryType;
 using nrbf::ClassLayout;
+using nrbf::Object;
 using nrbf::PrimitiveType;
+using nrbf::Value;
 using nrbf::Writer;
 
 namespace {
 
 constexpr char kLoadError[] = "erorr load struct data";
-constexpr char kListName[] = "System.Collections.Generic.List`1";
-constexpr char kStringBuilderName[] = "System.Text.StringBuilder";
 constexpr size_t kRecordBufferStart = 256;
-// Strings may be shared inside a stream, so what a record expands to can exceed its own size;
-// this caps what one load may copy out.
-constexpr size_t kStringBudget = size_t{64} << 20;
 
 std::string& LibraryNameSetting() {
     static std::string name = "StreamerLife, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     return name;
 }
-
-// ---------------------------------------------------------------- layouts
-
-// Every class of one stream, for the library id that stream gave our library.
-struct Layouts {
-    explicit Layouts(int32_t lib) : lib(lib) {
-        using namespace nrbf;
-        auto enumLayout = [lib](std::string name) {
-            return ClassLayout{std::move(name), lib, {PrimitiveMember("value__", PrimitiveType::Int32)}};
-        };
-        reward = enumLayout("REWARD");
-        costume = enumLayout("Costume");
-        mission = enumLayout("MISSION");
-        camera = enumLayout("Camera_Position");
-        chatScale = enumLayout("CHAT_SCALE");
-        rewardItem = {"RewardItem",
-                      lib,
-                      {ClassMember("reward", "REWARD", lib), PrimitiveMember("amount", PrimitiveType::Decimal),
-                       StringMember("msg")}};
-        youtube = {"UploadYoutubeData",
-                   lib,
-                   {StringMember("strTitle"), PrimitiveMember("nHits", PrimitiveType::Int32),
-                    PrimitiveMember("nRewardHits", PrimitiveType::Int32), StringMember("strRegistrationDate"),
-                    PrimitiveMember("nTime", PrimitiveType::Int32), PrimitiveMember("nState", PrimitiveType::Int32)}};
-        twitch = {"UploadTwitchData",
-                  lib,
-                  {StringMember("strTitle"), PrimitiveMember("nHits", PrimitiveType::Int32),
-                   PrimitiveMember("nRewardHits", PrimitiveType::Int32), StringMember("strCategory"),
-                   StringMember("strRegistrationDate"), PrimitiveMember("nLikeIt", PrimitiveType::Int32),
-                   PrimitiveMember("nComment", PrimitiveType::Int32), PrimitiveMember("nState", PrimitiveType::Int32)}};
-        list = {std::string(kListName) + "[[RewardItem, " + RecordLibraryName() + "]]",
-                0,
-                {ClassMember("_items", "RewardItem[]", lib), PrimitiveMember("_size", PrimitiveType::Int32),
-                 PrimitiveMember("_version", PrimitiveType::Int32)}};
-        stringBuilder = {kStringBuilderName,
-                         0,
-                         {PrimitiveMember("m_MaxCapacity", PrimitiveType::Int32),
-                          PrimitiveMember("Capacity", PrimitiveType::Int32), StringMember("m_StringValue"),
-                          PrimitiveMember("m_currentThread", PrimitiveType::Int32)}};
-    }
-
-    ClassLayout UserDataLayout() const {
-        using namespace nrbf;
-        auto i32 = [](const char* n) { return PrimitiveMember(n, PrimitiveType::Int32); };
-        auto i32s = [](const char* n) { return PrimitiveArrayMember(n, PrimitiveType::Int32); };
-        auto dec = [](const char* n) { return PrimitiveMember(n, PrimitiveType::Decimal); };
-        auto flag = [](const char* n) { return PrimitiveMember(n, PrimitiveType::Boolean); };
-        auto time = [](const char* n) { return PrimitiveMember(n, PrimitiveType::DateTime); };
-        auto cls = [this](const char* n, const char* c) { return ClassMember(n, c, lib); };
-        return ClassLayout{
-            "UserData",
-            lib,
-            {
-                StringMember("nick"), dec("money"), i32("jewel"), i32("viewers"), i32("broadcastlevel"),
-                time("totalBroadcastTime"), i32("totalTouchCount"), i32("renewalCount"), i32("careerPoint"),
-                cls("costume", "Costume"), i32s("Package"), i32s("ShopItems"), i32s("ShopCostume"),
-                i32s("HobbyGrade"), i32s("HobbyProgress"), i32("TutorialStep"), flag("TutorialProcessable"),
-                i32("MainMissionFirstStep"), cls("MainMission", "MISSION"), i32("MainMissionCur"),
-                i32("MainMissionMax"), cls("MainMissionReward", "REWARD"), dec("MainMissionRewardAmount"),
-                i32s("MissionLevel"), i32s("MissionProgress"), i32s("ManagerLevel"), i32s("Equipment"),
-                i32s("Interior"), i32s("Pet"), i32("DailyPackageCount"), time("DailyPackageTime"), flag("IsSFX"),
-                flag("IsBGM"), flag("ISPush"), flag("IsBright"), flag("IsTutorial"), flag("IsSkipAds"),
-                flag("IsTouchDrag"), flag("IsBottomUIReverse"), flag("IsHighGraphic"), i32("FeverCount"),
-                SystemClassMember("RewardItems", list.name), cls("UploadYoutube", "UploadYoutubeData[]"),
-                cls("UploadTwitch", "UploadTwitchData[]"), i32("UploadRedCard"), i32("UploadPollution"),
-                SystemClassMember("sbTemp", kStringBuilderName), dec("moneyPerTouch"), dec("moneyPerSecond"),
-                dec("addMoneyPerTouch"), dec("addMoneyPerSecond"), dec("permanentMoneyPerSecond"),
-                i32("viewerIncrease"), cls("cameraPos", "Camera_Position"), cls("chatScale", "CHAT_SCALE"),
-                i32("donationCount"), i32("useItemCount"),
-                PrimitiveArrayMember("IsAchievementComplete", PrimitiveType::Boolean),
-            }};
-    }
-
-    int32_t lib;
-    ClassLayout reward, costume, mission, camera, chatScale, rewardItem, youtube, twitch, list, stringBuilder;
-};
 
 // ---------------------------------------------------------------- writing
 
@@ -116,7 +39,7 @@ void WriteEnum(Writer& w, const ClassLayout& layout, int32_t value) {
     w.Int32(value);
 }
 
-void WriteRewardItem(Writer& w, int32_t id, const RewardItem& r, const Layouts& L) {
+void WriteRewardItem(Writer& w, int32_t id, const RewardItem& r, const RecordLayouts& L) {
     w.ClassRecord(id, L.rewardItem);
     WriteEnum(w, L.reward, ToInt(r.reward));
     w.DecimalValue(r.amount);
@@ -124,7 +47,7 @@ void WriteRewardItem(Writer& w, int32_t id, const RewardItem& r, const Layouts& 
 }
 
 // Value-type elements sit inside their array.
-void WriteUpload(Writer& w, const UploadYoutubeData& u, const Layouts& L) {
+void WriteUpload(Writer& w, const UploadYoutubeData& u, const RecordLayouts& L) {
     w.ClassRecord(w.NewId(), L.youtube);
     w.SharedString(u.strTitle);
     w.Int32(u.nHits);
@@ -134,7 +57,7 @@ void WriteUpload(Writer& w, const UploadYoutubeData& u, const Layouts& L) {
     w.Int32(u.nState);
 }
 
-void WriteUpload(Writer& w, const UploadTwitchData& u, const Layouts& L) {
+void WriteUpload(Writer& w, const UploadTwitchData& u, const RecordLayouts& L) {
     w.ClassRecord(w.NewId(), L.twitch);
     w.SharedString(u.strTitle);
     w.Int32(u.nHits);
@@ -147,15 +70,18 @@ void WriteUpload(Writer& w, const UploadTwitchData& u, const Layouts& L) {
 }
 
 template <typename T>
-void WriteUploadArray(Writer& w, int32_t id, std::span<const T> data, const char* className, const Layouts& L) {
+void WriteUploadArray(Writer& w, int32_t id, std::span<const T> data, const char* className,
+                      const RecordLayouts& L) {
     w.ClassArray(id, static_cast<int32_t>(data.size()), className, L.lib);
     for (const auto& u : data) WriteUpload(w, u, L);
 }
 
 // Reference-type elements are written after the array, as objects of their own.
-void WriteRewardArray(Writer& w, int32_t id, std::span<const RewardItem> items, int32_t length, const Layouts& L) {
+void WriteRewardArray(Writer& w, int32_t id, std::span<const RewardItem> items, int32_t length,
+                      const RecordLayouts& L) {
     w.ClassArray(id, length, "RewardItem", L.lib);
-    for (const auto& r : items) w.Deferred([&r, &L](Writer& w2, int32_t rid) { WriteRewardItem(w2, rid, r, L); });
+    for (const auto& r : items)
+        w.Deferred([&r, &L](Writer& w2, int32_t rid) { WriteRewardItem(w2, rid, r, L); });
     w.Nulls(length - static_cast<int32_t>(items.size()));
 }
 
@@ -192,7 +118,7 @@ std::string UploadRecordText(std::span<const T> data, const char* className) {
     return RecordText([&](Writer& w, int32_t root) {
         const int32_t lib = w.NewId();
         w.Library(lib, RecordLibraryName());
-        const Layouts L(lib);
+        const RecordLayouts L(lib, RecordLibraryName());
         WriteUploadArray(w, root, data, className, L);
         w.WriteDeferred();  // while L lives
     });
@@ -217,188 +143,6 @@ int32_t Utf16Length(std::string_view s) {
 
 // ---------------------------------------------------------------- reading
 
-struct LoadFault {
-    std::string reason;
-};
-[[noreturn]] void Bad(std::string reason) { throw LoadFault{std::move(reason)}; }
-
-using nrbf::Object;
-using nrbf::Value;
-
-// Maps a parsed graph onto the game's types, checking every class name and member type.
-class Mapper {
-public:
-    explicit Mapper(const nrbf::Graph& g) : g_(g) {}
-
-    const Value* Member(const Object& o, std::string_view name) const { return g_.Member(o, name); }
-
-    int32_t Int32(const Value* v) const {
-        if (!IsPrimitive(v, PrimitiveType::Int32)) Bad("expected an int32");
-        return static_cast<int32_t>(static_cast<int64_t>(v->bits));
-    }
-    bool Bool(const Value* v) const {
-        if (!IsPrimitive(v, PrimitiveType::Boolean)) Bad("expected a bool");
-        return v->bits != 0;
-    }
-    Decimal Dec(const Value* v) const {
-        if (!IsPrimitive(v, PrimitiveType::Decimal)) Bad("expected a decimal");
-        const auto d = Decimal::TryParse(g_.Text(*v));
-        if (!d) Bad("unreadable decimal");
-        return *d;
-    }
-    DateTime Time(const Value* v) const {
-        if (!IsPrimitive(v, PrimitiveType::DateTime)) Bad("expected a date-time");
-        const auto ticks = static_cast<int64_t>(v->bits & nrbf::kDateTimeTicksMask);
-        if (ticks > nrbf::kMaxDateTimeTicks) Bad("date-time out of range");
-        return DateTime{ticks};  // the kind bits are dropped: the game keeps local wall-clock time
-    }
-    // A null string reads as the empty text.
-    std::string String(const Value* v) {
-        if (!v || v->IsNull()) return {};
-        std::string_view text;
-        if (IsPrimitive(v, PrimitiveType::String)) {
-            text = g_.Text(*v);
-        } else {
-            const Object* o = g_.Resolve(*v);
-            if (!o || o->kind != Object::Kind::String) Bad("expected a string");
-            text = o->text;
-        }
-        if (text.size() > budget_) Bad("strings too large");
-        budget_ -= text.size();
-        return std::string(text);
-    }
-
-    const Object& ClassObject(const Value* v, std::string_view className) const {
-        const Object* o = v ? g_.Resolve(*v) : nullptr;
-        if (!o || o->kind != Object::Kind::Class || g_.ClassOf(*o).name != className) Bad("unexpected class");
-        return *o;
-    }
-    // An enumeration: a record of its class with the int32 member value__.
-    int32_t Enum(const Value* v, std::string_view className) const {
-        return Int32(Member(ClassObject(v, className), "value__"));
-    }
-
-    // An array whose declared element type is primitive `t`; null for a null member.
-    const Object* PrimitiveArray(const Value* v, PrimitiveType t) const {
-        if (v->IsNull()) return nullptr;
-        const Object* a = g_.Resolve(*v);
-        if (!a || a->kind != Object::Kind::Array || a->elementType.type != BinaryType::Primitive ||
-            a->elementType.primitive != t)
-            Bad("unexpected array");
-        return a;
-    }
-    // An array declared as of `className` (or of object, with every element then checked).
-    const Object* RecordArray(const Value* v, std::string_view className) const {
-        if (v->IsNull()) return nullptr;
-        const Object* a = g_.Resolve(*v);
-        if (!a || a->kind != Object::Kind::Array) Bad("expected an array");
-        const auto& t = a->elementType;
-        const bool declared = (t.type == BinaryType::Class || t.type == BinaryType::SystemClass) && t.className == className;
-        if (!declared && t.type != BinaryType::Object) Bad("unexpected array element type");
-        return a;
-    }
-
-    // Stored entries replace the front of `out`; the rest keep what `out` holds.
-    template <size_t N>
-    void Ints(const Value* v, std::array<int32_t, N>& out) const {
-        if (!v) return;
-        const Object* a = PrimitiveArray(v, PrimitiveType::Int32);
-        if (!a) return;
-        for (size_t i = 0; i < N && i < a->values.size(); ++i)
-            out[i] = static_cast<int32_t>(static_cast<int64_t>(a->values[i].bits));
-    }
-    void Bools(const Object& a, std::span<bool> out) const {
-        for (size_t i = 0; i < out.size() && i < a.values.size(); ++i) out[i] = a.values[i].bits != 0;
-    }
-
-    RewardItem Reward(const Object& o) {
-        RewardItem r;
-        if (const Value* v = Member(o, "reward")) {
-            const int32_t kind = Enum(v, "REWARD");
-            r.reward = kind >= ToInt(REWARD::NONE) && kind <= ToInt(REWARD::Costume) ? static_cast<REWARD>(kind)
-                                                                                     : REWARD::NONE;
-        }
-        if (const Value* v = Member(o, "amount")) r.amount = Dec(v);
-        if (const Value* v = Member(o, "msg")) r.msg = String(v);
-        return r;
-    }
-
-    UploadYoutubeData Upload(const Object& o, UploadYoutubeData u) {
-        if (const Value* v = Member(o, "strTitle")) u.strTitle = String(v);
-        if (const Value* v = Member(o, "nHits")) u.nHits = Int32(v);
-        if (const Value* v = Member(o, "nRewardHits")) u.nRewardHits = Int32(v);
-        if (const Value* v = Member(o, "strRegistrationDate")) u.strRegistrationDate = String(v);
-        if (const Value* v = Member(o, "nTime")) u.nTime = Int32(v);
-        if (const Value* v = Member(o, "nState")) u.nState = UploadState(Int32(v));
-        return u;
-    }
-    UploadTwitchData Upload(const Object& o, UploadTwitchData u) {
-        if (const Value* v = Member(o, "strTitle")) u.strTitle = String(v);
-        if (const Value* v = Member(o, "nHits")) u.nHits = Int32(v);
-        if (const Value* v = Member(o, "nRewardHits")) u.nRewardHits = Int32(v);
-        if (const Value* v = Member(o, "strCategory")) u.strCategory = String(v);
-        if (const Value* v = Member(o, "strRegistrationDate")) u.strRegistrationDate = String(v);
-        if (const Value* v = Member(o, "nLikeIt")) u.nLikeIt = Int32(v);
-        if (const Value* v = Member(o, "nComment")) u.nComment = Int32(v);
-        if (const Value* v = Member(o, "nState")) u.nState = UploadState(Int32(v));
-        return u;
-    }
-
-    // Entries [0, stored) come from the array (a null entry is a default record); the rest of
-    // `out` is reset to defaults; stored entries past `out` are ignored.
-    template <typename T>
-    void Uploads(const Object& a, std::span<T> out, std::string_view className) {
-        for (size_t i = 0; i < out.size(); ++i) {
-            if (i >= static_cast<size_t>(a.length)) {
-                out[i] = T{};
-                continue;
-            }
-            const Value* e = g_.Element(a, static_cast<int32_t>(i));
-            out[i] = e ? Upload(ClassObject(e, className), T{}) : T{};
-        }
-    }
-
-    // The non-null RewardItem entries among the first `count` of the array, in order.
-    void Rewards(const Object& a, int32_t count, std::vector<RewardItem>& out) {
-        for (size_t k = 0; k < a.indexes.size() && a.indexes[k] < count; ++k)
-            out.push_back(Reward(ClassObject(&a.values[k], "RewardItem")));
-    }
-
-    // The generic list record: its item array, of which the first _size entries are the list.
-    void RewardList(const Value* v, std::vector<RewardItem>& out) {
-        if (v->IsNull()) return;
-        const Object* list = g_.Resolve(*v);
-        if (!list || list->kind != Object::Kind::Class) Bad("expected a list");
-        const auto arg = nrbf::SingleGenericArgument(g_.ClassOf(*list).name, kListName);
-        if (!arg || *arg != "RewardItem") Bad("unexpected list class");
-        const Value* items = Member(*list, "_items");
-        const Value* size = Member(*list, "_size");
-        if (!items || !size) Bad("list without items");
-        const int32_t n = Int32(size);
-        const Object* a = RecordArray(items, "RewardItem");
-        if (n < 0 || n > (a ? a->length : 0)) Bad("list size out of range");
-        if (a) Rewards(*a, n, out);
-    }
-
-    // The text builder's content; its other members do not matter to us.
-    std::string TextBuilder(const Value* v) {
-        if (v->IsNull()) return {};
-        const Object* o = g_.Resolve(*v);
-        if (!o || o->kind != Object::Kind::Class || g_.ClassOf(*o).name != kStringBuilderName) Bad("expected a text builder");
-        const Value* s = Member(*o, "m_StringValue");
-        return s ? String(s) : std::string();
-    }
-
-private:
-    static bool IsPrimitive(const Value* v, PrimitiveType t) {
-        return v && v->kind == Value::Kind::Primitive && v->primitive == t;
-    }
-    static int32_t UploadState(int32_t s) { return s >= 0 && s <= 4 ? s : 0; }  // UPLOAD_STATE NONE..UPLOAD_COMPLETE
-
-    const nrbf::Graph& g_;
-    size_t budget_ = kStringBudget;
-};
-
 // Decodes a record text and hands its root to `map`, which fills a copy that is committed only
 // when everything was read. Any fault is logged and reported as false.
 template <typename Map>
@@ -406,14 +150,14 @@ bool LoadRecordText(std::string_view text, Map&& map) {
     if (text.empty()) return true;
     try {
         const auto bytes = Base64Decode(text);
-        if (!bytes) Bad("not base64");
+        if (!bytes) RecordMapper::Bad("not base64");
         std::string why;
-        const auto graph = nrbf::Parse(*bytes, {}, &why);
-        if (!graph) Bad(why);
-        Mapper m(*graph);
+        const auto graph = nrbf::Reader::Parse(*bytes, {}, &why);
+        if (!graph) RecordMapper::Bad(why);
+        RecordMapper m(*graph);
         map(m, *graph->Root());
         return true;
-    } catch (const LoadFault&) {
+    } catch (const RecordFault&) {
     } catch (const std::bad_alloc&) {
     }
     platform::Log(kLoadError);
@@ -422,8 +166,8 @@ bool LoadRecordText(std::string_view text, Map&& map) {
 
 template <typename T>
 bool LoadUploads(std::span<T> data, std::string_view text, const char* className) {
-    return LoadRecordText(text, [&](Mapper& m, const Object& root) {
-        Value rootRef{Value::Kind::Object, PrimitiveType::None, root.id, 0};
+    return LoadRecordText(text, [&](RecordMapper& m, const Object& root) {
+        const Value rootRef = Value::ObjectRef(root.id);
         const Object* a = m.RecordArray(&rootRef, className);
         std::vector<T> copy(data.size());
         m.Uploads(*a, std::span<T>(copy), className);
@@ -431,7 +175,9 @@ bool LoadUploads(std::span<T> data, std::string_view text, const char* className
     });
 }
 
-int32_t InRange(int32_t v, int32_t lo, int32_t hi, int32_t fallback) { return v >= lo && v <= hi ? v : fallback; }
+int32_t InRange(int32_t v, int32_t lo, int32_t hi, int32_t fallback) {
+    return v >= lo && v <= hi ? v : fallback;
+}
 
 // A cloud record is outside input: values the game uses as table indexes are brought into range.
 void BringIntoRange(UserData& d) {
@@ -439,36 +185,45 @@ void BringIntoRange(UserData& d) {
     d.costume = static_cast<Costume>(InRange(ToInt(d.costume), 1, 8, ToInt(Costume::Costume_1)));
     d.MainMission = static_cast<MISSION>(
         InRange(ToInt(d.MainMission), ToInt(MISSION::NONE), ToInt(MISSION::END) - 1, ToInt(MISSION::NONE)));
-    d.MainMissionReward = static_cast<REWARD>(
-        InRange(ToInt(d.MainMissionReward), ToInt(REWARD::NONE), ToInt(REWARD::Costume), ToInt(REWARD::NONE)));
-    d.cameraPos = static_cast<Camera_Position>(InRange(ToInt(d.cameraPos), ToInt(Camera_Position::Camera_Pos_CloseUp),
-                                                       ToInt(Camera_Position::Camera_Pos_2),
-                                                       ToInt(Camera_Position::Camera_Pos_Basic)));
-    d.chatScale = static_cast<CHAT_SCALE>(InRange(ToInt(d.chatScale), ToInt(CHAT_SCALE::ChatScale_6),
-                                                  ToInt(CHAT_SCALE::ChatScale_10), ToInt(CHAT_SCALE::ChatScale_6)));
+    d.MainMissionReward = static_cast<REWARD>(InRange(ToInt(d.MainMissionReward), ToInt(REWARD::NONE),
+                                                      ToInt(REWARD::Costume), ToInt(REWARD::NONE)));
+    d.cameraPos = static_cast<Camera_Position>(
+        InRange(ToInt(d.cameraPos), ToInt(Camera_Position::Camera_Pos_CloseUp),
+                ToInt(Camera_Position::Camera_Pos_2), ToInt(Camera_Position::Camera_Pos_Basic)));
+    d.chatScale =
+        static_cast<CHAT_SCALE>(InRange(ToInt(d.chatScale), ToInt(CHAT_SCALE::ChatScale_6),
+                                        ToInt(CHAT_SCALE::ChatScale_10), ToInt(CHAT_SCALE::ChatScale_6)));
     d.MainMissionFirstStep = std::max(d.MainMissionFirstStep, 0);
     for (auto& g : d.HobbyGrade) g = std::clamp(g, ToInt(HOBBY_GRADE::NONE), ToInt(HOBBY_GRADE::PLATINUM));
     for (auto& l : d.ManagerLevel) l = std::clamp(l, 0, 5);
-    for (std::span<int32_t> states : {std::span<int32_t>(d.Equipment), std::span<int32_t>(d.Interior),
-                                      std::span<int32_t>(d.Pet)})
+    for (std::span<int32_t> states :
+         {std::span<int32_t>(d.Equipment), std::span<int32_t>(d.Interior), std::span<int32_t>(d.Pet)})
         for (auto& s : states) s = std::clamp(s, ToInt(ITEM_STATE::BUYABLE), ToInt(ITEM_STATE::USING));
 }
 
 }  // namespace
 
-const std::string& RecordLibraryName() { return LibraryNameSetting(); }
-void SetRecordLibraryName(std::string name) { LibraryNameSetting() = std::move(name); }
+const std::string& RecordLibraryName() {
+    return LibraryNameSetting();
+}
+void SetRecordLibraryName(std::string name) {
+    LibraryNameSetting() = std::move(name);
+}
 
 // ---------------------------------------------------------------- record texts
 
-std::string SetStructData(std::span<const UploadYoutubeData> data) { return UploadRecordText(data, "UploadYoutubeData"); }
-std::string SetStructData(std::span<const UploadTwitchData> data) { return UploadRecordText(data, "UploadTwitchData"); }
+std::string SetStructData(std::span<const UploadYoutubeData> data) {
+    return UploadRecordText(data, "UploadYoutubeData");
+}
+std::string SetStructData(std::span<const UploadTwitchData> data) {
+    return UploadRecordText(data, "UploadTwitchData");
+}
 
 std::string SetStructData(std::span<const RewardItem> data) {
     return RecordText([&](Writer& w, int32_t root) {
         const int32_t lib = w.NewId();
         w.Library(lib, RecordLibraryName());
-        const Layouts L(lib);
+        const RecordLayouts L(lib, RecordLibraryName());
         WriteRewardArray(w, root, data, static_cast<int32_t>(data.size()), L);
         w.WriteDeferred();  // while L lives
     });
@@ -486,8 +241,8 @@ bool GetStructData(std::span<UploadTwitchData> data, std::string_view prefsData)
 }
 
 bool GetStructData(std::span<bool> data, std::string_view prefsData) {
-    return LoadRecordText(prefsData, [&](Mapper& m, const Object& root) {
-        Value rootRef{Value::Kind::Object, PrimitiveType::None, root.id, 0};
+    return LoadRecordText(prefsData, [&](RecordMapper& m, const Object& root) {
+        const Value rootRef = Value::ObjectRef(root.id);
         const Object* a = m.PrimitiveArray(&rootRef, PrimitiveType::Boolean);
         // Entries past the stored ones are reset, as for the other arrays.
         std::fill(data.begin(), data.end(), false);
@@ -496,12 +251,13 @@ bool GetStructData(std::span<bool> data, std::string_view prefsData) {
 }
 
 bool GetStructData(std::vector<RewardItem>& data, std::string_view prefsData) {
-    return LoadRecordText(prefsData, [&](Mapper& m, const Object& root) {
-        Value rootRef{Value::Kind::Object, PrimitiveType::None, root.id, 0};
+    return LoadRecordText(prefsData, [&](RecordMapper& m, const Object& root) {
+        const Value rootRef = Value::ObjectRef(root.id);
         const Object* a = m.RecordArray(&rootRef, "RewardItem");
         std::vector<RewardItem> loaded;
         m.Rewards(*a, a->length, loaded);
-        data.insert(data.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
+        data.insert(data.end(), std::make_move_iterator(loaded.begin()),
+                    std::make_move_iterator(loaded.end()));
     });
 }
 
@@ -511,7 +267,7 @@ std::vector<uint8_t> SerializeForClass(const UserData& d) {
     Writer w;
     const int32_t root = w.NewId();
     const int32_t lib = w.NewId();
-    const Layouts L(lib);
+    const RecordLayouts L(lib, RecordLibraryName());
     auto ints = [&w](std::span<const int32_t> a) {
         w.Deferred([a](Writer& w2, int32_t id) { WritePrimitiveArray(w2, id, a); });
     };
@@ -573,10 +329,10 @@ std::vector<uint8_t> SerializeForClass(const UserData& d) {
     w.Int32(d.UploadPollution);
     w.Deferred([&](Writer& w2, int32_t id) {
         w2.ClassRecord(id, L.stringBuilder);
-        w2.Int32(INT32_MAX);                                   // m_MaxCapacity
-        w2.Int32(std::max(16, Utf16Length(d.sbTemp)));         // Capacity
-        w2.SharedString(d.sbTemp);                             // m_StringValue
-        w2.Int32(0);                                           // m_currentThread
+        w2.Int32(INT32_MAX);                            // m_MaxCapacity
+        w2.Int32(std::max(16, Utf16Length(d.sbTemp)));  // Capacity
+        w2.SharedString(d.sbTemp);                      // m_StringValue
+        w2.Int32(0);                                    // m_currentThread
     });
     w.DecimalValue(d.moneyPerTouch);
     w.DecimalValue(d.moneyPerSecond);
@@ -600,11 +356,13 @@ std::unique_ptr<UserData> DeserializeForClass(std::span<const uint8_t> bytes, pl
                                               const platform::NowSource& now, std::string* error) {
     try {
         std::string why;
-        const auto graph = nrbf::Parse(bytes, {}, &why);
-        if (!graph) Bad(why);
+        const auto graph = nrbf::Reader::Parse(bytes, {}, &why);
+        if (!graph) RecordMapper::Bad(why);
         const Object* root = graph->Root();
-        if (root->kind != Object::Kind::Class || graph->ClassOf(*root).name != "UserData") Bad("not a UserData record");
-        Mapper m(*graph);
+        if (root->kind != Object::Kind::Class ||
+            !nrbf::TypeNameMatches(graph->ClassOf(*root).name, "UserData"))
+            RecordMapper::Bad("not a UserData record");
+        RecordMapper m(*graph);
         auto d = std::make_unique<UserData>(store, now);
         // A member the record lacks keeps its default, so records of older layouts still load.
         auto get = [&](const char* name) { return m.Member(*root, name); };
@@ -641,10 +399,14 @@ std::unique_ptr<UserData> DeserializeForClass(std::span<const uint8_t> bytes, pl
         if ((v = get("DailyPackageCount"))) d->DailyPackageCount = m.Int32(v);
         if ((v = get("DailyPackageTime"))) d->DailyPackageTime = m.Time(v);
         const std::pair<const char*, bool*> flags[] = {
-            {"IsSFX", &d->IsSFX},           {"IsBGM", &d->IsBGM},
-            {"ISPush", &d->ISPush},         {"IsBright", &d->IsBright},
-            {"IsTutorial", &d->IsTutorial}, {"IsSkipAds", &d->IsSkipAds},
-            {"IsTouchDrag", &d->IsTouchDrag}, {"IsBottomUIReverse", &d->IsBottomUIReverse},
+            {"IsSFX", &d->IsSFX},
+            {"IsBGM", &d->IsBGM},
+            {"ISPush", &d->ISPush},
+            {"IsBright", &d->IsBright},
+            {"IsTutorial", &d->IsTutorial},
+            {"IsSkipAds", &d->IsSkipAds},
+            {"IsTouchDrag", &d->IsTouchDrag},
+            {"IsBottomUIReverse", &d->IsBottomUIReverse},
             {"IsHighGraphic", &d->IsHighGraphic},
         };
         for (const auto& [name, field] : flags)
@@ -675,7 +437,7 @@ std::unique_ptr<UserData> DeserializeForClass(std::span<const uint8_t> bytes, pl
                 m.Bools(*a, std::span<bool>(d->IsAchievementComplete));
         BringIntoRange(*d);
         return d;
-    } catch (const LoadFault& f) {
+    } catch (const RecordFault& f) {
         if (error) *error = f.reason;
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory";
