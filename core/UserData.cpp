@@ -308,7 +308,14 @@ void UserData::LoadData(Datas data) {
         case Datas::OPTION_BGM: IsBGM = Bool(true); break;
         case Datas::OPTION_PUSH: ISPush = Bool(true); break;
         case Datas::OPTION_BRIGHT: IsBright = Bool(true); break;
-        case Datas::MAINMISSION_STEP: MainMissionFirstStep = Int(0); break;
+        case Datas::MAINMISSION_STEP: {
+            // The step indexes the first-mission chain; past its end only means "chain done",
+            // but below 0 there is no entry at all.
+            const int32_t v = Int(0);
+            MainMissionFirstStep = std::max(v, 0);
+            if (v < 0) Mend(data, v, "0");
+            break;
+        }
         case Datas::MAINMISSION_TYPE: {
             const int32_t v = Int(ToInt(MISSION::NONE));
             const bool known = v >= ToInt(MISSION::NONE) && v < ToInt(MISSION::END);

@@ -242,6 +242,7 @@ TEST_F(UserDataTest, OutOfRangeEnumerationsAreMended) {
         {"CHAT_SCALE", 7, 0}, {"CHAT_SCALE", -1, 0}, {"CHAT_SCALE", 2, 2},
         {"MAINMISSION_TYPE", 18, -1}, {"MAINMISSION_TYPE", -2, -1}, {"MAINMISSION_TYPE", 17, 17},
         {"MAINMISSION_REWARD", 9, -1}, {"MAINMISSION_REWARD", 8, 8},
+        {"MAINMISSION_STEP", -1, 0}, {"MAINMISSION_STEP", INT32_MIN, 0}, {"MAINMISSION_STEP", 17, 17},
     };
     for (const Case& c : cases) {
         store.SetInt(c.key, c.stored);
@@ -253,6 +254,7 @@ TEST_F(UserDataTest, OutOfRangeEnumerationsAreMended) {
                             : std::string(c.key) == "CAMERA_POSITION" ? ToInt(u.cameraPos)
                             : std::string(c.key) == "CHAT_SCALE"      ? ToInt(u.chatScale)
                             : std::string(c.key) == "MAINMISSION_TYPE" ? ToInt(u.MainMission)
+                            : std::string(c.key) == "MAINMISSION_STEP" ? u.MainMissionFirstStep
                                                                         : ToInt(u.MainMissionReward);
         EXPECT_EQ(got, c.expected) << c.key << " " << c.stored;
         EXPECT_EQ(log.Contains(c.key), got != c.stored) << c.key << " " << c.stored << ": " << log.Text();

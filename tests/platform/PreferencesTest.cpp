@@ -147,6 +147,20 @@ TEST_F(SqlitePreferencesTest, ValuesSurviveReopen) {
     EXPECT_EQ(s->Keys().size(), 3u);
 }
 
+// The journal mode is kept in the file header (bytes 18 and 19 are 2 for WAL), so this shows the
+// store really runs with a write-ahead log rather than a rollback journal.
+TEST_F(SqlitePreferencesTest, StoreFileUsesTheWriteAheadLog) {
+    {
+        auto s = Open();
+        s->SetInt("JEWEL", 1);
+    }
+    const std::string header = ReadAll(file).substr(0, 20);
+    ASSERT_EQ(header.size(), 20u);
+    EXPECT_EQ(header.substr(0, 15), "SQLite format 3");
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+}
+
 // Built with append: GCC 12 at -O2 misreports "literal" + std::string as an overlapping copy.
 std::string NumberedKey(int i) { return std::string("K").append(std::to_string(i)); }
 
