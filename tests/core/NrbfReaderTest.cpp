@@ -1,11 +1,10 @@
-#include "core/NrbfReader.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/NrbfReader.h"
 #include "core/NrbfTypeName.h"
 #include "tests/core/NrbfTestBytes.h"
 
@@ -90,37 +89,78 @@ std::vector<Hostile> HostileCases() {
     return {
         {"no end record", [](B& b) { b.String(1, "a"); }},
         {"no root object", [](B& b) { b.String(2, "a").End(); }},
-        {"string longer than the stream", [](B& b) { b.U8(B::kObjectString).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).Raw("ab").End(); }},
-        {"length prefix of six bytes", [](B& b) { b.U8(B::kObjectString).I32(1).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(0x01).End(); }},
-        {"length prefix past 2^31", [](B& b) { b.U8(B::kObjectString).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x0F).End(); }},
-        {"huge primitive array", [](B& b) { b.U8(B::kArraySinglePrimitive).I32(1).I32(0x7FFFFFFF).U8(B::kInt32).I32(1).End(); }},
-        {"array longer than its bytes", [](B& b) { b.U8(B::kArraySinglePrimitive).I32(1).I32(900'000).U8(B::kInt64).I64(1).End(); }},
+        {"string longer than the stream",
+         [](B& b) {
+             b.U8(B::kObjectString).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).Raw("ab").End();
+         }},
+        {"length prefix of six bytes",
+         [](B& b) {
+             b.U8(B::kObjectString).I32(1).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(0x01).End();
+         }},
+        {"length prefix past 2^31",
+         [](B& b) { b.U8(B::kObjectString).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x0F).End(); }},
+        {"huge primitive array",
+         [](B& b) { b.U8(B::kArraySinglePrimitive).I32(1).I32(0x7FFFFFFF).U8(B::kInt32).I32(1).End(); }},
+        {"array longer than its bytes",
+         [](B& b) { b.U8(B::kArraySinglePrimitive).I32(1).I32(900'000).U8(B::kInt64).I64(1).End(); }},
         {"negative array length", [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(-1).End(); }},
         {"huge object array", [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(0x7FFFFFFF).Null().End(); }},
-        {"huge member count", [](B& b) { b.U8(B::kSystemClassWithMembersAndTypes).I32(1).Lps("T").I32(0x7FFFFFFF).End(); }},
-        {"negative member count", [](B& b) { b.U8(B::kSystemClassWithMembersAndTypes).I32(1).Lps("T").I32(-3).End(); }},
-        {"null run past the array end", [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(3).Nulls256(5).End(); }},
+        {"huge member count",
+         [](B& b) { b.U8(B::kSystemClassWithMembersAndTypes).I32(1).Lps("T").I32(0x7FFFFFFF).End(); }},
+        {"negative member count",
+         [](B& b) { b.U8(B::kSystemClassWithMembersAndTypes).I32(1).Lps("T").I32(-3).End(); }},
+        {"null run past the array end",
+         [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(3).Nulls256(5).End(); }},
         {"huge null run", [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(3).Nulls(0x7FFFFFFF).End(); }},
-        {"empty null run", [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(3).Nulls256(0).Nulls256(3).End(); }},
+        {"empty null run",
+         [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(3).Nulls256(0).Nulls256(3).End(); }},
         {"null run as a member", [](B& b) { b.Class(1, "T", {B::Str("s")}, 0).Nulls256(2).End(); }},
         {"dangling reference", [](B& b) { b.Class(1, "T", {B::Str("s")}, 0).Ref(99).End(); }},
-        {"duplicate object id", [&](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(2).Ref(2).Ref(2); thing(b, 2); thing(b, 2); b.End(); }},
+        {"duplicate object id",
+         [&](B& b) {
+             b.U8(B::kArraySingleObject).I32(1).I32(2).Ref(2).Ref(2);
+             thing(b, 2);
+             thing(b, 2);
+             b.End();
+         }},
         {"duplicate library id", [](B& b) { b.Library(2, "a").Library(2, "b").String(1, "x").End(); }},
         {"metadata that was never defined", [](B& b) { b.WithId(1, 5).I32(1).End(); }},
-        {"class of an unknown library", [](B& b) { b.Class(1, "T", {B::Prim("n", B::kInt32)}, 9).I32(1).End(); }},
+        {"class of an unknown library",
+         [](B& b) { b.Class(1, "T", {B::Prim("n", B::kInt32)}, 9).I32(1).End(); }},
         {"unknown record type", [](B& b) { b.U8(0x30).End(); }},
         {"method call record", [](B& b) { b.U8(21).I32(0).End(); }},
-        {"class without member types", [](B& b) { b.Library(2, "L").U8(B::kClassWithMembers).I32(1).Lps("T").I32(1).Lps("n").I32(2).I32(5).End(); }},
-        {"string as a primitive array type", [](B& b) { b.U8(B::kArraySinglePrimitive).I32(1).I32(1).U8(18).Lps("x").End(); }},
+        {"class without member types",
+         [](B& b) {
+             b.Library(2, "L").U8(B::kClassWithMembers).I32(1).Lps("T").I32(1).Lps("n").I32(2).I32(5).End();
+         }},
+        {"string as a primitive array type",
+         [](B& b) { b.U8(B::kArraySinglePrimitive).I32(1).I32(1).U8(18).Lps("x").End(); }},
         {"null as a primitive type", [](B& b) { b.Class(1, "T", {B::Prim("n", 17)}, 0).End(); }},
         {"unused primitive code", [](B& b) { b.Class(1, "T", {B::Prim("n", 4)}, 0).I32(0).End(); }},
-        {"binary type out of range", [](B& b) { b.U8(B::kSystemClassWithMembersAndTypes).I32(1).Lps("T").I32(1).Lps("n").U8(8).End(); }},
-        {"boxed string primitive", [](B& b) { b.U8(B::kArraySingleObject).I32(1).I32(1).U8(B::kMemberPrimitiveTyped).U8(18).Lps("x").End(); }},
+        {"binary type out of range",
+         [](B& b) { b.U8(B::kSystemClassWithMembersAndTypes).I32(1).Lps("T").I32(1).Lps("n").U8(8).End(); }},
+        {"boxed string primitive",
+         [](B& b) {
+             b.U8(B::kArraySingleObject).I32(1).I32(1).U8(B::kMemberPrimitiveTyped).U8(18).Lps("x").End();
+         }},
         {"text that is not UTF-8", [](B& b) { b.String(1, "\xC3\x28").End(); }},
         {"overlong UTF-8", [](B& b) { b.String(1, "\xC0\xAF").End(); }},
         {"UTF-16 surrogate in UTF-8", [](B& b) { b.String(1, "\xED\xA0\x80").End(); }},
-        {"two-dimensional array", [](B& b) { b.U8(B::kBinaryArray).I32(1).U8(2).I32(2).I32(1).I32(1).U8(B::kPrimitive).U8(B::kInt32).I32(1).End(); }},
-        {"rank other than one", [](B& b) { b.U8(B::kBinaryArray).I32(1).U8(0).I32(0).U8(B::kPrimitive).U8(B::kInt32).End(); }},
+        {"two-dimensional array",
+         [](B& b) {
+             b.U8(B::kBinaryArray)
+                 .I32(1)
+                 .U8(2)
+                 .I32(2)
+                 .I32(1)
+                 .I32(1)
+                 .U8(B::kPrimitive)
+                 .U8(B::kInt32)
+                 .I32(1)
+                 .End();
+         }},
+        {"rank other than one",
+         [](B& b) { b.U8(B::kBinaryArray).I32(1).U8(0).I32(0).U8(B::kPrimitive).U8(B::kInt32).End(); }},
         {"stray null at top level", [](B& b) { b.Null().End(); }},
         {"second header", [](B& b) { b.Header(1).End(); }},
         {"root id that names nothing", [](B& b) { b.String(1, "a").End(); }, 7},
@@ -208,7 +248,8 @@ TEST(NrbfTypeNameTest, MatchesNamesWithNamespacesAndReadsGenericArguments) {
         const char* name;
         std::optional<std::string_view> arg;
     } cases[] = {
-        {"System.Collections.Generic.List`1[[Game.RewardItem, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
+        {"System.Collections.Generic.List`1[[Game.RewardItem, Assembly-CSharp, Version=0.0.0.0, "
+         "Culture=neutral, "
          "PublicKeyToken=null]]",
          "Game.RewardItem"},
         {"System.Collections.Generic.List`1[[RewardItem, StreamerLife]]", "RewardItem"},
@@ -217,7 +258,8 @@ TEST(NrbfTypeNameTest, MatchesNamesWithNamespacesAndReadsGenericArguments) {
         {"System.Collections.Generic.List`1", std::nullopt},
         {"System.Collections.Generic.List`1[[RewardItem, A]", std::nullopt},
         {"System.Collections.Generic.List`1[[RewardItem, A]][]", std::nullopt},
-        {"System.Collections.Generic.List`1[[System.Collections.Generic.List`1[[RewardItem, A]], B]]", std::nullopt},
+        {"System.Collections.Generic.List`1[[System.Collections.Generic.List`1[[RewardItem, A]], B]]",
+         std::nullopt},
         {"System.Collections.Generic.List`1[[ , A]]", std::nullopt},
         {"System.Collections.Generic.Dictionary`2[[RewardItem, A],[RewardItem, A]]", std::nullopt},
     };

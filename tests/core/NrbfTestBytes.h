@@ -12,14 +12,34 @@ class NrbfTestBytes {
 public:
     // Record type codes.
     enum : uint8_t {
-        kHeader = 0, kClassWithId = 1, kSystemClassWithMembers = 2, kClassWithMembers = 3,
-        kSystemClassWithMembersAndTypes = 4, kClassWithMembersAndTypes = 5, kObjectString = 6,
-        kBinaryArray = 7, kMemberPrimitiveTyped = 8, kMemberReference = 9, kObjectNull = 10,
-        kMessageEnd = 11, kLibrary = 12, kNullMultiple256 = 13, kNullMultiple = 14,
-        kArraySinglePrimitive = 15, kArraySingleObject = 16, kArraySingleString = 17,
+        kHeader = 0,
+        kClassWithId = 1,
+        kSystemClassWithMembers = 2,
+        kClassWithMembers = 3,
+        kSystemClassWithMembersAndTypes = 4,
+        kClassWithMembersAndTypes = 5,
+        kObjectString = 6,
+        kBinaryArray = 7,
+        kMemberPrimitiveTyped = 8,
+        kMemberReference = 9,
+        kObjectNull = 10,
+        kMessageEnd = 11,
+        kLibrary = 12,
+        kNullMultiple256 = 13,
+        kNullMultiple = 14,
+        kArraySinglePrimitive = 15,
+        kArraySingleObject = 16,
+        kArraySingleString = 17,
     };
     // Binary (member) type codes.
-    enum : uint8_t { kPrimitive = 0, kString = 1, kObject = 2, kSystemClass = 3, kClass = 4, kPrimitiveArray = 7 };
+    enum : uint8_t {
+        kPrimitive = 0,
+        kString = 1,
+        kObject = 2,
+        kSystemClass = 3,
+        kClass = 4,
+        kPrimitiveArray = 7
+    };
     // Primitive type codes.
     enum : uint8_t { kBoolean = 1, kDecimal = 5, kInt32 = 8, kInt64 = 9, kDateTime = 13 };
 
@@ -27,15 +47,19 @@ public:
     struct Member {
         std::string name;
         uint8_t type;
-        uint8_t primitive = 0;   // kPrimitive, kPrimitiveArray
-        std::string className;   // kSystemClass, kClass
-        int32_t libraryId = 0;   // kClass
+        uint8_t primitive = 0;  // kPrimitive, kPrimitiveArray
+        std::string className;  // kSystemClass, kClass
+        int32_t libraryId = 0;  // kClass
     };
     static Member Prim(std::string n, uint8_t p) { return {std::move(n), kPrimitive, p, {}, 0}; }
     static Member Str(std::string n) { return {std::move(n), kString, 0, {}, 0}; }
     static Member PrimArray(std::string n, uint8_t p) { return {std::move(n), kPrimitiveArray, p, {}, 0}; }
-    static Member Cls(std::string n, std::string c, int32_t lib) { return {std::move(n), kClass, 0, std::move(c), lib}; }
-    static Member SysCls(std::string n, std::string c) { return {std::move(n), kSystemClass, 0, std::move(c), 0}; }
+    static Member Cls(std::string n, std::string c, int32_t lib) {
+        return {std::move(n), kClass, 0, std::move(c), lib};
+    }
+    static Member SysCls(std::string n, std::string c) {
+        return {std::move(n), kSystemClass, 0, std::move(c), 0};
+    }
 
     NrbfTestBytes& U8(uint8_t v) {
         b_.push_back(v);

@@ -1,11 +1,10 @@
-#include "core/NrbfWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/Base64.h"
+#include "core/NrbfWriter.h"
 #include "core/StructData.h"
 #include "tests/core/NrbfTestBytes.h"
 
@@ -30,8 +29,9 @@ size_t BufferFor(size_t n) {
 void ExpectStreamThenZeros(const std::vector<uint8_t>& buffer, const std::vector<uint8_t>& stream) {
     ASSERT_EQ(buffer.size(), BufferFor(stream.size()));
     ASSERT_GE(buffer.size(), stream.size());
-    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(stream.size())),
-              stream);
+    EXPECT_EQ(
+        std::vector<uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(stream.size())),
+        stream);
     for (size_t i = stream.size(); i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0) << "at " << i;
 }
 
@@ -43,7 +43,9 @@ TEST(NrbfWriterTest, RewardRecordTextHasTheExpectedRecordsByteForByte) {
     expect.Header(1).Library(2, lib).ClassArray(1, 2, "RewardItem", 2).Ref(3).Ref(4);
     // The first item carries the class metadata, the second refers to it; the enumeration is a
     // record nested in its item; the equal message text is written once.
-    expect.Class(3, "RewardItem", {B::Cls("reward", "REWARD", 2), B::Prim("amount", B::kDecimal), B::Str("msg")}, 2)
+    expect
+        .Class(3, "RewardItem",
+               {B::Cls("reward", "REWARD", 2), B::Prim("amount", B::kDecimal), B::Str("msg")}, 2)
         .Enum(5, "REWARD", 1, 2)
         .Lps("12.5")
         .String(6, "hi");
@@ -82,14 +84,16 @@ TEST(NrbfWriterTest, EncodesLengthsNullRunsAndDateTimes) {
     const struct {
         size_t length;
         std::vector<uint8_t> prefix;
-    } lengths[] = {{0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}}};
+    } lengths[] = {
+        {0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}}};
     for (const auto& c : lengths) {
         nrbf::Writer w;
         w.LengthPrefixedString(std::string(c.length, 'x'));
         const auto& out = w.Bytes();
         ASSERT_EQ(out.size(), c.prefix.size() + c.length);
-        EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(c.prefix.size())),
-                  c.prefix)
+        EXPECT_EQ(
+            std::vector<uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(c.prefix.size())),
+            c.prefix)
             << c.length;
     }
 
