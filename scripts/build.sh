@@ -6,6 +6,6 @@ BUILD="$ROOT/build"; EXTRA=()
 if [ "${1:-}" = "--sanitize" ]; then
   BUILD="$ROOT/build-asan"; EXTRA=(-DSTREAMER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"  # JOBS=N limits the parallel build
 cmake -S "$ROOT" -B "$BUILD" "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
