@@ -1,0 +1,42 @@
+#pragma once
+// Pins an object to a side, corner or the centre of the screen (the design space), or
+// stretches the widget on it over the whole screen with an offset per edge (negative left
+// and bottom, positive right and top reach past the screen). Applied when it starts and,
+// unless runOnlyOnce, every frame after.
+//
+//   UIAnchor::Pin(obj, UIAnchor::Side::BottomRight, -20, 20);
+//   UIAnchor::StretchToScreen(frameObj, -45, -45, 48, 48);
+#include "platform/Component.h"
+
+namespace platform {
+
+class UIAnchor : public Component {
+public:
+    enum class Side : uint8_t { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
+
+    Side side = Side::Center;
+    // Fractions of the screen's width and height, then design units; y up.
+    float relativeOffsetX = 0, relativeOffsetY = 0;
+    float pixelOffsetX = 0, pixelOffsetY = 0;
+    bool runOnlyOnce = true;
+
+    // Stretching instead of pinning (needs a UIWidget on the object).
+    bool stretch = false;
+    float leftOffset = 0, bottomOffset = 0, rightOffset = 0, topOffset = 0;
+
+    // Pins at once and keeps pinning.
+    static UIAnchor* Pin(GameObject& object, Side side, float offsetX = 0, float offsetY = 0);
+    static UIAnchor* StretchToScreen(GameObject& object, float left, float bottom, float right, float top);
+
+    // The world point (y up, centre origin) of a side.
+    static void SidePoint(Side side, float& worldX, float& worldY);
+    void Apply();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool applied_ = false;
+};
+
+}  // namespace platform

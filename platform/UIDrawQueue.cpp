@@ -1,0 +1,97 @@
+#include "platform/UIDrawQueue.h"
+
+#include <algorithm>
+
+#include "platform/DrawContext.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/UIPanel.h"
+#include "platform/UIWidget.h"
+
+namespace platform {
+namespace {
+
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+std::size_t UIDrawQueue::AddGroup(UIPanel* panel, std::size_t parent) {
+    if (used_ == groups_.size()) groups_.emplace_back();
+    Group& g = groups_[used_];
+    g.items.clear();
+    g.panel = panel;
+    if (parent == static_cast<std::size_t>(-1)) {
+        g.depth = panel ? panel->depth : 0;
+        g.alpha = panel ? panel->alpha() : 1.0f;
+        g.clipped = panel && panel->clips();
+        if (g.clipped) g.clip = panel->DesignClipRect();
+    } else {
+        const Group& p = groups_[parent];
+        g.depth = panel->depth;
+        g.alpha = p.alpha * panel->alpha();
+        g.clipped = p.clipped || panel->clips();
+        if (panel->clips())
+            g.clip = p.clipped ? Intersect(p.clip, panel->DesignClipRect()) : panel->DesignClipRect();
+        else
+            g.clip = p.clip;
+    }
+    return used_++;
+}
+
+void UIDrawQueue::Collect(DrawContext& ctx, GameObject& o, std::size_t group, bool isTop, UIPanel* topPanel) {
+    if (!o.activeInHierarchy() || (ctx.layerMask & Layers::Mask(o.layer)) == 0) return;
+    UIPanel* panel = isTop ? topPanel : UIPanel::EnabledOn(o);
+    if (panel && !isTop) group = AddGroup(panel, group);
+    if (!isTop || panel) {
+        for (const auto& c : o.components()) {
+            Component* comp = c.get();
+            if (!comp->enabled() || comp->isDestroyed() || comp == panel) continue;
+            auto* w = dynamic_cast<UIWidget*>(comp);
+            if (isTop && !w) continue;
+            groups_[group].items.push_back({comp, w ? w->depth : 0, w != nullptr});
+        }
+    }
+    Transform& t = o.transform();
+    for (int i = 0, n = t.childCount(); i < n; ++i) Collect(ctx, t.GetChild(i).gameObject(), group, false, topPanel);
+}
+
+void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
+    used_ = 0;
+    order_.clear();
+    const std::size_t root = AddGroup(topPanel, static_cast<std::size_t>(-1));
+    groups_[root].alpha *= ctx.alpha;
+    Collect(ctx, top, root, true, topPanel);
+
+    for (std::size_t i = 0; i < used_; ++i) order_.push_back(&groups_[i]);
+    std::stable_sort(order_.begin(), order_.end(), [](const Group* a, const Group* b) { return a->depth < b->depth; });
+
+    const float savedAlpha = ctx.alpha;
+    for (Group* g : order_) {
+        if (g->items.empty() || g->alpha <= 0.0f) continue;
+        if (g->clipped && (g->clip.w <= 0 || g->clip.h <= 0)) continue;
+        std::stable_sort(g->items.begin(), g->items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+        if (g->clipped) ctx.Add(PushClip{g->clip});
+        ctx.alpha = g->alpha;
+        for (const Item& item : g->items) {
+            if (g->clipped && item.widget && !Overlaps(static_cast<UIWidget*>(item.component)->DesignBounds(), g->clip))
+                continue;
+            if (item.widget)
+                static_cast<UIWidget*>(item.component)->DrawInPanel(ctx);
+            else
+                item.component->Draw(ctx);
+        }
+        if (g->clipped) ctx.Add(PopClip{});
+    }
+    ctx.alpha = savedAlpha;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Draws an interface subtree in panel order: every panel in the subtree (and the subtree's
+// own top, as panel or as a plain group of depth 0) becomes a group; groups draw by panel
+// depth, and inside a group the widgets draw by widget depth, both ties in tree order. A
+// panel's group is clipped by its clip rectangle and by those of the panels above it, and
+// its alpha multiplies with theirs. Widgets outside their group's clip are skipped.
+// UIPanel and UIRoot own one each; the vectors are kept between frames.
+#include <vector>
+
+#include "platform/DrawList.h"
+
+namespace platform {
+
+class Component;
+class DrawContext;
+class GameObject;
+class UIPanel;
+
+class UIDrawQueue {
+public:
+    // topPanel: the panel on `top` that took over drawing, or null for a plain root. The
+    // engine has already drawn the components of `top` itself, except the widgets that
+    // share an object with a panel: those belong to the panel and are drawn here.
+    void Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel);
+
+    struct Item {
+        Component* component;
+        int depth;
+        bool widget;
+    };
+    struct Group {
+        UIPanel* panel = nullptr;
+        int depth = 0;
+        float alpha = 1;
+        bool clipped = false;
+        Rect clip{};
+        std::vector<Item> items;
+    };
+    // The groups of the last Draw, in drawing order (tests).
+    const std::vector<Group*>& order() const { return order_; }
+
+private:
+    void Collect(DrawContext& ctx, GameObject& o, std::size_t group, bool isTop, UIPanel* topPanel);
+    std::size_t AddGroup(UIPanel* panel, std::size_t parent);
+
+    std::vector<Group> groups_;
+    std::size_t used_ = 0;
+    std::vector<Group*> order_;
+};
+
+}  // namespace platform
