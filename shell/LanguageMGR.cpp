@@ -122,6 +122,11 @@ LANGUAGE LanguageMGR::LanguageFromLocaleName(std::string_view localeName) {
     return LANGUAGE::ENGLISH;
 }
 
+std::unique_ptr<platform::SystemLanguage> LanguageMGR::SystemLanguageForOption(std::string_view langOption) {
+    if (!langOption.empty()) return std::make_unique<platform::FixedSystemLanguage>(std::string(langOption));
+    return std::make_unique<platform::EnvironmentSystemLanguage>();
+}
+
 std::string LanguageMGR::UnescapeLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -5,6 +5,7 @@
 // Table texts may contain the two characters \n (backslash, n): a cell cannot hold a real line
 // break, so the loader turns each of them into a line break.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,10 @@ public:
     // three-letter codes and the English names of the two languages are understood too, so that
     // "--lang kor" or "--lang japanese" work.
     static LANGUAGE LanguageFromLocaleName(std::string_view localeName);
+
+    // Where the language comes from: the --lang value when one was given (not empty), else the
+    // locale environment (LC_ALL, LC_MESSAGES, LANG).
+    static std::unique_ptr<platform::SystemLanguage> SystemLanguageForOption(std::string_view langOption);
 
     // Replaces every backslash-n pair by a line break.
     static std::string UnescapeLineBreaks(std::string_view text);
