@@ -1,0 +1,326 @@
+#include "platform/sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+#include <utility>
+
+#include "platform/sdl/SpriteFill.h"
+
+namespace platform::sdl {
+namespace {
+
+// Coordinates past this many design units are garbage from a broken layout; SDL would turn
+// them into out-of-range integers.
+constexpr float kMaxCoordinate = 1e6f;
+
+bool Sane(float v) { return std::isfinite(v) && std::fabs(v) < kMaxCoordinate; }
+bool Sane(const Rect& r) { return Sane(r.x) && Sane(r.y) && Sane(r.w) && Sane(r.h); }
+
+bool Sane(const DrawCommand& command) {
+    if (auto* c = std::get_if<DrawRect>(&command)) return Sane(c->rect) && Sane(c->cornerRadius);
+    if (auto* c = std::get_if<DrawSprite>(&command)) return Sane(c->rect) && Sane(c->rotationDeg);
+    if (auto* c = std::get_if<DrawText>(&command)) return Sane(c->x) && Sane(c->y) && Sane(c->size);
+    if (auto* c = std::get_if<PushClip>(&command)) return Sane(c->rect);
+    return true;
+}
+
+SDL_Rect PixelRect(float x, float y, float w, float h) {
+    const int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
+    const int x1 = static_cast<int>(std::lround(x + w)), y1 = static_cast<int>(std::lround(y + h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, const FontLibrary& fonts)
+    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {}
+
+DrawListRenderer::~DrawListRenderer() { DropTextures(); }
+
+void DrawListRenderer::DropTextures() {
+    spriteTextures_.Clear();
+    textTextures_.Clear();
+    placeholder_.reset();
+}
+
+RenderStats DrawListRenderer::Stats() const {
+    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_};
+}
+
+void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHeight) {
+    drawn_ = skipped_ = 0;
+    box_ = Letterbox::Fit(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect base = PixelRect(box_.x, box_.y, box_.w, box_.h);
+    if (base.w <= 0 || base.h <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
+    SDL_RenderFillRect(renderer_, &base);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    clips_.assign(1, ClipState{base, false});
+    ApplyClip();
+    for (const DrawCommand& command : frame.commands) {
+        if (!Sane(command)) {
+            ++skipped_;
+            continue;
+        }
+        if (auto* push = std::get_if<PushClip>(&command)) {
+            PushClipCommand(push->rect);
+            continue;
+        }
+        if (std::holds_alternative<PopClip>(command)) {
+            PopClipCommand();
+            continue;
+        }
+        if (clips_.back().empty) {
+            ++skipped_;
+            continue;
+        }
+        if (auto* r = std::get_if<DrawRect>(&command))
+            DrawRectCommand(*r);
+        else if (auto* s = std::get_if<DrawSprite>(&command))
+            DrawSpriteCommand(*s);
+        else if (auto* t = std::get_if<DrawText>(&command))
+            DrawTextCommand(*t);
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_FRect DrawListRenderer::ToTarget(const Rect& r) const {
+    return {box_.x + r.x * box_.scale, box_.y + r.y * box_.scale, r.w * box_.scale, r.h * box_.scale};
+}
+
+void DrawListRenderer::ApplyClip() {
+    if (!clips_.back().empty) SDL_RenderSetClipRect(renderer_, &clips_.back().rect);
+}
+
+void DrawListRenderer::PushClipCommand(const Rect& r) {
+    const SDL_FRect t = ToTarget(r);
+    ClipState next;
+    const SDL_Rect wanted = PixelRect(t.x, t.y, t.w, t.h);
+    next.empty = clips_.back().empty || !SDL_IntersectRect(&clips_.back().rect, &wanted, &next.rect);
+    clips_.push_back(next);
+    ApplyClip();
+}
+
+void DrawListRenderer::PopClipCommand() {
+    // An unmatched pop must not lift the letterbox clip.
+    if (clips_.size() > 1) clips_.pop_back();
+    ApplyClip();
+}
+
+void DrawListRenderer::DrawRectCommand(const DrawRect& c) {
+    const SDL_FRect r = ToTarget(c.rect);
+    if (!(r.w > 0) || !(r.h > 0) || c.color.a == 0) {
+        ++skipped_;
+        return;
+    }
+    ++drawn_;
+    const float radius = std::min({c.cornerRadius * box_.scale, r.w * 0.5f, r.h * 0.5f});
+    if (!(radius >= 0.5f)) {
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    // A fan around the centre through the four quarter-circle corners, clockwise from the
+    // top-left one.
+    const int segments = std::clamp(static_cast<int>(radius / 2.0f) + 2, 2, 16);
+    const SDL_Color color = ToSdl(c.color);
+    const std::array<SDL_FPoint, 4> centres{{{r.x + radius, r.y + radius},
+                                             {r.x + r.w - radius, r.y + radius},
+                                             {r.x + r.w - radius, r.y + r.h - radius},
+                                             {r.x + radius, r.y + r.h - radius}}};
+    vertices_.clear();
+    vertices_.push_back({{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, color, {0, 0}});
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const double start = std::numbers::pi * (1.0 + 0.5 * static_cast<double>(corner));
+        for (int i = 0; i <= segments; ++i) {
+            const double a = start + std::numbers::pi * 0.5 * i / segments;
+            vertices_.push_back({{centres[corner].x + radius * static_cast<float>(std::cos(a)),
+                                  centres[corner].y + radius * static_cast<float>(std::sin(a))},
+                                 color,
+                                 {0, 0}});
+        }
+    }
+    std::vector<int> indices;
+    const int outline = static_cast<int>(vertices_.size()) - 1;
+    indices.reserve(static_cast<std::size_t>(outline) * 3);
+    for (int i = 0; i < outline; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % outline);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image) const {
+    if (image.Empty()) return nullptr;
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* DrawListRenderer::Placeholder() {
+    if (!placeholder_) {
+        PixelImage checker;
+        checker.width = checker.height = 8;
+        checker.argb.resize(64);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                checker.argb[static_cast<std::size_t>(y * 8 + x)] = ((x / 2 + y / 2) % 2 == 0) ? 0xFFFF00FFu : 0xFF200020u;
+        placeholder_ = MakeTexture(checker);
+        if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
+    }
+    return placeholder_.get();
+}
+
+SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH) {
+    const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
+    // Rasters come in half-octave steps of the natural size, so a scale tween reuses a few
+    // textures instead of rasterizing every frame.
+    const float need = std::max(pixelW / natural->width, pixelH / natural->height);
+    const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
+    const std::string key = name + '#' + std::to_string(step);
+    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
+    const auto side = [](float v) {
+        return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
+    };
+    const PixelImage image =
+        sprites_.Rasterize(name, side(natural->width * rasterScale), side(natural->height * rasterScale));
+    const std::size_t cost = std::max<std::size_t>(1, image.argb.size());
+    // A raster that failed is remembered as null so it is not retried every frame.
+    return spriteTextures_.Insert(key, MakeTexture(image), cost).get();
+}
+
+void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
+    const SDL_FRect r = ToTarget(c.rect);
+    if (!(r.w > 0) || !(r.h > 0) || c.tint.a == 0) {
+        ++skipped_;
+        return;
+    }
+    const bool radial = c.fillDirection == FillDirection::Radial360;
+    std::vector<PointF> fan;
+    FillRegion region;
+    if (radial) {
+        fan = RadialFillFan(c.fill, c.fillInvert);
+        if (fan.empty()) {
+            ++skipped_;
+            return;
+        }
+    } else {
+        region = LinearFillRegion(c.fillDirection, c.fill, c.fillInvert);
+        if (region.Empty()) {
+            ++skipped_;
+            return;
+        }
+    }
+    SDL_Texture* texture = SpriteTexture(c.sprite, r.w, r.h);
+    Color tint = c.tint;
+    if (texture == nullptr) {
+        texture = Placeholder();
+        tint = {255, 255, 255, c.tint.a};
+    }
+    if (texture == nullptr) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    ++drawn_;
+    const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+
+    if (!radial) {
+        const int sx0 = static_cast<int>(std::lround(region.u0 * static_cast<float>(tw)));
+        const int sx1 = static_cast<int>(std::lround(region.u1 * static_cast<float>(tw)));
+        const int sy0 = static_cast<int>(std::lround(region.v0 * static_cast<float>(th)));
+        const int sy1 = static_cast<int>(std::lround(region.v1 * static_cast<float>(th)));
+        if (sx1 <= sx0 || sy1 <= sy0) return;
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        // The revealed part keeps its place in the rect; a flip mirrors it with the art.
+        float u0 = static_cast<float>(sx0) / static_cast<float>(tw), u1 = static_cast<float>(sx1) / static_cast<float>(tw);
+        float v0 = static_cast<float>(sy0) / static_cast<float>(th), v1 = static_cast<float>(sy1) / static_cast<float>(th);
+        if (c.flipX) std::tie(u0, u1) = std::pair{1 - u1, 1 - u0};
+        if (c.flipY) std::tie(v0, v1) = std::pair{1 - v1, 1 - v0};
+        const SDL_FRect dst{r.x + u0 * r.w, r.y + v0 * r.h, (u1 - u0) * r.w, (v1 - v0) * r.h};
+        const SDL_FPoint centre{cx - dst.x, cy - dst.y};
+        const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        if (c.rotationDeg == 0 && flip == 0)
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, c.rotationDeg, &centre, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    // Radial fills are a textured fan; rotation is clockwise on screen, as y points down.
+    const double a = static_cast<double>(c.rotationDeg) * std::numbers::pi / 180.0;
+    const float cosA = static_cast<float>(std::cos(a)), sinA = static_cast<float>(std::sin(a));
+    const SDL_Color color = ToSdl(tint);
+    vertices_.clear();
+    for (const PointF& p : fan) {
+        const float du = c.flipX ? 1 - p.x : p.x, dv = c.flipY ? 1 - p.y : p.y;
+        const float dx = r.x + du * r.w - cx, dy = r.y + dv * r.h - cy;
+        vertices_.push_back({{cx + dx * cosA - dy * sinA, cy + dx * sinA + dy * cosA}, color, {p.x, p.y}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
+        indices.push_back(0);
+        indices.push_back(i);
+        indices.push_back(i + 1);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {
+    std::string key;
+    key.reserve(utf8.size() + 8);
+    key.append(bold ? "b" : "r").append(std::to_string(pixelSize)).append("|").append(utf8);
+    TextEntry* entry = textTextures_.Find(key);
+    if (entry == nullptr) {
+        const PixelImage image = fonts_.Render(utf8, pixelSize, bold);
+        TextEntry made{MakeTexture(image), image.width, image.height};
+        entry = &textTextures_.Insert(std::move(key), std::move(made), std::max<std::size_t>(1, image.argb.size()));
+    }
+    *w = entry->w;
+    *h = entry->h;
+    return entry->texture.get();
+}
+
+void DrawListRenderer::DrawTextCommand(const DrawText& c) {
+    const long pixelSize = std::lround(c.size * box_.scale);
+    if (c.utf8.empty() || c.color.a == 0 || pixelSize < 1) {
+        ++skipped_;
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_Texture* texture =
+        TextTexture(c.utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c.bold, &w, &h);
+    if (texture == nullptr) {
+        ++skipped_;
+        return;
+    }
+    ++drawn_;
+    SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(texture, c.color.a);
+    const SDL_FRect dst{box_.x + c.x * box_.scale, box_.y + c.y * box_.scale, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+}  // namespace platform::sdl

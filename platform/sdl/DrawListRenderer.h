@@ -1,0 +1,85 @@
+#pragma once
+// Turns a DrawList into pixels on any SDL_Renderer: the window's off-screen target or a
+// software renderer over a plain surface. The design space is letterboxed into the target
+// (bars black, the box filled with the frame's clear colour, nothing drawn outside it).
+// Sprite rasters and text runs are kept as textures in LRU caches, so a frame full of labels
+// that did not change renders nothing anew. Internal to the SDL backend.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/Letterbox.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LruCache.h"
+#include "platform/sdl/SpriteLibrary.h"
+
+namespace platform::sdl {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct RenderStats {
+    CacheStats sprites, texts;
+    std::size_t commandsDrawn = 0, commandsSkipped = 0;
+};
+
+class DrawListRenderer {
+public:
+    static constexpr std::size_t kMaxTextTextures = 1024;
+    static constexpr std::size_t kMaxTextPixels = 16u << 20;
+    static constexpr std::size_t kMaxSpriteTextures = 512;
+    static constexpr std::size_t kMaxSpritePixels = 32u << 20;
+
+    // The renderer, sprites and fonts must outlive this object.
+    DrawListRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, const FontLibrary& fonts);
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+    // Draws into the renderer's current target, which is targetWidth x targetHeight pixels.
+    void Draw(const DrawList& frame, int targetWidth, int targetHeight);
+
+    // Forgets every texture (after the GPU device was reset).
+    void DropTextures();
+
+    RenderStats Stats() const;
+
+private:
+    struct ClipState {
+        SDL_Rect rect{};
+        bool empty = false;
+    };
+    void ApplyClip();
+    void DrawRectCommand(const DrawRect& c);
+    void DrawSpriteCommand(const DrawSprite& c);
+    void DrawTextCommand(const DrawText& c);
+    void PushClipCommand(const Rect& r);
+    void PopClipCommand();
+    SDL_FRect ToTarget(const Rect& r) const;
+    SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH);
+    SDL_Texture* Placeholder();
+    SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
+    TexturePtr MakeTexture(const PixelImage& image) const;
+
+    SDL_Renderer* renderer_;
+    SpriteLibrary& sprites_;
+    const FontLibrary& fonts_;
+    Letterbox box_;
+    std::vector<ClipState> clips_;
+    struct TextEntry {
+        TexturePtr texture;
+        int w = 0, h = 0;
+    };
+    LruCache<std::string, TexturePtr> spriteTextures_{kMaxSpriteTextures, kMaxSpritePixels};
+    LruCache<std::string, TextEntry> textTextures_{kMaxTextTextures, kMaxTextPixels};
+    TexturePtr placeholder_;
+    std::vector<SDL_Vertex> vertices_;
+    std::size_t drawn_ = 0, skipped_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,74 @@
+#include "platform/sdl/SoftwareCanvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/sdl/DrawListRenderer.h"
+
+namespace platform::sdl {
+
+struct SoftwareCanvas::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<DrawListRenderer> drawer;
+
+    ~Impl() {
+        drawer.reset();  // its textures belong to the renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+SoftwareCanvas::SoftwareCanvas(PixelSize size, SpriteLibrary& sprites, const FontLibrary& fonts)
+    : impl_(std::make_unique<Impl>()) {
+    const int w = std::clamp(size.width, 1, kMaxSide), h = std::clamp(size.height, 1, kMaxSide);
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (impl_->surface == nullptr) {
+        Log(std::string("software canvas: no surface: ") + SDL_GetError());
+        return;
+    }
+    impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+    if (impl_->renderer == nullptr) {
+        Log(std::string("software canvas: no renderer: ") + SDL_GetError());
+        return;
+    }
+    impl_->drawer = std::make_unique<DrawListRenderer>(impl_->renderer, sprites, fonts);
+}
+
+SoftwareCanvas::~SoftwareCanvas() = default;
+
+bool SoftwareCanvas::Ok() const { return impl_->drawer != nullptr; }
+
+PixelSize SoftwareCanvas::Size() const {
+    return impl_->surface ? PixelSize{impl_->surface->w, impl_->surface->h} : PixelSize{};
+}
+
+void SoftwareCanvas::Draw(const DrawList& frame) {
+    if (!Ok()) return;
+    impl_->drawer->Draw(frame, impl_->surface->w, impl_->surface->h);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+Color SoftwareCanvas::PixelAt(int x, int y) const {
+    const SDL_Surface* s = impl_->surface;
+    if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
+    const auto* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};  // RGBA32 is byte order R, G, B, A
+}
+
+bool SoftwareCanvas::SavePng(const std::string& path) const {
+    if (!Ok()) return false;
+    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+        Log("screenshot not written: " + path + " (" + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+std::size_t SoftwareCanvas::LastDrawn() const { return Ok() ? impl_->drawer->Stats().commandsDrawn : 0; }
+std::size_t SoftwareCanvas::LastSkipped() const { return Ok() ? impl_->drawer->Stats().commandsSkipped : 0; }
+
+}  // namespace platform::sdl

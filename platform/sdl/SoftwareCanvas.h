@@ -1,0 +1,44 @@
+#pragma once
+// Draws DrawLists in software into an RGBA surface: screenshots, headless runs and tests.
+// Needs no display, window or video driver.
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/Window.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SpriteLibrary.h"
+
+namespace platform::sdl {
+
+class SoftwareCanvas {
+public:
+    static constexpr int kMaxSide = 8192;
+
+    // Sides are clamped to 1..kMaxSide. The libraries must outlive the canvas.
+    SoftwareCanvas(PixelSize size, SpriteLibrary& sprites, const FontLibrary& fonts);
+    ~SoftwareCanvas();
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+    // False when SDL could not make the surface or renderer (out of memory).
+    bool Ok() const;
+    PixelSize Size() const;
+
+    void Draw(const DrawList& frame);
+    // The pixel at (x, y); transparent black outside the canvas.
+    Color PixelAt(int x, int y) const;
+    // Writes the canvas as PNG; logs and returns false when it cannot.
+    bool SavePng(const std::string& path) const;
+
+    // Commands drawn and skipped (invisible, clipped away, or with broken numbers) by the last Draw.
+    std::size_t LastDrawn() const;
+    std::size_t LastSkipped() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::sdl

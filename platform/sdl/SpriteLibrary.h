@@ -1,0 +1,54 @@
+#pragma once
+// Sprites by name: every "*.svg" below "<assets>/sprites", named after its file as the sprite
+// catalog names them, read once and kept as text, rasterized by SDL_image's SVG loader at
+// whatever pixel size the renderer asks for. Renderers cache the rasters as textures; this
+// keeps the files and their natural sizes. A name that is unsafe or has no file is reported
+// once in the log and then treated as missing.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/AssetSpriteCatalog.h"
+#include "platform/SvgSize.h"
+#include "platform/sdl/PixelImage.h"
+
+namespace platform::sdl {
+
+class SpriteLibrary {
+public:
+    static constexpr int kMaxRasterSide = 2048;
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
+    explicit SpriteLibrary(std::filesystem::path assetsDir);
+
+    const std::filesystem::path& AssetsDir() const { return assetsDir_; }
+    // The same names and sizes widgets see.
+    const AssetSpriteCatalog& Catalog() const { return catalog_; }
+
+    // The size the art was drawn at, in design units; nothing for a missing sprite.
+    std::optional<SvgSize> NaturalSize(const std::string& name);
+    bool Exists(const std::string& name) { return NaturalSize(name).has_value(); }
+
+    // The sprite fitted into width x height pixels, keeping its aspect (sides clamped to
+    // 1..kMaxRasterSide). Empty for a missing sprite or art SDL_image cannot read.
+    PixelImage Rasterize(const std::string& name, int width, int height);
+
+    // Names logged as missing so far (each appears once).
+    std::size_t MissingCount() const { return missing_; }
+
+private:
+    struct Entry {
+        bool present = false;
+        std::string svg;
+        SvgSize size;
+    };
+    const Entry& Load(const std::string& name);
+
+    std::filesystem::path assetsDir_;
+    AssetSpriteCatalog catalog_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::size_t missing_ = 0;
+};
+
+}  // namespace platform::sdl

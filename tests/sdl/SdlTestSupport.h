@@ -1,0 +1,65 @@
+#pragma once
+// Shared pieces of the SDL backend tests: a temporary assets folder with a few known sprites,
+// one font library for the whole run (finding the face takes a while), and the dummy drivers
+// so nothing needs a display or a sound card.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "platform/sdl/FontLibrary.h"
+
+namespace sdltest {
+
+inline void UseDummyDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+inline const platform::sdl::FontLibrary& Fonts() {
+    static const auto* fonts = new platform::sdl::FontLibrary();  // lives for the whole run
+    return *fonts;
+}
+
+// Left half green, right half blue, 100 x 100.
+inline constexpr const char* kHalvesSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+    R"(<rect x="0" y="0" width="50" height="100" fill="#00ff00"/>)"
+    R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+// Solid white, 200 x 100.
+inline constexpr const char* kWhiteSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+    R"(<rect x="0" y="0" width="200" height="100" fill="#ffffff"/></svg>)";
+
+class TempAssets {
+public:
+    TempAssets() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "streamer-sdl-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        root_ = pattern;
+        std::filesystem::create_directories(root_ / "sprites" / "ui");
+        Write("sprites/halves.svg", kHalvesSvg);
+        Write("sprites/ui/white.svg", kWhiteSvg);
+        Write("secret.svg", kWhiteSvg);  // outside the sprites folder
+    }
+    ~TempAssets() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(root_ / relative, std::ios::binary) << text;
+    }
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace sdltest
