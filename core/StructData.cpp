@@ -180,6 +180,7 @@ int32_t InRange(int32_t v, int32_t lo, int32_t hi, int32_t fallback) {
 }
 
 // A cloud record is outside input: values the game uses as table indexes are brought into range.
+// An enumeration value that does not exist becomes the field's default; levels are clamped.
 void BringIntoRange(UserData& d) {
     d.broadcastlevel = std::clamp(d.broadcastlevel, 1, 3000);
     d.costume = static_cast<Costume>(InRange(ToInt(d.costume), 1, 8, ToInt(Costume::Costume_1)));
@@ -193,12 +194,15 @@ void BringIntoRange(UserData& d) {
     d.chatScale =
         static_cast<CHAT_SCALE>(InRange(ToInt(d.chatScale), ToInt(CHAT_SCALE::ChatScale_6),
                                         ToInt(CHAT_SCALE::ChatScale_10), ToInt(CHAT_SCALE::ChatScale_6)));
+    // Past the end of the first-mission chain means "chain done"; below its start has no entry.
     d.MainMissionFirstStep = std::max(d.MainMissionFirstStep, 0);
-    for (auto& g : d.HobbyGrade) g = std::clamp(g, ToInt(HOBBY_GRADE::NONE), ToInt(HOBBY_GRADE::PLATINUM));
+    for (auto& g : d.HobbyGrade)
+        g = InRange(g, ToInt(HOBBY_GRADE::NONE), ToInt(HOBBY_GRADE::PLATINUM), ToInt(HOBBY_GRADE::NONE));
     for (auto& l : d.ManagerLevel) l = std::clamp(l, 0, 5);
     for (std::span<int32_t> states :
          {std::span<int32_t>(d.Equipment), std::span<int32_t>(d.Interior), std::span<int32_t>(d.Pet)})
-        for (auto& s : states) s = std::clamp(s, ToInt(ITEM_STATE::BUYABLE), ToInt(ITEM_STATE::USING));
+        for (auto& s : states)
+            s = InRange(s, ToInt(ITEM_STATE::BUYABLE), ToInt(ITEM_STATE::USING), ToInt(ITEM_STATE::BUYABLE));
 }
 
 }  // namespace
