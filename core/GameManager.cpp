@@ -6,12 +6,17 @@
 
 #include "core/Constants.h"
 #include "core/GetRandomVar.h"
+#include "core/Global.h"
+#include "core/PoolEffect.h"
+#include "core/PooledObject.h"
+#include "platform/Engine.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NowSource.h"
 #include "platform/Preferences.h"
+#include "platform/Screen.h"
+#include "platform/Tweener.h"
 
 namespace {
-
-GameManager* g_instance = nullptr;
 
 struct Threshold {
     int32_t atLeast;
@@ -22,10 +27,54 @@ struct Threshold {
 
 GameManager::GameManager(platform::Preferences& store, const platform::NowSource& now)
     : store_(&store), now_(&now) {
-    // The first root object stays the instance; the rate formulas below already read it.
-    if (g_instance == nullptr) g_instance = this;
+    // The Singleton base has already made the first root object the instance; the rate
+    // formulas below read it.
+    BuildState();
+}
 
-    userData = std::make_unique<UserData>(&store, now);
+GameManager::GameManager(platform::Preferences& store, const platform::NowSource& now, GameManagerServices services)
+    : store_(&store), now_(&now), services_(services), asComponent_(true) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::Awake() {
+    // A later root object never replaces the first; it stays inert.
+    if (!asComponent_ || Instance() != this || built_) return;
+
+    if (services_.screen) {
+        const platform::PixelSize size = services_.screen->CurrentResolution();
+        default_screensize = ScreenSizeData(size.width, size.height);
+        services_.screen->SetNeverSleep(true);
+        services_.screen->SetTargetFrameRate(60);
+    }
+    engine().DontDestroyOnLoad(&gameObject());
+    // The stored graphics option is read only below, so the start uses high graphics.
+    ApplyResolution(true);
+
+    BuildState();
+
+    sceneLoadedSubscription_ =
+        engine().scenes().SubscribeSceneLoaded([this](const std::string& name) { OnSceneLoaded(name); });
+}
+
+void GameManager::Start() {
+    if (!asComponent_ || Instance() != this) return;
+    Links().StartSoundSources(gameObject());
+    Links().SettingLanguage();
+    if (services_.notifications) services_.notifications->CancelAll();
+}
+
+void GameManager::OnDestroy() {
+    if (sceneLoadedSubscription_ != 0) {
+        engine().scenes().UnsubscribeSceneLoaded(sceneLoadedSubscription_);
+        sceneLoadedSubscription_ = 0;
+    }
+}
+
+void GameManager::BuildState() {
+    built_ = true;
+    // dataTable was built with the object.
+    userData = std::make_unique<UserData>(store_, *now_);
     userData->LoadAllData();
     gameData = GameData{};
 
@@ -42,11 +91,186 @@ GameManager::GameManager(platform::Preferences& store, const platform::NowSource
     adsValue = GetRandomVar::Range(0, 2);
 }
 
-GameManager::~GameManager() {
-    if (g_instance == this) g_instance = nullptr;
+void GameManager::ApplyResolution() { ApplyResolution(userData ? userData->IsHighGraphic : true); }
+
+void GameManager::ApplyResolution(bool highGraphic) {
+    if (!services_.screen) return;
+    const double factor = highGraphic ? 0.5 : 0.2;
+    const int w = static_cast<int>(default_screensize.width * factor);
+    const int h = static_cast<int>(default_screensize.height * factor);
+    services_.screen->SetResolution({w, h}, true);
 }
 
-GameManager* GameManager::Instance() { return g_instance; }
+void GameManager::LoadScene(std::string_view _scene) { engine().scenes().LoadScene(_scene); }
+
+void GameManager::OnSceneLoaded(const std::string& sceneName) {
+    ApplyResolution();
+    if (sceneName != Global::SCENE_MAIN) return;
+
+    GameSceneLinks& links = Links();
+    if (links.HasCharacterManager()) links.CreateCharacter();
+
+    if (!userData->IsTutorial) {
+        links.OpenTutorialWindow();
+        if (links.HasInteriorManager()) {
+            links.LoadRoom();
+            links.ShowTutorialFloor();
+        }
+        return;
+    }
+
+    gameData.nGameState = GAME_STATE::PLAY;
+    links.OpenBroadcastWindow();
+    if (links.HasInteriorManager()) {
+        links.LoadRoom();
+        links.MoveCameraToCurrentPosition();
+    }
+    if (links.HasCharacterManager() && userData->TutorialStep > 9) {
+        links.Greet(GetRandomVar::Get_RandomIndex(3));
+    }
+    if (links.HasChattingManager()) links.StartChatting();
+}
+
+// ---- pools ----
+
+void GameManager::Pool(platform::GameObject* object) {
+    if (!object->GetComponent<PooledObject>()) object->AddComponent<PooledObject>();
+}
+
+void GameManager::ForgetPooled(const platform::GameObject* object) {
+    for (auto* list : {&listTouchMoney, &listEffects})
+        for (auto& entry : *list)
+            if (entry == object) entry = nullptr;
+}
+
+void GameManager::AddTouchMoney(std::string_view _path) {
+    platform::GameObject* obj = engine().Instantiate(_path);
+    if (!obj) return;
+    Pool(obj);
+    listTouchMoney.push_back(obj);
+    obj->transform().SetParent(Links().BroadcastDefaultPanel(), false);
+    obj->transform().localPosition = kParkedPosition;
+    obj->transform().localScale = platform::Vector3::One();
+}
+
+platform::GameObject* GameManager::LoadTouchMoney(std::string_view _effect, std::string_view _path) {
+    for (platform::GameObject* obj : listTouchMoney) {
+        if (obj && obj->transform().parent() && obj->name.find(_effect) != std::string::npos &&
+            obj->transform().localPosition == kParkedPosition)
+            return obj;
+    }
+    platform::GameObject* obj = engine().Instantiate(std::string(_path) + std::string(_effect));
+    if (!obj) return nullptr;
+    Pool(obj);
+    listTouchMoney.push_back(obj);
+    return obj;
+}
+
+void GameManager::AddEffect(std::string_view _path) {
+    platform::GameObject* obj = engine().Instantiate(_path, &transform());
+    if (!obj) return;
+    Pool(obj);
+    listEffects.push_back(obj);
+    obj->transform().localPosition = kParkedPosition;
+    obj->SetActive(false);
+}
+
+platform::GameObject* GameManager::LoadEffect(std::string_view _effect, std::string_view _path) {
+    platform::GameObject* found = nullptr;
+    for (platform::GameObject* obj : listEffects) {
+        if (obj && obj->transform().parent() == &transform() && obj->name.find(_effect) != std::string::npos) {
+            found = obj;
+            break;
+        }
+    }
+    if (found) {
+        found->transform().SetParent(nullptr);
+    } else {
+        found = engine().Instantiate(std::string(_path) + std::string(_effect));
+        if (!found) return nullptr;
+        Pool(found);
+        listEffects.push_back(found);
+    }
+    if (auto* effect = found->GetComponent<PoolEffect>()) effect->StartEffect();
+    return found;
+}
+
+// ---- sound and shakes ----
+
+void GameManager::AddSound_Pet(PET _pet) {
+    using E = SOUNDENUM::EFFECTS;
+    E id = E::NONE;
+    switch (_pet) {
+        case PET::A: id = E::S_UI_EFF_PET_CHICK; break;
+        case PET::B: id = E::S_UI_EFF_PET_CHICKEN; break;
+        case PET::C: id = E::S_UI_EFF_PET_DUCK; break;
+        case PET::D: id = E::S_UI_EFF_PET_GOAT_1; break;
+        case PET::E: id = E::S_UI_EFF_PET_GOAT_2; break;
+        case PET::H: id = E::S_UI_EFF_PET_HORSE; break;
+        case PET::I: id = E::S_UI_EFF_PET_DOG; break;
+        case PET::J: id = E::S_UI_EFF_PET_CAT; break;
+        case PET::K: id = E::S_UI_EFF_PET_COW; break;
+        case PET::L: id = E::S_UI_EFF_PET_SHEEP_1; break;
+        case PET::M: id = E::S_UI_EFF_PET_SHEEP_2; break;
+        case PET::N: id = E::S_UI_EFF_PET_PIG; break;
+        case PET::O: id = E::S_UI_EFF_PET_ALPACA; break;
+        default: return;
+    }
+    Links().AddSound_Effect(id, false);
+}
+
+platform::Co GameManager::Co_ShakeObject(platform::Tweener* _waitTweenScale, platform::Transform* _obj) {
+    if (_waitTweenScale) {
+        while (_waitTweenScale->isPlaying()) co_await platform::NextFrame{};
+    }
+    const platform::Vector3 origin = _obj->localPosition;
+    float timer = 0.02f;
+    int count = 10;
+    float distance = 10;
+    bool displaced = false;
+    for (;;) {
+        timer -= _obj->gameObject().engine().time().deltaTime;
+        if (timer <= 0) {
+            timer = 0.02f;
+            if (displaced) {
+                _obj->localPosition = origin;
+                displaced = false;
+                if (count <= 0) {
+                    _obj->localPosition = origin;
+                    co_return;
+                }
+            } else {
+                const float x = GetRandomVar::Range(-distance, distance);
+                const float y = GetRandomVar::Range(-distance, distance);
+                _obj->localPosition += platform::Vector3(x, y, 0);
+                displaced = true;
+                count -= 1;
+                distance -= 1;
+            }
+        }
+        co_await platform::NextFrame{};
+    }
+}
+
+platform::Co GameManager::Co_HeightShakeObject(platform::Transform* _obj) {
+    const platform::Vector3 origin = _obj->localPosition;
+    float timer = 0;
+    int count = 4;
+    for (;;) {
+        timer -= _obj->gameObject().engine().time().deltaTime;
+        if (timer <= 0) {
+            timer = 0.04f;
+            if (count <= 0) {
+                _obj->localPosition = origin;
+                co_return;
+            }
+            static constexpr float kHeights[] = {0, -2, 4, -6, 8};  // by count
+            _obj->localPosition = origin + platform::Vector3(0, kHeights[count], 0);
+            count -= 1;
+        }
+        co_await platform::NextFrame{};
+    }
+}
 
 int32_t GameManager::GetTotalTouchGold() const {
     int32_t sum = 0;

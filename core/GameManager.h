@@ -1,17 +1,34 @@
 #pragma once
-// The root object: owns the player record, the tables and the per-run state, and
-// derives the bonus totals the income formulas read.
+// The root object: owns the player record, the tables and the per-run state, derives the
+// bonus totals the income formulas read, sets up the main scene when it has loaded, keeps the
+// pools of money pop-ups and effects and runs the two shakes other screens use.
+//
+// As the root component of the title scene it is built with its services and does its whole
+// creation in Awake; built on its own (tests, tools) it only builds the state, at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/DataTable.h"
 #include "core/GameData.h"
+#include "core/GameSceneLinks.h"
+#include "core/ScreenSizeData.h"
 #include "core/UserData.h"
+#include "platform/Coroutine.h"
+#include "platform/Singleton.h"
+#include "platform/Vector3.h"
 
 namespace platform {
-class Preferences;
+class GameObject;
+class LocalNotifications;
 class NowSource;
+class Preferences;
+class Screen;
+class Transform;
+class Tweener;
 }  // namespace platform
 
 // What the core asks of the broadcast screen while it is open. Default: nothing.
@@ -42,17 +59,27 @@ public:
     virtual void PostAchievement(ACHIEVEMENT_TYPE type) = 0;
 };
 
-class GameManager {
+// What the root component needs from the platform and the layers above. Any may be null.
+struct GameManagerServices {
+    platform::Screen* screen = nullptr;
+    platform::LocalNotifications* notifications = nullptr;
+    GameSceneLinks* links = nullptr;
+};
+
+class GameManager : public platform::Singleton<GameManager> {
 public:
-    // Builds the tables, loads the player from the store over the defaults, derives every
-    // bonus total and both rates. The first GameManager alive is the Instance.
+    // On its own: builds the tables, loads the player from the store over the defaults,
+    // derives every bonus total and both rates, at once. The first GameManager alive is the
+    // Instance.
     GameManager(platform::Preferences& store, const platform::NowSource& now);
-    ~GameManager();
-    GameManager(const GameManager&) = delete;
-    GameManager& operator=(const GameManager&) = delete;
+    // As the root component: the same state, built in Awake after the screen set-up.
+    GameManager(platform::Preferences& store, const platform::NowSource& now, GameManagerServices services);
+    ~GameManager() override;
 
-    static GameManager* Instance();
+    // A pooled object is free when parked here.
+    static constexpr platform::Vector3 kParkedPosition{0, -2000, 0};
 
+    ScreenSizeData default_screensize;
     std::unique_ptr<UserData> userData;
     DataTable dataTable;
     GameData gameData;
@@ -60,6 +87,12 @@ public:
     int32_t adsValue = 0;
     int32_t adsFailedCount = 0;
     bool isSkipAds = false;
+    // The top-right corner of the screen in interface units; measured by the title's start button.
+    platform::Vector3 screenRect{};
+    // Pooled money pop-ups and effects. An entry whose object was destroyed (its scene went
+    // away) becomes null and is skipped.
+    std::vector<platform::GameObject*> listTouchMoney;
+    std::vector<platform::GameObject*> listEffects;
 
     BroadcastScreenHooks* screen = nullptr;  // set while the broadcast window exists
     MissionHooks* missions = nullptr;
@@ -87,10 +120,49 @@ public:
     void CheckCostumemAchievement();
     void CheckRenewalAchievement();
 
+    // Render resolution from the graphics option: half of the native screen size with high
+    // graphics, a fifth without, always from the size captured at creation.
+    void ApplyResolution();
+    // Replaces the current scene by the named one at the end of the frame.
+    void LoadScene(std::string_view _scene);
+
+    void AddTouchMoney(std::string_view _path);
+    platform::GameObject* LoadTouchMoney(std::string_view _effect, std::string_view _path);
+    void AddEffect(std::string_view _path);
+    platform::GameObject* LoadEffect(std::string_view _effect, std::string_view _path);
+
+    void AddSound_Pet(PET _pet);
+
+    // Start these on a component of the shaken object (or of one of its parents), so that
+    // they stop when it goes away.
+    platform::Co Co_ShakeObject(platform::Tweener* _waitTweenScale, platform::Transform* _obj);
+    platform::Co Co_HeightShakeObject(platform::Transform* _obj);
+
+    // The scene-loaded handler (every scene, reloads too).
+    void OnSceneLoaded(const std::string& sceneName);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
     platform::Preferences& Store() const { return *store_; }
     const platform::NowSource& Now() const { return *now_; }
+    const GameManagerServices& Services() const { return services_; }
+    GameSceneLinks& Links() { return services_.links ? *services_.links : noLinks_; }
+
+    // Called by a pooled object as it is destroyed.
+    void ForgetPooled(const platform::GameObject* object);
 
 private:
+    void BuildState();
+    void ApplyResolution(bool highGraphic);
+    void Pool(platform::GameObject* object);
+
     platform::Preferences* store_;
     const platform::NowSource* now_;
+    GameManagerServices services_;
+    GameSceneLinks noLinks_;
+    bool asComponent_ = false;
+    bool built_ = false;
+    int sceneLoadedSubscription_ = 0;
 };

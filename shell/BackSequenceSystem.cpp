@@ -1,0 +1,17 @@
+#include "shell/BackSequenceSystem.h"
+
+#include "platform/Engine.h"
+#include "shell/PopupManager.h"
+#include "shell/QuitWindow.h"
+
+void BackSequenceSystem::Update() {
+    if (!engine().input().backPressed()) return;
+    PopupManager* popups = PopupManager::Instance();
+    if (popups && popups->nPopupType != POPUP::NONE) {
+        popups->Close();
+    } else if (QuitWindow* quit = QuitWindow::Instance()) {
+        quit->OnClickCancel();
+    } else {
+        QuitWindow::OpenWindow();
+    }
+}

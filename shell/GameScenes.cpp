@@ -1,0 +1,67 @@
+#include "shell/GameScenes.h"
+
+#include "core/GameManager.h"
+#include "core/Global.h"
+#include "platform/DesignSpace.h"
+#include "platform/Engine.h"
+#include "platform/UIButton.h"
+#include "platform/UIRoot.h"
+#include "platform/UISprite.h"
+#include "platform/UITouchRouter.h"
+#include "shell/BackSequenceSystem.h"
+#include "shell/IntroWindow.h"
+#include "shell/PopupManager.h"
+#include "shell/SoundManager.h"
+#include "shell/TitleLogoResources.h"
+#include "shell/UIManager.h"
+#include "shell/WindowResources.h"
+
+namespace {
+
+void BuildIntro(platform::Engine& e, const ShellServices& s) {
+    platform::GameObject* root = e.CreateObject("GameManager");
+    root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
+    if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
+
+    platform::GameObject* ui = e.CreateObject("UI Root");
+    ui->layer = platform::Layers::UI;
+    ui->AddComponent<platform::UIRoot>();
+    ui->AddComponent<platform::UITouchRouter>();
+    auto* manager = ui->AddComponent<UIManager>();
+    ui->AddComponent<PopupManager>();
+    ui->AddComponent<BackSequenceSystem>();
+    platform::GameObject* base = ui->CreateChild("UI_BaseParent");
+    platform::GameObject* popup = ui->CreateChild("UI_PopupParent");
+    platform::GameObject* windows = ui->CreateChild("UI_parent");
+    manager->SetDefaultAnchors(&windows->transform(), &base->transform(), &popup->transform());
+
+    platform::GameObject* intro = manager->CreateUI("IntroWindow", manager->UI_parent);
+    if (auto* w = intro ? intro->GetComponent<IntroWindow>() : nullptr) {
+        w->systemLanguage = s.systemLanguage;
+        w->pluginStarters = s.plugins;
+    }
+}
+
+void BuildMain(platform::Engine& e) {
+    platform::GameObject* root = e.CreateObject("MainScene");
+    root->layer = platform::Layers::UI;
+    root->AddComponent<platform::UIRoot>();
+    auto* bg = root->CreateChild("Backdrop")->AddComponent<platform::UISprite>();
+    bg->spriteName = "ui_main_bg";
+    bg->SetSize(platform::kDesignWidth, platform::kDesignHeight);
+    platform::GameObject* badge = root->CreateChild("OnAir");
+    badge->transform().localPosition = {-380, 860, 0};
+    auto* live = badge->AddComponent<platform::UISprite>();
+    live->spriteName = "ui_logo_live";
+    live->SetSize(240, 100);
+    live->depth = 1;
+}
+
+}  // namespace
+
+void GameScenes::Register(platform::Engine& engine, const ShellServices& services) {
+    WindowResources::Register(engine.prefabs());
+    TitleLogoResources::Register(engine.prefabs());
+    engine.scenes().RegisterScene(Global::SCENE_INTRO, [services](platform::Engine& e) { BuildIntro(e, services); });
+    engine.scenes().RegisterScene(Global::SCENE_MAIN, [](platform::Engine& e) { BuildMain(e); });
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The game's two scenes. "Intro" holds the root object, the sound manager, the interface root
+// with its anchors and managers, and the title window; "Main" shows the room backdrop until
+// the broadcast screen takes its place. The root object, the sound manager and the interface
+// root survive the change to "Main", so the back key and the quit dialog work there too.
+#include <functional>
+#include <vector>
+
+namespace platform {
+class AudioDevice;
+class Engine;
+class GameObject;
+class LocalNotifications;
+class NowSource;
+class Preferences;
+class Screen;
+class SystemLanguage;
+}  // namespace platform
+
+class GameSceneLinks;
+
+struct ShellServices {
+    platform::Preferences* store = nullptr;
+    const platform::NowSource* now = nullptr;
+    platform::Screen* screen = nullptr;
+    platform::LocalNotifications* notifications = nullptr;
+    platform::AudioDevice* audio = nullptr;
+    const platform::SystemLanguage* systemLanguage = nullptr;
+    GameSceneLinks* links = nullptr;
+    // The platform services the title starts, one per frame (none yet).
+    std::vector<std::function<void(platform::GameObject&)>> plugins;
+};
+
+class GameScenes {
+public:
+    // Registers the scenes and every resource they use. The services must outlive the engine.
+    static void Register(platform::Engine& engine, const ShellServices& services);
+};

@@ -1,0 +1,20 @@
+#include "shell/ShellSceneLinks.h"
+
+#include "platform/GameObject.h"
+#include "shell/LanguageMGR.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundSources.h"
+
+void ShellSceneLinks::StartSoundSources(platform::GameObject& root) {
+    auto* sources = root.GetComponent<SoundSources>();
+    if (!sources) sources = root.AddComponent<SoundSources>();
+    sources->StartCoroutine(sources->Init(), "Init");
+}
+
+void ShellSceneLinks::SettingLanguage() {
+    if (const LanguageMGR* words = LanguageMGR::Instance()) words->SettingValues_LanguageType();
+}
+
+void ShellSceneLinks::AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->AddSound_Effect(id, force);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The root object's reach into the shell: the clip table, the word table's language and the
+// sound manager. The main scene's managers (character, room, chat, broadcast window, tutorial)
+// join here as they are built; until then the root object finds none of them.
+#include "core/GameSceneLinks.h"
+
+class ShellSceneLinks : public GameSceneLinks {
+public:
+    void StartSoundSources(platform::GameObject& root) override;
+    void SettingLanguage() override;
+    void AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) override;
+};

@@ -1,0 +1,166 @@
+#include "shell/WindowResources.h"
+
+#include <string>
+
+#include "platform/BoxCollider.h"
+#include "platform/DesignSpace.h"
+#include "platform/Engine.h"
+#include "platform/TweenAlpha.h"
+#include "platform/TweenPosition.h"
+#include "platform/TweenScale.h"
+#include "platform/UIButton.h"
+#include "platform/UILabel.h"
+#include "platform/UIPanel.h"
+#include "platform/UISprite.h"
+#include "shell/IntroWindow.h"
+#include "shell/MessageWindow.h"
+#include "shell/QuitWindow.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::UILabel;
+using platform::UISprite;
+
+constexpr Color kInk{58, 38, 110, 255};  // the dark purple of texts on light boxes
+constexpr Color kWhite{255, 255, 255, 255};
+
+GameObject* Child(GameObject& parent, const char* name, float x = 0, float y = 0) {
+    GameObject* o = parent.CreateChild(name);
+    o->transform().localPosition = {x, y, 0};
+    return o;
+}
+
+UISprite* Sprite(GameObject& o, const char* sprite, float w, float h, int depth) {
+    auto* s = o.AddComponent<UISprite>();
+    s->spriteName = sprite;
+    s->SetSize(w, h);
+    s->depth = depth;
+    return s;
+}
+
+UILabel* Label(GameObject& o, float size, bool bold, Color color, int depth, float wrapWidth = 0) {
+    auto* l = o.AddComponent<UILabel>();
+    l->SetFontSize(size);
+    l->SetBold(bold);
+    l->SetColor(color);
+    l->depth = depth;
+    l->alignment = UILabel::Alignment::Center;
+    if (wrapWidth > 0) {
+        l->SetOverflow(UILabel::Overflow::ResizeHeight);
+        l->SetWidth(wrapWidth);
+    }
+    return l;
+}
+
+platform::BoxCollider* Collider(GameObject& o, float w, float h) {
+    auto* c = o.AddComponent<platform::BoxCollider>();
+    c->size = {w, h, 0};
+    return c;
+}
+
+// A full-screen dim layer that blocks what lies below.
+UISprite* Dim(GameObject& o, float alpha) {
+    UISprite* s = Sprite(o, "ui_dim", platform::kDesignWidth, platform::kDesignHeight, 0);
+    s->SetAlpha(alpha);
+    return s;
+}
+
+void BuildMessageWindow(GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    auto* w = root.AddComponent<MessageWindow>();
+    w->tweenAlphaShort = root.AddComponent<platform::TweenAlpha>();
+    w->tweenAlphaShort->SetEnabled(false);
+
+    GameObject* blocker = Child(root, "Blocker");
+    w->boxColBG = Collider(*blocker, platform::kDesignWidth, platform::kDesignHeight);
+    w->spriteBG = Dim(*Child(root, "BG"), 0.45f);
+
+    GameObject* msg = Child(root, "ShortMsg", 0, MessageWindow::kPosWithoutPopup);
+    w->trfShortMsg = &msg->transform();
+    w->tweenPosMsg = msg->AddComponent<platform::TweenPosition>();
+    w->tweenPosMsg->SetEnabled(false);
+    w->spriteShortBG = Sprite(*Child(*msg, "Box"), "ui_toast_bg", 820, 140, 1);
+    w->labelShortMsg = Label(*Child(*msg, "Label"), 40, false, kWhite, 2, 740);
+}
+
+GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y, UILabel** label) {
+    GameObject* b = Child(parent, name, x, y);
+    Sprite(*b, sprite, 320, 128, 3);
+    Collider(*b, 320, 128);
+    *label = Label(*Child(*b, "Label", 0, 6), 46, true, kWhite, 4);
+    return b;
+}
+
+void BuildQuitWindow(GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    auto* w = root.AddComponent<QuitWindow>();
+
+    GameObject* back = Child(root, "BackScreen");
+    Dim(*back, 0.6f);
+    Collider(*back, platform::kDesignWidth, platform::kDesignHeight);
+    back->AddComponent<platform::UIButton>()->onClick.push_back([w] { w->OnClickBackScreen(); });
+
+    GameObject* frame = Child(root, "Frame");
+    Sprite(*frame, "ui_window_frame", 880, 600, 1);
+    Collider(*frame, 860, 580)->depth = 1;  // touches on the box do not reach the back screen
+
+    UILabel* question = Label(*Child(root, "Question", 0, 40), 46, true, kInk, 2, 740);
+    UILabel* ok = nullptr;
+    UILabel* cancel = nullptr;
+    GameObject* okButton = Button(root, "OK", "ui_button_ok", 180, -170, &ok);
+    GameObject* cancelButton = Button(root, "Cancel", "ui_button_cancel", -180, -170, &cancel);
+    okButton->AddComponent<platform::UIButton>()->onClick.push_back([w] { w->OnClickOK(); });
+    cancelButton->AddComponent<platform::UIButton>()->onClick.push_back([w] { w->OnClickCancel(); });
+
+    w->localizationWord.resize(3);
+    w->labelLocalization = {question, ok, cancel};
+}
+
+void BuildIntroWindow(GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    auto* w = root.AddComponent<IntroWindow>();
+
+    GameObject* bg = Child(root, "BG");
+    w->spriteBG = Sprite(*bg, "ui_title_bg", platform::kDesignWidth, platform::kDesignHeight, 0);
+    Collider(*bg, platform::kDesignWidth, platform::kDesignHeight);
+    auto* start = bg->AddComponent<platform::UIButton>();
+    start->onClick.push_back([w] { w->OnStartBroadcast(); });
+
+    w->titleParent = &Child(root, "TitleParent", 0, 430)->transform();
+
+    GameObject* prompt = Child(root, "Prompt", 0, -560);
+    prompt->AddComponent<platform::UIPanel>();
+    w->tweenAlphaLine = prompt->AddComponent<platform::TweenAlpha>();
+    w->tweenAlphaLine->from = 0;
+    w->tweenAlphaLine->to = 1;
+    w->tweenAlphaLine->duration = 0.4f;
+    w->tweenAlphaLine->SetEnabled(false);
+    w->tweenScaleMsg = prompt->AddComponent<platform::TweenScale>();
+    w->tweenScaleMsg->from = {1, 1, 1};
+    w->tweenScaleMsg->to = {1.06f, 1.06f, 1};
+    w->tweenScaleMsg->duration = 0.7f;
+    w->tweenScaleMsg->method = platform::TweenMethod::EaseInOut;
+    w->tweenScaleMsg->style = platform::TweenStyle::PingPong;
+    w->tweenScaleMsg->SetEnabled(false);
+    GameObject* button = Child(*prompt, "Button");
+    w->spriteBroadcast = Sprite(*button, "ui_title_button_1", 560, 170, 5);
+    start->tweenTarget = button;
+    w->labelMSG = Label(*Child(*prompt, "Label", 0, 8), 50, true, kWhite, 6);
+    w->labelMSG->effect = UILabel::Effect::Shadow;
+    w->labelMSG->effectColor = {150, 30, 80, 200};
+    w->labelMSG->effectDistance = 3;
+    prompt->SetActive(false);
+
+    w->trsBaseAnchor = &Child(root, "BaseAnchor")->transform();
+    w->trsPopupAnchor = &Child(root, "PopupAnchor")->transform();
+}
+
+}  // namespace
+
+void WindowResources::Register(platform::PrefabRegistry& prefabs) {
+    prefabs.Register("MessageWindow", BuildMessageWindow);
+    prefabs.Register("QuitWindow", BuildQuitWindow);
+    prefabs.Register("IntroWindow", BuildIntroWindow);
+}
