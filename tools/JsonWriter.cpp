@@ -35,13 +35,27 @@ std::string JsonWriter::Quote(std::string_view text) {
         // overlong forms and stray bytes out of the output.
         const char32_t cp = platform::NextCodePoint(text, pos);
         switch (cp) {
-            case U'"': out += "\\\""; break;
-            case U'\\': out += "\\\\"; break;
-            case U'\b': out += "\\b"; break;
-            case U'\f': out += "\\f"; break;
-            case U'\n': out += "\\n"; break;
-            case U'\r': out += "\\r"; break;
-            case U'\t': out += "\\t"; break;
+            case U'"':
+                out += "\\\"";
+                break;
+            case U'\\':
+                out += "\\\\";
+                break;
+            case U'\b':
+                out += "\\b";
+                break;
+            case U'\f':
+                out += "\\f";
+                break;
+            case U'\n':
+                out += "\\n";
+                break;
+            case U'\r':
+                out += "\\r";
+                break;
+            case U'\t':
+                out += "\\t";
+                break;
             default:
                 if (cp < 0x20 || cp == 0x7F) {
                     out += "\\u00";
@@ -85,7 +99,9 @@ void JsonWriter::BeginArray(bool compact) {
     stack_.push_back({false, compact});
 }
 
-void JsonWriter::EndObject() { EndArray(); }
+void JsonWriter::EndObject() {
+    EndArray();
+}
 
 void JsonWriter::EndArray() {
     if (stack_.empty()) return;

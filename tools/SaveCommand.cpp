@@ -85,7 +85,8 @@ std::optional<OpenedStore> OpenForWriting(const ToolContext& context, std::ostre
 // Whether every key of expected reads back the same from actual.
 bool SameValues(const platform::Preferences& expected, const platform::Preferences& actual) {
     for (const std::string& key : expected.Keys()) {
-        if (expected.GetInt(key) != actual.GetInt(key) || expected.GetText(key) != actual.GetText(key)) return false;
+        if (expected.GetInt(key) != actual.GetInt(key) || expected.GetText(key) != actual.GetText(key))
+            return false;
     }
     return true;
 }
@@ -121,8 +122,8 @@ int Set(std::span<const std::string> args, const ToolContext& context, std::ostr
     // default: that is how a support fix wipes a balance, so it is refused.
     const bool wantsInt = IsIntEncoding(EncodingOf(key));
     if (wantsInt != (args[1] == "--int")) {
-        err << "streamer-tool: " << args[0] << " holds " << (wantsInt ? "an integer; use --int" : "a text; use --text")
-            << "\n";
+        err << "streamer-tool: " << args[0] << " holds "
+            << (wantsInt ? "an integer; use --int" : "a text; use --text") << "\n";
         return kExitUsage;
     }
     std::optional<int32_t> number;
@@ -207,7 +208,8 @@ int Import(const std::string& file, const ToolContext& context, std::ostream& er
         return kExitFailed;
     }
     if (size > kMaxImportBytes) {
-        err << "streamer-tool: " << file << " is too large (" << size << " bytes) to be a saved game; nothing changed\n";
+        err << "streamer-tool: " << file << " is too large (" << size
+            << " bytes) to be a saved game; nothing changed\n";
         return kExitFailed;
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
@@ -222,8 +224,8 @@ int Import(const std::string& file, const ToolContext& context, std::ostream& er
     std::string why;
     std::unique_ptr<UserData> data = DeserializeForClass(bytes, nullptr, *context.now, &why);
     if (!data) {
-        err << "streamer-tool: " << file << " is not a saved game of this game (" << (why.empty() ? "unreadable" : why)
-            << "); nothing changed\n";
+        err << "streamer-tool: " << file << " is not a saved game of this game ("
+            << (why.empty() ? "unreadable" : why) << "); nothing changed\n";
         return kExitFailed;
     }
     // As a restore does: running buffs do not come along, and every key is written.
@@ -239,8 +241,8 @@ int Import(const std::string& file, const ToolContext& context, std::ostream& er
     data->Rebind(&expected);
     data->SaveAllData();
     if (!SameValues(expected, *store->prefs)) {
-        err << "streamer-tool: writing " << store->path.string() << " failed part-way; the store may hold part of "
-            << file << "\n";
+        err << "streamer-tool: writing " << store->path.string()
+            << " failed part-way; the store may hold part of " << file << "\n";
         return kExitFailed;
     }
     return kExitOk;
@@ -248,7 +250,8 @@ int Import(const std::string& file, const ToolContext& context, std::ostream& er
 
 }  // namespace
 
-int RunSave(std::span<const std::string> args, const ToolContext& context, std::ostream& out, std::ostream& err) {
+int RunSave(std::span<const std::string> args, const ToolContext& context, std::ostream& out,
+            std::ostream& err) {
     ToolContext ctx = context;
     std::vector<std::string> words;
     const std::string option(platform::kDataDirOption);

@@ -8,4 +8,5 @@
 
 // args are the words after "save". Returns an exit code; on kExitUsage the reason has been
 // written to err and the caller adds the usage text.
-int RunSave(std::span<const std::string> args, const ToolContext& context, std::ostream& out, std::ostream& err);
+int RunSave(std::span<const std::string> args, const ToolContext& context, std::ostream& out,
+            std::ostream& err);

@@ -1,9 +1,9 @@
 #include "tools/StoreDump.h"
 
-#include <charconv>
 #include <array>
-#include <span>
+#include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,8 @@ void Raw(const platform::Preferences& store, std::string_view key, JsonWriter& j
     }
 }
 
-void Undecodable(const platform::Preferences& store, std::string_view key, std::string_view why, JsonWriter& json) {
+void Undecodable(const platform::Preferences& store, std::string_view key, std::string_view why,
+                 JsonWriter& json) {
     json.BeginObject();
     json.Key("raw");
     Raw(store, key, json);
@@ -131,13 +132,15 @@ void RewardRecords(const platform::Preferences& store, std::string_view key, con
     json.EndArray();
 }
 
-void IntList(const platform::Preferences& store, std::string_view key, std::string_view text, JsonWriter& json) {
+void IntList(const platform::Preferences& store, std::string_view key, std::string_view text,
+             JsonWriter& json) {
     std::vector<int32_t> values;
     if (!text.empty()) {
         size_t start = 0;
         while (true) {
             const size_t comma = text.find(',', start);
-            const auto part = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+            const auto part =
+                text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             const auto v = StrictInt(part);
             if (!v) return Undecodable(store, key, "not a list of integers", json);
             values.push_back(*v);
@@ -178,9 +181,13 @@ void Decoded(const platform::Preferences& store, Datas key, JsonWriter& json) {
             json.String(t->ToText());
             return;
         }
-        case KeyEncoding::Text: json.String(*text); return;
-        case KeyEncoding::IntList: return IntList(store, name, *text, json);
-        default: break;
+        case KeyEncoding::Text:
+            json.String(*text);
+            return;
+        case KeyEncoding::IntList:
+            return IntList(store, name, *text, json);
+        default:
+            break;
     }
     // An empty record text is an empty (or missing) array.
     if (text->empty()) {
@@ -193,9 +200,13 @@ void Decoded(const platform::Preferences& store, Datas key, JsonWriter& json) {
             return UploadRecords<UploadYoutubeData>(store, name, *text, "UploadYoutubeData", json);
         case KeyEncoding::TwitchRecords:
             return UploadRecords<UploadTwitchData>(store, name, *text, "UploadTwitchData", json);
-        case KeyEncoding::RewardRecords: return RewardRecords(store, name, *text, json);
-        case KeyEncoding::BoolRecords: return BoolRecords(store, name, *text, json);
-        default: json.Null(); return;
+        case KeyEncoding::RewardRecords:
+            return RewardRecords(store, name, *text, json);
+        case KeyEncoding::BoolRecords:
+            return BoolRecords(store, name, *text, json);
+        default:
+            json.Null();
+            return;
     }
 }
 
@@ -206,11 +217,14 @@ KeyEncoding EncodingOf(Datas key) {
     switch (key) {
         case Datas::MONEY:
         case Datas::PERMANENT_SECOND_GOLD:
-        case Datas::MAINMISSION_REWARD_AMOUNT: return E::Decimal;
+        case Datas::MAINMISSION_REWARD_AMOUNT:
+            return E::Decimal;
         case Datas::TIME:
         case Datas::DAILY_TIME:
-        case Datas::APP_EXIT_TIME: return E::DateTime;
-        case Datas::NICK_NAME: return E::Text;
+        case Datas::APP_EXIT_TIME:
+            return E::DateTime;
+        case Datas::NICK_NAME:
+            return E::Text;
         case Datas::PACKAGE:
         case Datas::SHOPITEMS:
         case Datas::SHOPCOSTUME:
@@ -221,11 +235,16 @@ KeyEncoding EncodingOf(Datas key) {
         case Datas::MANAGER:
         case Datas::EQUIPMENT:
         case Datas::INTERIOR:
-        case Datas::PET: return E::IntList;
-        case Datas::UPLOAD_YOUTUBE: return E::YoutubeRecords;
-        case Datas::UPLOAD_TWITCH: return E::TwitchRecords;
-        case Datas::REWARD_ITEMS: return E::RewardRecords;
-        case Datas::ACHIEVEMENT_COMPLETE: return E::BoolRecords;
+        case Datas::PET:
+            return E::IntList;
+        case Datas::UPLOAD_YOUTUBE:
+            return E::YoutubeRecords;
+        case Datas::UPLOAD_TWITCH:
+            return E::TwitchRecords;
+        case Datas::REWARD_ITEMS:
+            return E::RewardRecords;
+        case Datas::ACHIEVEMENT_COMPLETE:
+            return E::BoolRecords;
         case Datas::OPTION_SFX:
         case Datas::OPTION_BGM:
         case Datas::OPTION_PUSH:
@@ -234,19 +253,24 @@ KeyEncoding EncodingOf(Datas key) {
         case Datas::SKIP_ADS:
         case Datas::TOUCH_DRAG:
         case Datas::BOTTOM_UI_REVERSE:
-        case Datas::GRAPHIC: return E::Bool;
+        case Datas::GRAPHIC:
+            return E::Bool;
         case Datas::NONE:
         case Datas::RP:
         case Datas::HAIRCOSTUME:
         case Datas::BODYCOSTUME:
         case Datas::INTERIOR_PURCHASE:
         case Datas::EQUIPMENT_PURCHASE:
-        case Datas::END: return E::NotStored;
-        default: return E::Int;
+        case Datas::END:
+            return E::NotStored;
+        default:
+            return E::Int;
     }
 }
 
-bool IsIntEncoding(KeyEncoding e) { return e == KeyEncoding::Int || e == KeyEncoding::Bool; }
+bool IsIntEncoding(KeyEncoding e) {
+    return e == KeyEncoding::Int || e == KeyEncoding::Bool;
+}
 
 Datas StoredKeyNamed(std::string_view name) {
     for (int32_t d = ToInt(Datas::MONEY); d <= ToInt(Datas::APP_EXIT_TIME); ++d) {

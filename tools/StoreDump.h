@@ -10,8 +10,19 @@ class Preferences;
 class JsonWriter;
 
 // How a key's value is encoded in the store. NotStored for keys the game never writes.
-enum class KeyEncoding { NotStored, Int, Bool, Decimal, DateTime, Text, IntList, YoutubeRecords, TwitchRecords,
-                         RewardRecords, BoolRecords };
+enum class KeyEncoding {
+    NotStored,
+    Int,
+    Bool,
+    Decimal,
+    DateTime,
+    Text,
+    IntList,
+    YoutubeRecords,
+    TwitchRecords,
+    RewardRecords,
+    BoolRecords
+};
 
 KeyEncoding EncodingOf(Datas key);
 // Whether the store keeps this encoding as an integer (else as a text).

@@ -16,10 +16,10 @@ constexpr std::array<std::string_view, DataTable::kInteriorCount> kInteriorNames
 
 std::string_view MissionName(MISSION m) {
     static constexpr std::array<std::string_view, ToInt(MISSION::END)> kNames{
-        "TouchCount",   "BroadcastLevelUp", "Donation",     "UseItem",
-        "GetHobby",     "LuckyBoxOpen",     "PlayTime",     "BuyEquipment",
-        "BuyInterior",  "BuyPet",           "Fever",        "CollectViewerIncrease",
-        "VisitShop",    "Rebirth",          "Tutorial",     "UseEnergyDrink",
+        "TouchCount",   "BroadcastLevelUp", "Donation", "UseItem",
+        "GetHobby",     "LuckyBoxOpen",     "PlayTime", "BuyEquipment",
+        "BuyInterior",  "BuyPet",           "Fever",    "CollectViewerIncrease",
+        "VisitShop",    "Rebirth",          "Tutorial", "UseEnergyDrink",
         "ChangeCamera", "CollectViewer"};
     const int i = ToInt(m);
     return i >= 0 && i < ToInt(MISSION::END) ? kNames[static_cast<size_t>(i)] : "NONE";
@@ -54,7 +54,9 @@ void Row(std::ostream& out, std::initializer_list<std::string> cells) {
     out << '\n';
 }
 
-std::string N(int64_t v) { return std::to_string(v); }
+std::string N(int64_t v) {
+    return std::to_string(v);
+}
 
 void LevelUp(const DataTable& t, std::ostream& out) {
     Row(out, {"level", "price", "touch_gold"});
@@ -70,26 +72,28 @@ void Items(const DataTable& t, std::ostream& out) {
               "touch_multiplier", "second_multiplier"});
     for (size_t i = 0; i < t.EquipmentBuyCost.size(); ++i)
         Row(out, {"equipment", N(static_cast<int64_t>(i)), std::string(kItemLetters[i]),
-                  t.EquipmentBuyCost[i].ToString(), N(t.EquipmentGold[i]), "", N(t.EquipmentViewer[i]), "", "", ""});
+                  t.EquipmentBuyCost[i].ToString(), N(t.EquipmentGold[i]), "", N(t.EquipmentViewer[i]), "",
+                  "", ""});
     for (size_t i = 0; i < t.InteriorBuyCost.size(); ++i)
         Row(out, {"interior", N(static_cast<int64_t>(i)), std::string(kInteriorNames[i]),
-                  t.InteriorBuyCost[i].ToString(), N(t.InteriorGold[i]), N(t.InteriorGold[i]), N(t.InteriorViewer[i]),
-                  "", "", ""});
+                  t.InteriorBuyCost[i].ToString(), N(t.InteriorGold[i]), N(t.InteriorGold[i]),
+                  N(t.InteriorViewer[i]), "", "", ""});
     for (size_t i = 0; i < t.PetBuyCost.size(); ++i)
-        Row(out, {"pet", N(static_cast<int64_t>(i)), std::string(kItemLetters[i]), t.PetBuyCost[i].ToString(), "",
-                  N(t.PetGold[i]), "", N(t.PetViewer[i]), "", ""});
+        Row(out, {"pet", N(static_cast<int64_t>(i)), std::string(kItemLetters[i]), t.PetBuyCost[i].ToString(),
+                  "", N(t.PetGold[i]), "", N(t.PetViewer[i]), "", ""});
     for (size_t i = 0; i < t.CostumeMoenyPerTouch.size(); ++i)
-        Row(out, {"costume", N(static_cast<int64_t>(i)), "Costume_" + N(static_cast<int64_t>(i) + 1), "", "", "", "",
-                  "", N(t.CostumeMoenyPerTouch[i]), N(t.CostumeMoenyPerSecond[i])});
+        Row(out, {"costume", N(static_cast<int64_t>(i)), "Costume_" + N(static_cast<int64_t>(i) + 1), "", "",
+                  "", "", "", N(t.CostumeMoenyPerTouch[i]), N(t.CostumeMoenyPerSecond[i])});
 }
 
 // The first chain one line per step; the random tables one line per row and difficulty.
 void Missions(const DataTable& t, std::ostream& out) {
     Row(out, {"table", "row", "difficulty", "mission", "max", "reward", "amount"});
     for (size_t i = 0; i < t.MainMissionFirstType.size(); ++i)
-        Row(out, {"first", N(static_cast<int64_t>(i)), "", std::string(MissionName(t.MainMissionFirstType[i])),
-                  N(t.MainMissionFirstMax[i]), std::string(RewardName(t.MainMissionFirstReward[i])),
-                  t.MainMissionFirstRewardAmount[i].ToString()});
+        Row(out,
+            {"first", N(static_cast<int64_t>(i)), "", std::string(MissionName(t.MainMissionFirstType[i])),
+             N(t.MainMissionFirstMax[i]), std::string(RewardName(t.MainMissionFirstReward[i])),
+             t.MainMissionFirstRewardAmount[i].ToString()});
     for (size_t i = 0; i < t.MainMissionType.size(); ++i)
         for (size_t d = 0; d < t.MainMissionMax[i].size(); ++d)
             Row(out, {"random_mission", N(static_cast<int64_t>(i)), N(static_cast<int64_t>(d)),
@@ -97,7 +101,8 @@ void Missions(const DataTable& t, std::ostream& out) {
     for (size_t i = 0; i < t.MainMissionReward.size(); ++i)
         for (size_t d = 0; d < t.MainMissionRewardAmount[i].size(); ++d)
             Row(out, {"random_reward", N(static_cast<int64_t>(i)), N(static_cast<int64_t>(d)), "", "",
-                      std::string(RewardName(t.MainMissionReward[i])), t.MainMissionRewardAmount[i][d].ToString()});
+                      std::string(RewardName(t.MainMissionReward[i])),
+                      t.MainMissionRewardAmount[i][d].ToString()});
 }
 
 }  // namespace

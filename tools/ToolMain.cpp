@@ -20,7 +20,8 @@ void PrintUsage(std::ostream& out) {
            "else ~/.local/share/streamer-life.\n";
 }
 
-int RunTool(std::span<const std::string> args, const ToolContext& context, std::ostream& out, std::ostream& err) {
+int RunTool(std::span<const std::string> args, const ToolContext& context, std::ostream& out,
+            std::ostream& err) {
     int code = kExitUsage;
     if (args.empty()) {
         err << "streamer-tool: no command\n";

@@ -8,4 +8,5 @@
 
 void PrintUsage(std::ostream& out);
 // args excludes the program name.
-int RunTool(std::span<const std::string> args, const ToolContext& context, std::ostream& out, std::ostream& err);
+int RunTool(std::span<const std::string> args, const ToolContext& context, std::ostream& out,
+            std::ostream& err);

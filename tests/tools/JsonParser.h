@@ -149,17 +149,25 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char c = t_[pos_++];
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= static_cast<uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= static_cast<uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= static_cast<uint32_t>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                out |= static_cast<uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= static_cast<uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= static_cast<uint32_t>(c - 'A' + 10);
+            else
+                return false;
         }
         return true;
     }
     // One well-formed UTF-8 sequence (shortest form, no surrogates, at most U+10FFFF).
     bool RawCodePoint(std::string& out) {
         const auto b0 = static_cast<unsigned char>(t_[pos_]);
-        int n = b0 < 0x80 ? 0 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xF0 && b0 < 0xF5 ? 3 : -1;
+        int n = b0 < 0x80                 ? 0
+                : b0 >= 0xC2 && b0 < 0xE0 ? 1
+                : b0 >= 0xE0 && b0 < 0xF0 ? 2
+                : b0 >= 0xF0 && b0 < 0xF5 ? 3
+                                          : -1;
         if (n < 0 || pos_ + static_cast<size_t>(n) >= t_.size()) return false;
         uint32_t cp = n == 0 ? b0 : n == 1 ? (b0 & 0x1Fu) : n == 2 ? (b0 & 0x0Fu) : (b0 & 0x07u);
         for (int k = 1; k <= n; ++k) {
@@ -167,7 +175,8 @@ private:
             if ((b & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (b & 0x3Fu);
         }
-        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         out.append(t_.substr(pos_, static_cast<size_t>(n) + 1));
         pos_ += static_cast<size_t>(n) + 1;
@@ -189,14 +198,30 @@ private:
             if (++pos_ >= t_.size()) return false;
             const char e = t_[pos_++];
             switch (e) {
-                case '"': out.push_back('"'); break;
-                case '\\': out.push_back('\\'); break;
-                case '/': out.push_back('/'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
+                case '"':
+                    out.push_back('"');
+                    break;
+                case '\\':
+                    out.push_back('\\');
+                    break;
+                case '/':
+                    out.push_back('/');
+                    break;
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
                 case 'u': {
                     uint32_t cp = 0;
                     if (!Hex4(cp)) return false;
@@ -210,7 +235,8 @@ private:
                     Utf8(out, cp);
                     break;
                 }
-                default: return false;
+                default:
+                    return false;
             }
         }
         return false;
@@ -228,7 +254,9 @@ private:
         return false;
     }
     void Blank() {
-        while (pos_ < t_.size() && (t_[pos_] == ' ' || t_[pos_] == '\n' || t_[pos_] == '\r' || t_[pos_] == '\t')) ++pos_;
+        while (pos_ < t_.size() &&
+               (t_[pos_] == ' ' || t_[pos_] == '\n' || t_[pos_] == '\r' || t_[pos_] == '\t'))
+            ++pos_;
     }
 
     std::string_view t_;

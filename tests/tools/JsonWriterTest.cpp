@@ -1,11 +1,10 @@
-#include "tools/JsonWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "tests/tools/JsonParser.h"
+#include "tools/JsonWriter.h"
 
 namespace {
 
@@ -28,7 +27,10 @@ TEST(JsonWriterTest, AwkwardStringsStayValidJsonAndReadBack) {
         {"Korean", "방금 전 회", "방금 전 회"},
         {"four-byte emoji", "\xF0\x9F\x8E\xA5 live", "\xF0\x9F\x8E\xA5 live"},
         {"line separators", "\xE2\x80\xA8\xE2\x80\xA9", "\xE2\x80\xA8\xE2\x80\xA9"},
-        {"stray byte", "a\xFF" "b", "a" + kReplacement + "b"},
+        {"stray byte",
+         "a\xFF"
+         "b",
+         "a" + kReplacement + "b"},
         {"lone continuation", "\x80", kReplacement},
         {"truncated sequence at end", "x\xE2\x82", "x" + kReplacement},
         {"overlong slash", "\xC0\xAF", kReplacement + kReplacement},

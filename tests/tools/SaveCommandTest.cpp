@@ -1,5 +1,3 @@
-#include "tools/SaveCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "platform/sqlite/SqlitePreferences.h"
 #include "tests/platform/TempDir.h"
 #include "tests/tools/JsonParser.h"
+#include "tools/SaveCommand.h"
 #include "tools/ToolMain.h"
 
 namespace {
@@ -258,7 +257,8 @@ TEST_F(SaveCommandTest, DataFolderComesFromTheOptionOrTheEnvironment) {
     EXPECT_EQ(Open(b.Path())->GetInt("JEWEL"), 5);
 
     // The option wins over the environment, in either spelling.
-    ASSERT_EQ(Run({"save", "--data-dir=" + a.Path().string(), "set", "JEWEL", "--int", "6"}, fromEnv).code, kExitOk);
+    ASSERT_EQ(Run({"save", "--data-dir=" + a.Path().string(), "set", "JEWEL", "--int", "6"}, fromEnv).code,
+              kExitOk);
     EXPECT_EQ(Open(a.Path())->GetInt("JEWEL"), 6);
     EXPECT_EQ(Open(b.Path())->GetInt("JEWEL"), 5);
 
@@ -284,11 +284,11 @@ TEST_F(SaveCommandTest, SetWritesOneRawValueOfTheKeysKind) {
     const Snapshot before = StoreOf(a.Path());
 
     const std::vector<std::vector<std::string>> refused{
-        {"set", "JEWELS", "--int", "1"},          // no such key
-        {"set", "jewel", "--int", "1"},           // keys are exact
-        {"set", "RP", "--int", "1"},              // a key the game never stores
-        {"set", "MONEY", "--int", "5"},           // MONEY holds a text
-        {"set", "JEWEL", "--text", "5"},          // JEWEL holds an integer
+        {"set", "JEWELS", "--int", "1"},  // no such key
+        {"set", "jewel", "--int", "1"},   // keys are exact
+        {"set", "RP", "--int", "1"},      // a key the game never stores
+        {"set", "MONEY", "--int", "5"},   // MONEY holds a text
+        {"set", "JEWEL", "--text", "5"},  // JEWEL holds an integer
         {"set", "JEWEL", "--int", "12abc"},
         {"set", "JEWEL", "--int", "2147483648"},  // beyond 32 bits
         {"set", "JEWEL", "--int", ""},
@@ -321,7 +321,7 @@ TEST_F(SaveCommandTest, ExportThenImportMovesTheWholeSaveToAnotherFolder) {
 
     {
         auto store = Open(b.Path());
-        store->SetInt("JEWEL", 1);  // replaced by the import
+        store->SetInt("JEWEL", 1);                               // replaced by the import
         store->SetText("APP_EXIT_TIME", "2020-02-02 02:02:02");  // not part of the record: kept
     }
     const Result im = Save({"import", file.string()}, b.Path());

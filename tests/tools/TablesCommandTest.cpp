@@ -1,5 +1,3 @@
-#include "tools/TablesCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,6 +6,7 @@
 
 #include "core/DataTable.h"
 #include "core/Decimal.h"
+#include "tools/TablesCommand.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ Rows Csv(const std::string& text) {
         size_t start = 0;
         while (true) {
             const size_t comma = line.find(',', start);
-            cells.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            cells.push_back(
+                line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
@@ -40,7 +40,8 @@ protected:
         const std::string text = out.str();
         EXPECT_TRUE(!text.empty() && text.back() == '\n');
         Rows rows = Csv(text);
-        for (const auto& r : rows) EXPECT_EQ(r.size(), rows.front().size()) << "a row with the wrong cell count";
+        for (const auto& r : rows)
+            EXPECT_EQ(r.size(), rows.front().size()) << "a row with the wrong cell count";
         return rows;
     }
     std::vector<const std::vector<std::string>*> Kind(const Rows& rows, const char* kind) {
@@ -82,8 +83,9 @@ TEST_F(TablesCommandTest, ItemsCoverEquipmentInteriorPetsAndCostumes) {
     const Rows rows = Table("items");
     ASSERT_FALSE(rows.empty());
     const std::vector<std::string>& h = rows[0];
-    ASSERT_EQ(h, (std::vector<std::string>{"kind", "index", "id", "buy_cost", "touch_gold", "second_gold", "viewers",
-                                           "viewer_increase", "touch_multiplier", "second_multiplier"}));
+    ASSERT_EQ(
+        h, (std::vector<std::string>{"kind", "index", "id", "buy_cost", "touch_gold", "second_gold",
+                                     "viewers", "viewer_increase", "touch_multiplier", "second_multiplier"}));
     const auto equipment = Kind(rows, "equipment");
     const auto interior = Kind(rows, "interior");
     const auto pets = Kind(rows, "pet");
@@ -124,7 +126,8 @@ TEST_F(TablesCommandTest, ItemsCoverEquipmentInteriorPetsAndCostumes) {
 
 TEST_F(TablesCommandTest, MissionsHoldTheFirstChainAndTheRandomTables) {
     const Rows rows = Table("missions");
-    ASSERT_EQ(rows[0], (std::vector<std::string>{"table", "row", "difficulty", "mission", "max", "reward", "amount"}));
+    ASSERT_EQ(rows[0],
+              (std::vector<std::string>{"table", "row", "difficulty", "mission", "max", "reward", "amount"}));
     const auto first = Kind(rows, "first");
     const auto randomMissions = Kind(rows, "random_mission");
     const auto randomRewards = Kind(rows, "random_reward");
@@ -134,12 +137,16 @@ TEST_F(TablesCommandTest, MissionsHoldTheFirstChainAndTheRandomTables) {
     EXPECT_EQ(rows.size(), 1u + 17 + 24 + 21);
 
     EXPECT_EQ(*first[0], (std::vector<std::string>{"first", "0", "", "Tutorial", "1", "Money", "50000"}));
-    EXPECT_EQ(*first[10], (std::vector<std::string>{"first", "10", "", "CollectViewer", "300000", "Jewel", "200"}));
-    EXPECT_EQ(*first[16], (std::vector<std::string>{"first", "16", "", "Rebirth", "1", "CareerPoint", "1500"}));
-    EXPECT_EQ(*randomMissions[23],
-              (std::vector<std::string>{"random_mission", "7", "2", "CollectViewerIncrease", "1000", "", ""}));
-    EXPECT_EQ(*randomRewards[1], (std::vector<std::string>{"random_reward", "0", "1", "", "", "Money", "100"}));
-    EXPECT_EQ(*randomRewards[20], (std::vector<std::string>{"random_reward", "6", "2", "", "", "Hobby", "1"}));
+    EXPECT_EQ(*first[10],
+              (std::vector<std::string>{"first", "10", "", "CollectViewer", "300000", "Jewel", "200"}));
+    EXPECT_EQ(*first[16],
+              (std::vector<std::string>{"first", "16", "", "Rebirth", "1", "CareerPoint", "1500"}));
+    EXPECT_EQ(*randomMissions[23], (std::vector<std::string>{"random_mission", "7", "2",
+                                                             "CollectViewerIncrease", "1000", "", ""}));
+    EXPECT_EQ(*randomRewards[1],
+              (std::vector<std::string>{"random_reward", "0", "1", "", "", "Money", "100"}));
+    EXPECT_EQ(*randomRewards[20],
+              (std::vector<std::string>{"random_reward", "6", "2", "", "", "Hobby", "1"}));
 }
 
 TEST_F(TablesCommandTest, UnknownTableWritesNothing) {
