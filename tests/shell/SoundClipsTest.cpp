@@ -181,7 +181,8 @@ TEST(SoundMusicTest, TracksAreWellFormedAndTheCheckCatchesSlips) {
     broken[3].bass = "R . R";
     broken[4].arpeggio = "1 . 5 . 8 . 5 . 3 . 5 . 8 . 5 . 9";
     broken[5].kick = "x...x...x...x..";
-    broken[6].melody = ". - " + std::string(good.melody.substr(4));  // a hold after silence
+    const std::string holdAfterRest = ". - " + std::string(good.melody.substr(4));  // a hold after silence
+    broken[6].melody = holdAfterRest;
     for (std::size_t i = 0; i < broken.size(); ++i) EXPECT_FALSE(SoundMusic::IsWellFormed(broken[i])) << i;
 }
 
