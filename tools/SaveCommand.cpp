@@ -172,6 +172,14 @@ int Export(const std::string& file, const ToolContext& context, std::ostream& er
     UserData data(&copy, *context.now);
     data.LoadAllData();
     const std::vector<uint8_t> bytes = SerializeForClass(data);
+    // A backup that import would refuse is worse than none, since it is only found out when it is
+    // needed; so the record must read back before it is written.
+    std::string why;
+    if (!DeserializeForClass(bytes, nullptr, *context.now, &why)) {
+        err << "streamer-tool: the saved data does not make a record that reads back (" << why
+            << "); nothing exported\n";
+        return kExitFailed;
+    }
 
     // Written beside the target and renamed over it, so a failed export never leaves half a file
     // where an earlier backup was.

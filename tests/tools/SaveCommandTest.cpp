@@ -364,6 +364,41 @@ TEST_F(SaveCommandTest, ExportThenImportMovesTheWholeSaveToAnotherFolder) {
     EXPECT_EQ(restored.IsAchievementComplete, expected.IsAchievementComplete);
 }
 
+// A backup is only worth making if it can be restored: whatever texts the store holds, an export
+// either writes a file that import accepts or writes nothing and says why.
+TEST_F(SaveCommandTest, EveryExportedFileCanBeImported) {
+    const std::string nicks[] = {
+        "plain",
+        "\xEC\x8A\xA4\xED\x8A\xB8\xEB\xA6\xAC\xEB\xA8\xB8",
+        std::string("nul\0inside", 10),
+        "bad \xFF byte",
+        "cut \xE2\x82",
+        std::string(5000, 'n'),
+    };
+    int n = 0;
+    for (const std::string& nick : nicks) {
+        SCOPED_TRACE(n);
+        const fs::path from = a.Path() / ("from" + std::to_string(n));
+        const fs::path to = b.Path() / ("to" + std::to_string(n));
+        const fs::path file = a.Path() / ("backup" + std::to_string(n++) + ".sav");
+        fs::create_directories(from);
+        Open(from)->SetText("NICK_NAME", nick);
+        const Result ex = Save({"export", file.string()}, from);
+        if (ex.code != kExitOk) {
+            EXPECT_EQ(ex.code, kExitFailed);
+            EXPECT_NE(ex.err.find("nothing exported"), std::string::npos) << ex.err;
+            EXPECT_FALSE(fs::exists(file));
+            continue;
+        }
+        const Result im = Save({"import", file.string()}, to);
+        EXPECT_EQ(im.code, kExitOk) << im.err;
+        // Broken bytes may come back mended; everything else exactly.
+        if (nick.find('\xFF') == std::string::npos && nick.find('\xE2') == std::string::npos) {
+            EXPECT_EQ(Open(to)->GetText("NICK_NAME"), nick);
+        }
+    }
+}
+
 TEST_F(SaveCommandTest, ImportOfADamagedOrHostileFileChangesNothing) {
     {
         auto store = Open(a.Path());
