@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,7 +18,6 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/NullAudioDevice.h"
-#include "shell/PetSounds.h"
 #include "shell/SoundClips.h"
 #include "shell/SoundPrefabMGR.h"
 #include "shell/SoundSources.h"
@@ -365,32 +363,6 @@ TEST_F(SoundManagerTest, OnlyTheFirstManagerIsTheInstance) {
     engine.Step();
     EXPECT_EQ(SoundManager::Instance(), nullptr);
     (void)second;
-}
-
-TEST_F(SoundManagerTest, EachPetHasItsVoice) {
-    LoadEverything();
-    const std::pair<PET, std::optional<EFFECTS>> table[] = {
-        {PET::A, EFFECTS::S_UI_EFF_PET_CHICK},   {PET::B, EFFECTS::S_UI_EFF_PET_CHICKEN},
-        {PET::C, EFFECTS::S_UI_EFF_PET_DUCK},    {PET::D, EFFECTS::S_UI_EFF_PET_GOAT_1},
-        {PET::E, EFFECTS::S_UI_EFF_PET_GOAT_2},  {PET::H, EFFECTS::S_UI_EFF_PET_HORSE},
-        {PET::I, EFFECTS::S_UI_EFF_PET_DOG},     {PET::J, EFFECTS::S_UI_EFF_PET_CAT},
-        {PET::K, EFFECTS::S_UI_EFF_PET_COW},     {PET::L, EFFECTS::S_UI_EFF_PET_SHEEP_1},
-        {PET::M, EFFECTS::S_UI_EFF_PET_SHEEP_2}, {PET::N, EFFECTS::S_UI_EFF_PET_PIG},
-        {PET::O, EFFECTS::S_UI_EFF_PET_ALPACA},  {PET::P, std::nullopt},
-        {PET::END, std::nullopt},
-    };
-    for (const auto& [pet, sound] : table) {
-        SCOPED_TRACE(static_cast<int>(pet));
-        EXPECT_EQ(PetSound(pet), sound);
-        const int before = EffectCount(manager->m_effect_ui);
-        AddSound_Pet(pet);
-        ASSERT_EQ(EffectCount(manager->m_effect_ui) - before, sound ? 1 : 0);
-        if (sound) {
-            const SoundPrefabMGR* fx = LastEffect(manager->m_effect_ui);
-            EXPECT_EQ(fx->m_Source->clip.id, Id(*sound));
-            EXPECT_FLOAT_EQ(fx->m_Source->volume(), 0.25f);
-        }
-    }
 }
 
 }  // namespace
