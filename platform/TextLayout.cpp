@@ -48,6 +48,7 @@ public:
     Builder(const TextLayoutOptions& o, const TextMetrics& m) : opt_(o), metrics_(m) {
         out_.lineHeight = m.LineHeight(o.fontSize);
         NewLine();
+        explicitStart_ = true;
     }
 
     float Measure(std::string_view s) const { return metrics_.Width(std::string(s), opt_.fontSize, opt_.bold); }

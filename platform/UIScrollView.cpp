@@ -133,7 +133,8 @@ Vector3 UIScrollView::ToParentUnits(float designDx, float designDy) const {
 void UIScrollView::OnTouchDragStart(const UITouchEvent&) {
     StopMotion();
     dragging_ = true;
-    lastDragTime_ = engine().time().unscaledTime;
+    // The first step covers about one frame of movement.
+    lastDragTime_ = engine().time().unscaledTime - engine().time().unscaledDeltaTime;
 }
 
 void UIScrollView::OnTouchDrag(const UITouchEvent& e) {

@@ -79,12 +79,20 @@ DesignPlacement UIWidget::Placement() const {
     m.Apply(r.centerX(), r.centerY(), wx, wy);
     DesignPlacement p;
     p.center = DesignFromWorld(wx, wy);
-    const float sx = std::hypot(m.a, m.b);
-    const float sy = sx > 0 ? m.Determinant() / sx : std::hypot(m.c, m.d);
+    // The turn is read from the y axis, so a mirror shows as a negative x scale (a
+    // mirrored character or layout flips left to right, not upside down and turned).
+    float sy = std::hypot(m.c, m.d), sx = 0, turn = 0;
+    if (sy > 0) {
+        sx = m.Determinant() / sy;
+        turn = std::atan2(-m.c, m.d);
+    } else {
+        sx = std::hypot(m.a, m.b);
+        turn = std::atan2(m.b, m.a);
+    }
     p.width = r.width() * sx;
     p.height = r.height() * sy;
     // Counter-clockwise in the y-up world is clockwise-negative on the y-down screen.
-    p.rotationDeg = sx > 0 ? -std::atan2(m.b, m.a) * 180.0f / std::numbers::pi_v<float> : 0.0f;
+    p.rotationDeg = -turn * 180.0f / std::numbers::pi_v<float>;
     if (std::fabs(p.rotationDeg) < 1e-4f) p.rotationDeg = 0;
     return p;
 }
