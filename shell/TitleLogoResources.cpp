@@ -125,7 +125,7 @@ void BuildLogo(GameObject& root, std::string_view name) {
         ++index;
     }
     // Names too wide for the plate are scaled down to fit.
-    const float room = 860;
+    const float room = 800;
     const float fit = total > room ? room / total : 1.0f;
     letters->transform().localScale = {fit, fit, 1};
     float x = -total * 0.5f;
@@ -140,7 +140,7 @@ void BuildLogo(GameObject& root, std::string_view name) {
 
     GameObject* mic = root.CreateChild("Mic");
     Sprite(*mic, "ui_logo_mic", 150, 240, 14);
-    c->tweenPMic = SlideTween(*mic, {-430, -330, 0}, {-430, -90, 0});
+    c->tweenPMic = SlideTween(*mic, {-470, -400, 0}, {-470, -150, 0});
 }
 
 }  // namespace

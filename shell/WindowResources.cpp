@@ -128,7 +128,7 @@ void BuildIntroWindow(GameObject& root) {
     auto* start = bg->AddComponent<platform::UIButton>();
     start->onClick.push_back([w] { w->OnStartBroadcast(); });
 
-    w->titleParent = &Child(root, "TitleParent", 0, 430)->transform();
+    w->titleParent = &Child(root, "TitleParent", 0, 330)->transform();
 
     GameObject* prompt = Child(root, "Prompt", 0, -560);
     prompt->AddComponent<platform::UIPanel>();
@@ -148,6 +148,9 @@ void BuildIntroWindow(GameObject& root) {
     w->spriteBroadcast = Sprite(*button, "ui_title_button_1", 560, 170, 5);
     start->tweenTarget = button;
     w->labelMSG = Label(*Child(*prompt, "Label", 0, 8), 50, true, kWhite, 6);
+    // Long prompts shrink to stay on the button.
+    w->labelMSG->SetOverflow(UILabel::Overflow::ShrinkContent);
+    w->labelMSG->SetSize(490, 80);
     w->labelMSG->effect = UILabel::Effect::Shadow;
     w->labelMSG->effectColor = {150, 30, 80, 200};
     w->labelMSG->effectDistance = 3;

@@ -1,0 +1,100 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSeconds(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool IsLocaleName(std::string_view s) {
+    if (s.empty() || s.size() > 64) return false;
+    for (char c : s) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '.' || c == '@';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* AppOptions::Usage() {
+    return "usage: streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]\n"
+           "                [--data-dir DIR] [--screenshot FILE.png]\n"
+           "  --headless         run without a window or sound (no display needed)\n"
+           "  --frames N         frames to run (headless default 60); windowed: quit after N\n"
+           "  --dt S             headless frame time in seconds (default 0.016667)\n"
+           "  --seed N           seed the random draws\n"
+           "  --lang L           language: ko, en or ja (any locale name is taken as the system language)\n"
+           "  --data-dir DIR     where the saved data and the reminder schedule live\n"
+           "  --screenshot F     after the last frame, draw it in software and write F as PNG\n";
+}
+
+std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, AppOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::optional<std::string> inlineValue;
+        if (arg.rfind("--", 0) == 0) {
+            if (auto eq = arg.find('='); eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg.resize(eq);
+            }
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames (0 or more)";
+            o.frames = n;
+        } else if (arg == "--dt") {
+            float s = 0;
+            if (!value(v) || !ParseSeconds(v, s) || !std::isfinite(s) || s <= 0 || s > 10)
+                return "--dt needs a frame time in seconds (more than 0, at most 10)";
+            o.dt = s;
+        } else if (arg == "--seed") {
+            uint32_t n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return "--seed needs a whole number (0 to 4294967295)";
+            o.seed = n;
+        } else if (arg == "--lang") {
+            if (!value(v) || !IsLocaleName(v)) return "--lang needs a language: ko, en or ja";
+            o.lang = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return "--data-dir needs a folder";
+            o.dataDir = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return "--screenshot needs a file name";
+            o.screenshot = v;
+        } else {
+            return "unknown option: " + arg;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The command line of the game.
+//
+//   streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]
+//            [--data-dir DIR] [--screenshot FILE.png]
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> frames;       // headless: how many frames to run (default 60); windowed: stop after
+    float dt = 1.0f / 60.0f;         // headless frame time, seconds
+    std::optional<uint32_t> seed;
+    std::optional<std::string> lang;  // a locale name; ko, en and ja choose the three languages
+    std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;
+    bool help = false;
+
+    // Nothing on success; else the message to show.
+    static std::optional<std::string> Parse(int argc, const char* const* argv, AppOptions& out);
+    static const char* Usage();
+};

@@ -1,0 +1,164 @@
+// The game: a window with sound, or --headless for a run without display or audio device
+// (tests, reviewers, screenshots).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "platform/AudioDevice.h"
+#include "platform/DataDir.h"
+#include "platform/FileLocalNotifications.h"
+#include "platform/FrameClock.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NowSource.h"
+#include "platform/NullAudioDevice.h"
+#include "platform/sdl/DisplayAvailable.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sqlite/SqlitePreferences.h"
+#include "shell/GameSession.h"
+
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 60;
+
+std::filesystem::path AssetsDir() {
+    if (const char* env = std::getenv("STREAMER_ASSETS_DIR"); env && *env) return env;
+    return std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
+}
+
+// Without a data folder the run keeps its saved data in memory and schedules no reminders.
+class NoReminders final : public platform::LocalNotifications {
+public:
+    void Schedule(const platform::LocalNotification&) override {}
+    void CancelAll() override {}
+};
+
+bool WriteScreenshot(const platform::DrawList& frame, platform::PixelSize size, const std::string& path,
+                     const std::filesystem::path& assets) {
+    if (!platform::sdl::SaveScreenshot(frame, size, path, assets)) {
+        std::fprintf(stderr, "streamer: could not write the screenshot %s\n", path.c_str());
+        return false;
+    }
+    std::printf("screenshot written: %s (%dx%d)\n", path.c_str(), size.width, size.height);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (auto error = AppOptions::Parse(argc, argv, options)) {
+        std::fprintf(stderr, "streamer: %s\n%s", error->c_str(), AppOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
+
+    std::string reason;
+    if (!options.headless && !platform::sdl::DisplayAvailable(&reason)) {
+        std::fprintf(stderr,
+                     "streamer: no display to open a window on (%s).\n"
+                     "Run it without a window with --headless, for example:\n"
+                     "  streamer --headless --frames 120 --screenshot title.png\n",
+                     reason.empty() ? "no X11 or Wayland display" : reason.c_str());
+        return 3;
+    }
+
+    const std::filesystem::path assets = AssetsDir();
+    platform::SystemNowSource now;
+
+    // Saved data and the reminder schedule live in the data folder.
+    std::unique_ptr<platform::Preferences> store;
+    std::unique_ptr<platform::LocalNotifications> notifications;
+    if (auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(options.dataDir))) {
+        store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
+        notifications = std::make_unique<platform::FileLocalNotifications>(
+            *dir / std::string(platform::FileLocalNotifications::kFileName), now);
+    }
+    if (!store) {
+        platform::Log("no data folder: this run keeps its saved data in memory");
+        store = std::make_unique<platform::MemoryPreferences>();
+    }
+    if (!notifications) notifications = std::make_unique<NoReminders>();
+
+    platform::sdl::FontLibrary fonts;
+    platform::sdl::SdlTextMetrics metrics(fonts);
+
+    std::unique_ptr<platform::sdl::SdlWindow> sdlWindow;
+    platform::HeadlessWindow headlessWindow;
+    std::unique_ptr<platform::AudioDevice> audio;
+    platform::FixedFrameClock fixedClock(options.dt);
+    platform::SteadyFrameClock steadyClock;
+
+    GameSessionConfig config;
+    config.store = store.get();
+    config.notifications = notifications.get();
+    config.now = &now;
+    config.assetsDir = assets;
+    config.locale = options.lang;
+    config.seed = options.seed;
+    config.metrics = &metrics;
+    if (options.headless) {
+        config.window = &headlessWindow;
+        config.clock = &fixedClock;
+        audio = std::make_unique<platform::NullAudioDevice>();
+    } else {
+        sdlWindow = platform::sdl::SdlWindow::Open({.title = "Streamer Life", .size = {540, 960}, .assetsDir = assets});
+        if (!sdlWindow) {
+            std::fprintf(stderr, "streamer: the window could not be opened; try --headless\n");
+            return 3;
+        }
+        config.window = sdlWindow.get();
+        config.clock = &steadyClock;
+        audio = platform::sdl::SdlAudioDevice::Open();
+        if (!audio) audio = std::make_unique<platform::NullAudioDevice>();
+    }
+    config.audio = audio.get();
+
+    GameSession game(config);
+    game.Start();
+
+    if (options.headless) {
+        const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+        int ran = 0;
+        for (; ran < frames && !game.QuitRequested(); ++ran) game.Frame();
+        std::printf("headless: %d frames of %.4f s, scene \"%s\"\n", ran, static_cast<double>(options.dt),
+                    game.engine().scenes().ActiveSceneName().c_str());
+    } else {
+        using Clock = std::chrono::steady_clock;
+        auto next = Clock::now();
+        int ran = 0;
+        while (!game.QuitRequested() && (!options.frames || ran < *options.frames)) {
+            game.Frame();
+            ++ran;
+            // Pace to the frame rate the game asked for; the window may also wait for vsync.
+            const int fps = game.screen().targetFrameRate() > 0 ? game.screen().targetFrameRate() : 60;
+            next += std::chrono::microseconds(1'000'000 / fps);
+            const auto t = Clock::now();
+            if (next > t) {
+                std::this_thread::sleep_until(next);
+            } else if (t - next > std::chrono::milliseconds(100)) {
+                next = t;  // fell far behind (a stall): do not race to catch up
+            }
+        }
+    }
+
+    if (options.screenshot) {
+        const platform::DrawList& frame = game.engine().DrawNow();
+        if (!WriteScreenshot(frame, config.window->RenderResolution(), *options.screenshot, assets)) return 1;
+    }
+    return 0;
+}

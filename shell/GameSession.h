@@ -1,0 +1,73 @@
+#pragma once
+// One run of the game put together: the engine on a window, the word table, the sprite
+// catalogue, the scenes and the root object's links. The windowed game, the headless run, the
+// benchmarks and the tests all start the game through it, so they run the same code.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/FileTextResources.h"
+#include "platform/RandomSource.h"
+#include "platform/SystemLanguage.h"
+#include "platform/WindowScreen.h"
+
+namespace platform {
+class AssetSpriteCatalog;
+class AudioDevice;
+class FrameClock;
+class LocalNotifications;
+class NowSource;
+class Preferences;
+class TextMetrics;
+class Window;
+}  // namespace platform
+
+class LanguageMGR;
+class ShellSceneLinks;
+
+struct GameSessionConfig {
+    platform::Window* window = nullptr;            // input, presenting, render resolution
+    platform::AudioDevice* audio = nullptr;        // null: no sound manager
+    platform::Preferences* store = nullptr;
+    platform::LocalNotifications* notifications = nullptr;
+    const platform::NowSource* now = nullptr;      // null: the system clock
+    platform::FrameClock* clock = nullptr;         // null: fixed 1/60 s frames
+    const platform::TextMetrics* metrics = nullptr;  // null: the window's
+    std::filesystem::path assetsDir;
+    std::optional<std::string> locale;             // the system language; none: the environment's
+    std::optional<uint32_t> seed;                  // none: from the clock's milliseconds
+};
+
+class GameSession {
+public:
+    explicit GameSession(const GameSessionConfig& config);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Builds the title scene.
+    void Start();
+    // One frame, then shows it on the window.
+    void Frame();
+    void Frame(float seconds);
+    bool QuitRequested() const;
+
+    platform::Engine& engine() { return *engine_; }
+    platform::WindowScreen& screen() { return screen_; }
+    const platform::SystemLanguage& systemLanguage() const { return *systemLanguage_; }
+
+private:
+    GameSessionConfig config_;
+    platform::SystemNowSource systemNow_;
+    platform::SeededRandom random_;
+    platform::FileTextResources texts_;
+    std::unique_ptr<platform::SystemLanguage> systemLanguage_;
+    std::unique_ptr<platform::AssetSpriteCatalog> sprites_;
+    std::unique_ptr<LanguageMGR> words_;
+    std::unique_ptr<ShellSceneLinks> links_;
+    platform::WindowScreen screen_;
+    std::unique_ptr<platform::Engine> engine_;
+};
