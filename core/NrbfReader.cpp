@@ -286,6 +286,7 @@ Value Reader::RecordValue(int depth, int32_t* nullRun) {
 void Reader::ClassValues(Object& o, int depth) {
     // Index, not reference: nested class records may grow the class table.
     const size_t count = g_.classes_[o.classIndex].memberTypes.size();
+    CountValues(count);
     o.values.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const MemberType& t = g_.classes_[o.classIndex].memberTypes[i];
@@ -306,6 +307,7 @@ void Reader::RecordElements(Object& o, int depth) {
             continue;
         }
         if (!v.IsNull()) {
+            CountValues(1);
             o.indexes.push_back(i);
             o.values.push_back(v);
         }
@@ -316,8 +318,14 @@ void Reader::RecordElements(Object& o, int depth) {
 void Reader::PrimitiveElements(Object& o) {
     const PrimitiveType t = o.elementType.primitive;
     if (static_cast<uint64_t>(o.length) * MinPrimitiveSize(t) > Remaining()) Fail("truncated array");
+    CountValues(static_cast<size_t>(o.length));
     o.values.reserve(static_cast<size_t>(o.length));
     for (int32_t i = 0; i < o.length; ++i) o.values.push_back(Primitive(t));
+}
+
+void Reader::CountValues(size_t n) {
+    if (n > lim_.maxValues - values_) Fail("too many values");
+    values_ += n;
 }
 
 void Reader::RememberMetadata(int32_t objectId, uint32_t classIndex) {

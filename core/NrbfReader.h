@@ -16,12 +16,15 @@
 namespace nrbf {
 
 struct ReadLimits {
-    size_t maxInputBytes = size_t{64} << 20;
+    size_t maxInputBytes = size_t{16} << 20;
     int32_t maxArrayLength = 1'000'000;
     size_t maxStringBytes = size_t{1} << 20;
     int maxDepth = 64;  // records nested inside records
     size_t maxObjects = 200'000;
     size_t maxMembers = 1024;  // per class
+    // Member values and array elements of all objects together: what bounds memory when one
+    // class of many members is instantiated over and over.
+    size_t maxValues = 1'000'000;
 };
 
 class Reader {
@@ -55,6 +58,7 @@ private:
     void PrimitiveElements(Object& o);
     void ClassHeader(RecordType rt, Object& o);
     void RememberMetadata(int32_t objectId, uint32_t classIndex);
+    void CountValues(size_t n);
     int32_t ReadObject(RecordType rt, int depth);
 
     std::span<const uint8_t> in_;
@@ -63,6 +67,7 @@ private:
     Graph& g_;
     // Object id -> class metadata, for ClassWithId records.
     std::unordered_map<int32_t, uint32_t> classByObject_;
+    size_t values_ = 0;
 };
 
 }  // namespace nrbf

@@ -202,6 +202,27 @@ TEST(NrbfReaderTest, DeepNestingAndObjectFloodsStopAtTheLimits) {
     EXPECT_EQ(why, "too many objects");
     EXPECT_TRUE(Parse(flood.Bytes()).has_value());
 
+    // One wide class instantiated again and again by id: bounded by the value budget.
+    const auto wide = [](int instances) {
+        B b;
+        b.Header(1).U8(B::kArraySingleObject).I32(1).I32(instances);
+        b.U8(B::kSystemClassWithMembersAndTypes).I32(2).Lps("Wide").I32(1000);
+        for (int m = 0; m < 1000; ++m) b.Lps("m" + std::to_string(m));
+        for (int m = 0; m < 1000; ++m) b.U8(B::kPrimitive);
+        for (int m = 0; m < 1000; ++m) b.U8(B::kBoolean);
+        for (int m = 0; m < 1000; ++m) b.U8(1);
+        for (int k = 1; k < instances; ++k) {
+            b.WithId(k + 2, 2);
+            for (int m = 0; m < 1000; ++m) b.U8(0);
+        }
+        return b.End();
+    };
+    nrbf::ReadLimits fewValues;
+    fewValues.maxValues = 5000;
+    EXPECT_TRUE(Parse(wide(4).Bytes(), &why, fewValues).has_value()) << why;
+    EXPECT_FALSE(Parse(wide(6).Bytes(), &why, fewValues).has_value());
+    EXPECT_EQ(why, "too many values");
+
     nrbf::ReadLimits tiny;
     tiny.maxInputBytes = 16;
     EXPECT_FALSE(Parse(flood.Bytes(), &why, tiny).has_value());
