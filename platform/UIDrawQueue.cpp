@@ -79,7 +79,7 @@ void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
         if (g->items.empty() || g->alpha <= 0.0f) continue;
         if (g->clipped && (g->clip.w <= 0 || g->clip.h <= 0)) continue;
         std::stable_sort(g->items.begin(), g->items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-        if (g->clipped) ctx.Add(PushClip{g->clip});
+        if (g->clipped) ctx.list().commands.emplace_back(std::in_place_type<PushClip>, g->clip);
         ctx.alpha = g->alpha;
         for (const Item& item : g->items) {
             if (g->clipped && item.widget && !Overlaps(static_cast<UIWidget*>(item.component)->DesignBounds(), g->clip))
@@ -89,7 +89,7 @@ void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
             else
                 item.component->Draw(ctx);
         }
-        if (g->clipped) ctx.Add(PopClip{});
+        if (g->clipped) ctx.list().commands.emplace_back(std::in_place_type<PopClip>);
     }
     ctx.alpha = savedAlpha;
 }

@@ -155,7 +155,7 @@ void UILabel::DrawWidget(DrawContext& ctx, float alpha) {
                     t.color = Multiply(seg.color, tint);
                 }
                 if (t.color.a == 0) continue;
-                ctx.Add(std::move(t));
+                ctx.list().commands.emplace_back(std::in_place_type<DrawText>, std::move(t));
             }
         }
     };

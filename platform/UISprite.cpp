@@ -43,7 +43,7 @@ void UISprite::DrawWidget(DrawContext& ctx, float alpha) {
     cmd.flipX = (flip == Flip::Horizontally || flip == Flip::Both) != (p.width < 0);
     cmd.flipY = (flip == Flip::Vertically || flip == Flip::Both) != (p.height < 0);
     cmd.tint = Tint(alpha);
-    ctx.Add(std::move(cmd));
+    ctx.list().commands.emplace_back(std::in_place_type<DrawSprite>, std::move(cmd));
 }
 
 }  // namespace platform
