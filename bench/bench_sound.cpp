@@ -1,9 +1,14 @@
 // Start-up cost of making the game's sounds.
 //   All 29 clips synthesized, the four music tracks and the 25 effects separately (these are
 //   the two loading frames), and the slowest single clip. Median and max over several runs.
+//   With --wav DIR it also writes every clip as a 16-bit WAV file there, to listen to them.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,30 @@ Run Once() {
     return r;
 }
 
+void Put(std::ofstream& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+bool WriteWav(const std::string& path, const std::vector<float>& pcm) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return false;
+    const auto dataBytes = static_cast<uint32_t>(pcm.size() * 2);
+    out.write("RIFF", 4);
+    Put(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    Put(out, 16, 4);
+    Put(out, 1, 2);  // integer PCM
+    Put(out, SoundClips::kChannels, 2);
+    Put(out, SoundClips::kRate, 4);
+    Put(out, SoundClips::kRate * SoundClips::kChannels * 2, 4);
+    Put(out, SoundClips::kChannels * 2, 2);
+    Put(out, 16, 2);
+    out.write("data", 4);
+    Put(out, dataBytes, 4);
+    for (float v : pcm) Put(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767.0f))), 2);
+    return static_cast<bool>(out);
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -44,7 +73,17 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--wav") == 0) {
+        for (const SoundClips::Clip& c : SoundClips::All()) {
+            const std::string path = std::string(argv[2]) + "/" + std::string(c.name) + ".wav";
+            if (!WriteWav(path, SoundClips::Synthesize(c.name))) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
+            }
+        }
+        std::printf("wrote %zu clips to %s\n", SoundClips::All().size(), argv[2]);
+    }
     constexpr int kRuns = 7;
     std::vector<double> total, music, effects, slowest;
     Run last;

@@ -135,7 +135,7 @@ public:
     std::vector<float> Run() {
         if (bars_ == 0) return {};
         Melody();
-        ChordPattern(track_.bass, 1.0, 38, 0.9, track_.bassVoice, track_.bassGain, kBass);
+        ChordPattern(track_.bass, 1.0, 43, 0.9, track_.bassVoice, track_.bassGain, kBass);
         ChordPattern(track_.arpeggio, 0.5, 60, 0.6, track_.arpVoice, track_.arpGain, kArp);
         Drums();
         canvas_.Normalize(0.8f);
@@ -232,8 +232,8 @@ MusicTrack MakeTitle() {
     t.lead.vibratoHz = 5.5f;
     t.lead.vibratoCents = 10;
     t.lead.filter = {SynthFilterKind::LowPass, 3200, 0.8f};
-    t.bassVoice = Voice(SynthWave::Triangle, 0.004f, 0.2f, 0.6f, 0.04f, 0.55f);
-    t.arpVoice = Voice(SynthWave::Pulse25, 0.002f, 0.09f, 0.0f, 0.03f, 0.10f);
+    t.bassVoice = Voice(SynthWave::Triangle, 0.004f, 0.2f, 0.6f, 0.04f, 0.3f);
+    t.arpVoice = Voice(SynthWave::Pulse25, 0.002f, 0.09f, 0.0f, 0.03f, 0.14f);
     t.arpVoice.filter = {SynthFilterKind::LowPass, 2400, 0.7f};
     t.drumGain = 0.55f;
     return t;
@@ -260,8 +260,8 @@ MusicTrack MakeLobby1() {
     t.lead = Voice(SynthWave::Triangle, 0.02f, 0.4f, 0.6f, 0.12f, 0.35f);
     t.lead.vibratoHz = 5.0f;
     t.lead.vibratoCents = 8;
-    t.bassVoice = Voice(SynthWave::Sine, 0.006f, 0.3f, 0.5f, 0.06f, 0.6f);
-    t.arpVoice = Voice(SynthWave::Sine, 0.002f, 0.12f, 0.0f, 0.05f, 0.16f);
+    t.bassVoice = Voice(SynthWave::Sine, 0.006f, 0.3f, 0.5f, 0.06f, 0.32f);
+    t.arpVoice = Voice(SynthWave::Sine, 0.002f, 0.12f, 0.0f, 0.05f, 0.2f);
     t.drumGain = 0.35f;
     return t;
 }
@@ -284,10 +284,10 @@ MusicTrack MakeLobby2() {
     t.kick = "x.....x.x.......";
     t.snare = "....x.......x...";
     t.hat = "..x...x...x...x.";
-    t.lead = Voice(SynthWave::Pulse25, 0.005f, 0.2f, 0.45f, 0.05f, 0.16f);
+    t.lead = Voice(SynthWave::Pulse25, 0.005f, 0.2f, 0.45f, 0.05f, 0.22f);
     t.lead.filter = {SynthFilterKind::LowPass, 2000, 0.7f};
-    t.bassVoice = Voice(SynthWave::Triangle, 0.004f, 0.18f, 0.5f, 0.04f, 0.55f);
-    t.arpVoice = Voice(SynthWave::Triangle, 0.002f, 0.08f, 0.0f, 0.03f, 0.12f);
+    t.bassVoice = Voice(SynthWave::Triangle, 0.004f, 0.18f, 0.5f, 0.04f, 0.3f);
+    t.arpVoice = Voice(SynthWave::Triangle, 0.002f, 0.08f, 0.0f, 0.03f, 0.17f);
     t.drumGain = 0.4f;
     return t;
 }
@@ -314,8 +314,8 @@ MusicTrack MakeLobby3() {
     t.lead.vibratoHz = 6.0f;
     t.lead.vibratoCents = 12;
     t.lead.noiseMix = 0.03f;
-    t.bassVoice = Voice(SynthWave::Sine, 0.006f, 0.25f, 0.6f, 0.05f, 0.65f);
-    t.arpVoice = Voice(SynthWave::Sine, 0.001f, 0.2f, 0.0f, 0.08f, 0.14f);
+    t.bassVoice = Voice(SynthWave::Sine, 0.006f, 0.25f, 0.6f, 0.05f, 0.22f);
+    t.arpVoice = Voice(SynthWave::Sine, 0.001f, 0.2f, 0.0f, 0.08f, 0.18f);
     t.drumGain = 0.35f;
     return t;
 }
