@@ -16,7 +16,9 @@
 //   engine.scenes().LoadScene("Main");         // later: replaced at the end of the frame
 //
 // Objects and components. Objects live in a tree; a child is made with CreateChild or
-// CreateObject(name, &parent->transform()). Components derive from Component and override
+// CreateObject(name, &parent->transform()) and takes its parent's layer. While a scene
+// builder or a resource builder runs, Awake and OnEnable wait until it has returned, so
+// set-up code can reach the whole tree first. Components derive from Component and override
 // the steps they need (Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy):
 //
 //   struct Spinner : platform::Component {
@@ -72,8 +74,10 @@
 //  11. scene load    a pending LoadScene: the old scene's objects are destroyed (the surviving
 //                    ones kept), the new scene is built (Awake, OnEnable), time since load
 //                    restarts, and the scene-loaded event fires. Starts come next frame.
-// Components created during a frame get their Start in the next starts phase. Everything
-// runs on one thread.
+// Components created during a frame get their Start in the next starts phase. A sequence
+// never resumes twice in one frame, nor in the frame it was started in (end-of-frame waits
+// excepted: they resume in phase 10 of the frame they were made in). What end-of-frame code
+// destroys is freed before the scene load. Everything runs on one thread.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,0 +1,371 @@
+#include "platform/Engine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineFixture.h"
+#include "platform/DrawContext.h"
+#include "platform/Log.h"
+#include "platform/Tweener.h"
+
+namespace enginetest {
+namespace {
+
+using platform::Co;
+using platform::Component;
+using platform::GameObject;
+using ::testing::ElementsAre;
+
+// A tween that only writes down that it advanced.
+struct NoteTween : platform::Tweener {
+    Journal* journal = nullptr;
+    void OnUpdate(float, bool) override {
+        if (journal) journal->push_back("tween");
+    }
+};
+
+struct DrawNote : Component {
+    Journal* journal = nullptr;
+    void Draw(platform::DrawContext&) override { journal->push_back("draw"); }
+};
+
+Co NoteEachFrame(Journal* j) {
+    for (;;) {
+        co_await platform::NextFrame{};
+        j->push_back("sequence");
+    }
+}
+
+Co NoteEndOfFrame(Journal* j) {
+    for (;;) {
+        co_await platform::YieldInstructionCache::WaitForEndOfFrame();
+        j->push_back("endOfFrame");
+    }
+}
+
+TEST_F(EngineTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
+    engine.scenes().RegisterScene("Next", [this](platform::Engine&) { journal.push_back("build Next"); });
+    engine.scenes().SubscribeSceneLoaded([this](const std::string& n) { journal.push_back("loaded " + n); });
+
+    GameObject* obj = engine.CreateObject("obj");
+    auto* rec = obj->AddComponent<Recorder>(journal, "r");
+    auto* tween = obj->AddComponent<NoteTween>();
+    tween->journal = &journal;
+    tween->style = platform::TweenStyle::Loop;
+    obj->AddComponent<DrawNote>()->journal = &journal;
+    GameObject* doomed = engine.CreateObject("doomed");
+    auto* doomedRec = doomed->AddComponent<Recorder>(journal, "d");
+    rec->StartCoroutine(NoteEachFrame(&journal));
+    rec->StartCoroutine(NoteEndOfFrame(&journal));
+    engine.Step();  // starts everything
+    Take();
+
+    doomedRec->onUpdate = [this, doomed](Recorder&) {
+        engine.Destroy(doomed);
+        engine.scenes().LoadScene("Next");
+    };
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("r.Update", "d.Update", "sequence", "tween", "r.LateUpdate", "d.LateUpdate",
+                                    "d.OnDisable", "d.OnDestroy", "draw", "endOfFrame",
+                                    // the scene load tears the old scene down, builds and announces the new one
+                                    "r.OnDisable", "r.OnDestroy", "build Next", "loaded Next"));
+}
+
+TEST_F(EngineTest, ComponentStepsRunInLifecycleOrder) {
+    Recorder* r = Make("a");
+    EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable"));  // at once, Start waits for the frame
+    engine.Step();
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"));
+
+    r->SetEnabled(false);
+    engine.Step();
+    r->SetEnabled(true);
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"));
+    engine.DestroyImmediate(&r->gameObject());
+    EXPECT_THAT(Take(), ElementsAre("a.OnDisable", "a.OnDestroy"));
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+TEST_F(EngineTest, StartRunsBeforeTheFirstUpdateWhenTheComponentIsCreated) {
+    // Made during Start: started in the same phase, so it updates this very frame.
+    Recorder* parent = Make("p");
+    parent->onStart = [this](Recorder&) { Make("fromStart"); };
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("p.Awake", "p.OnEnable", "p.Start", "fromStart.Awake", "fromStart.OnEnable",
+                                    "fromStart.Start", "p.Update", "fromStart.Update", "p.LateUpdate",
+                                    "fromStart.LateUpdate"));
+
+    // Made during Update: no Update, no LateUpdate before its Start in the next frame.
+    Recorder* u = Make("u");
+    Take();
+    bool made = false;
+    u->onUpdate = [&](Recorder&) {
+        if (!made) Make("fromUpdate");
+        made = true;
+    };
+    parent->onUpdate = nullptr;
+    engine.Step();
+    Journal first = Take();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "fromUpdate.Start"), 0);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "fromUpdate.LateUpdate"), 0);
+    engine.Step();
+    Journal second = Take();
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front(), "fromUpdate.Start");
+}
+
+TEST_F(EngineTest, StartWaitsUntilTheObjectIsActive) {
+    GameObject* holder = engine.CreateObject("holder");
+    holder->SetActive(false);
+    Recorder* r = Make("child", &holder->transform());
+    engine.Step();
+    EXPECT_TRUE(Take().empty());  // not even Awake on an inactive object
+
+    holder->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("child.Awake", "child.OnEnable"));
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("child.Start", "child.Update", "child.LateUpdate"));
+
+    holder->SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("child.OnDisable"));
+    EXPECT_FALSE(r->isActiveAndEnabled());
+    engine.Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(EngineTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
+    Recorder* root = Make("root");
+    Recorder* child = Make("child", &root->transform());
+    Recorder* other = Make("other");
+    engine.Step();
+    Take();
+
+    // Destroyed during Update: the rest of the frame still sees it, LateUpdate included.
+    other->onUpdate = [this, root](Recorder&) { engine.Destroy(&root->gameObject()); };
+    engine.Step();
+    Journal j = Take();
+    EXPECT_THAT(j, ElementsAre("root.Update", "child.Update", "other.Update", "root.LateUpdate", "child.LateUpdate",
+                               "other.LateUpdate", "root.OnDisable", "child.OnDisable", "root.OnDestroy",
+                               "child.OnDestroy"));
+    EXPECT_EQ(engine.FindObject("root"), nullptr);
+    EXPECT_EQ(engine.FindObject("child"), nullptr);
+    EXPECT_EQ(engine.objectCount(), 1u);
+    (void)child;
+}
+
+TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
+    Recorder* r = Make("a");
+    engine.Step();
+    Take();
+    engine.Destroy(r);
+    EXPECT_TRUE(r->isDestroyed());
+    GameObject* obj = engine.FindObject("a");
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->GetComponent<Recorder>(), r);  // still there until the frame ends
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_EQ(obj->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(engine.FindObject("a"), obj);
+}
+
+TEST_F(EngineTest, ImmediateDestructionDuringUpdateSkipsTheRestOfTheFrame) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    engine.Step();
+    Take();
+    a->onUpdate = [this, b](Recorder&) { engine.DestroyImmediate(&b->gameObject()); };
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"));
+}
+
+TEST_F(EngineTest, DestroyCalledFromOnDestroyHappensInTheSameFrame) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    engine.Step();
+    Take();
+    a->onDestroy = [this, b](Recorder&) { engine.Destroy(&b->gameObject()); };
+    engine.Destroy(&a->gameObject());
+    engine.Destroy(&a->gameObject());  // twice is once
+    engine.Step();
+    Journal j = Take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a.OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "b.OnDestroy"), 1);
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+TEST_F(EngineTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
+    std::vector<std::string> loaded;
+    engine.scenes().SubscribeSceneLoaded([&](const std::string& n) {
+        loaded.push_back(n + " objects=" + std::to_string(engine.objectCount()));
+    });
+    engine.scenes().RegisterScene("Intro", [this](platform::Engine& e) {
+        Recorder* keeper = Make("keeper");
+        e.DontDestroyOnLoad(&keeper->gameObject());
+        Make("local");
+        Make("keeperChild", &keeper->transform());
+        journal.push_back("built Intro");
+    });
+    engine.scenes().RegisterScene("Main", [this](platform::Engine&) {
+        Make("mainObj");
+        journal.push_back("built Main");
+    });
+    engine.LoadFirstScene("Intro");
+    // Awake and OnEnable wait for the whole scene; the loaded event comes before any Start.
+    EXPECT_THAT(Take(), ElementsAre("built Intro", "keeper.Awake", "keeper.OnEnable", "keeperChild.Awake",
+                                    "keeperChild.OnEnable", "local.Awake", "local.OnEnable"));
+    EXPECT_THAT(loaded, ElementsAre("Intro objects=3"));
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Intro");
+    engine.Step();
+    engine.Step();
+    EXPECT_NEAR(engine.time().timeSinceLevelLoad, 0.2, 1e-6);
+    Take();
+
+    engine.scenes().LoadScene("Main");
+    EXPECT_TRUE(engine.scenes().isLoadPending());
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Intro");
+    engine.Step();
+    Journal j = Take();
+    // The old scene ran its whole frame first.
+    EXPECT_THAT(j, ElementsAre("keeper.Update", "local.Update", "keeperChild.Update", "keeper.LateUpdate",
+                               "local.LateUpdate", "keeperChild.LateUpdate", "local.OnDisable", "local.OnDestroy",
+                               "built Main", "mainObj.Awake", "mainObj.OnEnable"));
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Main");
+    EXPECT_EQ(loaded.back(), "Main objects=3");
+    EXPECT_EQ(engine.time().timeSinceLevelLoad, 0.0);
+    EXPECT_NE(engine.FindObject("keeperChild"), nullptr);
+    EXPECT_EQ(engine.FindObject("local"), nullptr);
+
+    engine.Step();
+    EXPECT_EQ(Take().front(), "mainObj.Start");
+    EXPECT_NEAR(engine.time().timeSinceLevelLoad, 0.1, 1e-6);
+    EXPECT_NEAR(engine.time().time, 0.4, 1e-6);
+}
+
+TEST_F(EngineTest, ReloadingTheSameSceneRebuildsIt) {
+    int builds = 0;
+    engine.scenes().RegisterScene("Main", [&](platform::Engine&) {
+        ++builds;
+        Make("m");
+    });
+    engine.LoadFirstScene("Main");
+    engine.Step();
+    engine.scenes().LoadScene("Main");
+    engine.Step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(engine.objectCount(), 1u);
+}
+
+TEST_F(EngineTest, UnknownSceneIsLoggedAndIgnored) {
+    platform::LogCapture log;
+    engine.scenes().RegisterScene("Main", [](platform::Engine&) {});
+    engine.LoadFirstScene("Main");
+    engine.scenes().LoadScene("Nowhere");
+    EXPECT_FALSE(engine.scenes().isLoadPending());
+    engine.Step();
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Main");
+    EXPECT_TRUE(log.Contains("Nowhere"));
+}
+
+TEST_F(EngineTest, InstantiateBuildsTheWholeResourceBeforeAwake) {
+    struct Window : Component {
+        std::string seenChild;
+        void Awake() override {
+            platform::Transform* t = transform().Find("Body/Title");
+            seenChild = t ? t->gameObject().name : "none";
+        }
+    };
+    engine.prefabs().Register("QuitWindow", [](GameObject& root) {
+        root.AddComponent<Window>();
+        root.CreateChild("Body")->CreateChild("Title");
+    });
+    GameObject* ui = engine.CreateObject("UI");
+    ui->layer = platform::Layers::UI;
+    GameObject* w = engine.Instantiate("QuitWindow", &ui->transform());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetComponent<Window>()->seenChild, "Title");
+    EXPECT_EQ(w->transform().parent(), &ui->transform());
+    EXPECT_EQ(w->transform().Find("Body/Title")->gameObject().layer, platform::Layers::UI);
+
+    platform::LogCapture log;
+    EXPECT_EQ(engine.Instantiate("Missing"), nullptr);
+    EXPECT_TRUE(log.Contains("Missing"));
+}
+
+TEST_F(EngineTest, ClockScalesFrameTimeAndCountsFrames) {
+    engine.Step();
+    engine.SetTimeScale(0.5f);
+    engine.Step();
+    engine.Step(0.4f);
+    const platform::Time& t = engine.time();
+    EXPECT_EQ(t.frameCount, 3);
+    EXPECT_FLOAT_EQ(t.deltaTime, 0.2f);
+    EXPECT_FLOAT_EQ(t.unscaledDeltaTime, 0.4f);
+    EXPECT_NEAR(t.time, 0.1 + 0.05 + 0.2, 1e-6);
+    EXPECT_NEAR(t.unscaledTime, 0.6, 1e-6);
+    engine.SetTimeScale(-2);
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+    engine.Step(-1.0f);  // a clock that runs backwards gives an empty frame
+    EXPECT_NEAR(engine.time().unscaledTime, 0.6, 1e-6);
+}
+
+TEST_F(EngineTest, EachFrameSeesItsOwnInputSnapshot) {
+    platform::ScriptedInput input;
+    engine.SetInputProvider(&input);
+    input.PushTap(10, 20, 0);
+    std::vector<std::pair<int, platform::TouchPhase>> seen;
+    Recorder* r = Make("reader");
+    r->onUpdate = [&](Recorder& self) {
+        const platform::Input& in = self.engine().input();
+        seen.emplace_back(in.touchCount(), in.touchCount() ? in.GetTouch(0).phase : platform::TouchPhase::Canceled);
+    };
+    engine.RunFrames(3, kDt);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::make_pair(1, platform::TouchPhase::Began));
+    EXPECT_EQ(seen[1], std::make_pair(1, platform::TouchPhase::Ended));
+    EXPECT_EQ(seen[2].first, 0);
+}
+
+TEST_F(EngineTest, DrawingWalksActiveObjectsInTreeOrder) {
+    struct Box : Component {
+        void Draw(platform::DrawContext& ctx) override {
+            const auto p = ctx.ToDesign(transform().position());
+            ctx.Add(platform::DrawRect{{p.x, p.y, 1, 1}, {}, 0});
+        }
+    };
+    GameObject* a = engine.CreateObject("a");
+    a->AddComponent<Box>();
+    GameObject* b = a->CreateChild("b");
+    b->transform().localPosition = {10, 20, 0};
+    b->AddComponent<Box>();
+    GameObject* hidden = engine.CreateObject("hidden");
+    hidden->AddComponent<Box>();
+    hidden->SetActive(false);
+    engine.Step();
+    const auto& cmds = engine.drawList().commands;
+    ASSERT_EQ(cmds.size(), 2u);
+    const auto& second = std::get<platform::DrawRect>(cmds[1]);
+    EXPECT_FLOAT_EQ(second.rect.x, 540 + 10);
+    EXPECT_FLOAT_EQ(second.rect.y, 960 - 20);
+
+    engine.SetDrawingEnabled(false);
+    b->SetActive(false);
+    engine.Step();
+    EXPECT_EQ(engine.drawList().commands.size(), 2u);  // not rebuilt
+    EXPECT_EQ(engine.DrawNow().commands.size(), 1u);
+}
+
+TEST_F(EngineTest, FindObjectSkipsInactiveAndLooksAtSurvivors) {
+    GameObject* a = engine.CreateObject("same");
+    a->SetActive(false);
+    GameObject* kept = engine.CreateObject("keeper");
+    engine.DontDestroyOnLoad(kept->CreateChild("same"));
+    EXPECT_EQ(kept->scene(), &engine.scenes().persistentScene());
+    EXPECT_EQ(engine.FindObject("same"), &kept->transform().GetChild(0).gameObject());
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,139 @@
+#include "platform/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "platform/Log.h"
+#include "platform/Singleton.h"
+
+namespace enginetest {
+namespace {
+
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector3;
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST_F(EngineTest, WorldPlacementComposesThroughParents) {
+    GameObject* parent = engine.CreateObject("parent");
+    parent->transform().localPosition = {100, 50, 1};
+    parent->transform().localEulerAngles = {0, 0, 90};
+    parent->transform().localScale = {2, 2, 1};
+    GameObject* child = parent->CreateChild("child");
+    child->transform().localPosition = {10, 0, 0};
+    // Scaled to 20, turned a quarter counter-clockwise: straight up from the parent.
+    ExpectNear(child->transform().position(), {100, 70, 1});
+    EXPECT_FLOAT_EQ(child->transform().worldRotationZ(), 90);
+    ExpectNear(child->transform().lossyScale(), {2, 2, 1});
+    ExpectNear(parent->transform().InverseTransformPoint({100, 70, 1}), {10, 0, 0});
+
+    child->transform().SetPosition({0, 0, 1});
+    ExpectNear(child->transform().position(), {0, 0, 1});
+}
+
+TEST_F(EngineTest, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
+    GameObject* a = engine.CreateObject("a");
+    a->transform().localPosition = {100, 0, 0};
+    a->transform().localScale = {2, 2, 1};
+    GameObject* b = engine.CreateObject("b");
+    b->transform().localPosition = {30, 40, 0};
+
+    b->transform().SetParent(&a->transform());
+    ExpectNear(b->transform().position(), {30, 40, 0});
+    ExpectNear(b->transform().localPosition, {-35, 20, 0});
+    ExpectNear(b->transform().localScale, {0.5f, 0.5f, 1});
+    EXPECT_EQ(a->transform().childCount(), 1);
+    EXPECT_EQ(engine.scenes().activeScene().rootCount(), 1);
+
+    b->transform().SetParent(nullptr, false);
+    ExpectNear(b->transform().localPosition, {-35, 20, 0});
+    EXPECT_EQ(b->scene(), &engine.scenes().activeScene());
+    EXPECT_EQ(engine.scenes().activeScene().rootCount(), 2);
+
+    // Under itself or its own child: refused.
+    b->transform().SetParent(&a->transform());
+    platform::LogCapture log;
+    a->transform().SetParent(&b->transform());
+    a->transform().SetParent(&a->transform());
+    EXPECT_EQ(a->transform().parent(), nullptr);
+    EXPECT_TRUE(log.Contains("SetParent refused"));
+}
+
+TEST_F(EngineTest, ReparentingUnderAnInactiveObjectDeactivates) {
+    GameObject* hidden = engine.CreateObject("hidden");
+    hidden->SetActive(false);
+    Recorder* r = Make("r");
+    r->gameObject().transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(r->gameObject().activeInHierarchy());
+    EXPECT_TRUE(r->gameObject().activeSelf());
+    EXPECT_EQ(Take().back(), "r.OnDisable");
+    r->gameObject().transform().SetParent(nullptr);
+    EXPECT_EQ(Take().back(), "r.OnEnable");
+}
+
+TEST_F(EngineTest, ChildrenKeepTheirOrderAndCanBeFoundByPath) {
+    GameObject* root = engine.CreateObject("root");
+    for (const char* n : {"a", "b", "c"}) root->CreateChild(n);
+    root->transform().Find("b")->gameObject().CreateChild("deep")->SetActive(false);
+    Transform& t = root->transform();
+    auto names = [&t] {
+        std::string s;
+        for (int i = 0; i < t.childCount(); ++i) s += t.GetChild(i).gameObject().name;
+        return s;
+    };
+    EXPECT_EQ(names(), "abc");
+    t.Find("c")->SetAsFirstSibling();
+    EXPECT_EQ(names(), "cab");
+    t.Find("c")->SetSiblingIndex(99);
+    EXPECT_EQ(names(), "abc");
+    t.GetChild(0).SetAsLastSibling();
+    EXPECT_EQ(names(), "bca");
+    EXPECT_EQ(t.Find("b")->GetSiblingIndex(), 0);
+
+    ASSERT_NE(t.Find("b/deep"), nullptr);  // inactive objects are found too
+    EXPECT_EQ(t.Find("b/nothing"), nullptr);
+    EXPECT_EQ(t.FindDeep("deep"), t.Find("b/deep"));
+    EXPECT_TRUE(t.Find("b/deep")->IsChildOf(t));
+    EXPECT_EQ(&t.Find("b/deep")->root(), &t);
+}
+
+TEST_F(EngineTest, ComponentLookupsWalkTheTree) {
+    GameObject* root = engine.CreateObject("root");
+    GameObject* mid = root->CreateChild("mid");
+    GameObject* leaf = mid->CreateChild("leaf");
+    Recorder* onLeaf = leaf->AddComponent<Recorder>(journal, "leaf");
+    Recorder* onRoot = root->AddComponent<Recorder>(journal, "root");
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), onLeaf);
+    EXPECT_EQ(mid->GetComponentInParent<Recorder>(), onRoot);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), onLeaf);
+    mid->SetActive(false);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), onLeaf);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+}
+
+struct Service : platform::Singleton<Service> {};
+
+TEST_F(EngineTest, TheFirstSingletonStaysTheInstanceUntilDestroyed) {
+    EXPECT_EQ(Service::Instance(), nullptr);
+    Service* first = engine.CreateObject("first")->AddComponent<Service>();
+    Service* second = engine.CreateObject("second")->AddComponent<Service>();
+    EXPECT_EQ(Service::Instance(), first);
+    engine.DestroyImmediate(&second->gameObject());
+    EXPECT_EQ(Service::Instance(), first);
+    engine.Destroy(&first->gameObject());
+    EXPECT_EQ(Service::Instance(), first);  // until the end of the frame
+    engine.Step();
+    EXPECT_EQ(Service::Instance(), nullptr);
+    Service* third = engine.CreateObject("third")->AddComponent<Service>();
+    EXPECT_EQ(Service::Instance(), third);
+}
+
+}  // namespace
+}  // namespace enginetest
