@@ -465,3 +465,44 @@ void GameManager::CheckRenewalAchievement() {
                  {50, ACHIEVEMENT_TYPE::RENEWAL_50},
                  {100, ACHIEVEMENT_TYPE::RENEWAL_100}});
 }
+
+namespace {
+// Words of the table shown when an ad cannot help the player.
+constexpr int32_t kWordSkipAd = 186;      // MENT_SKIP_AD
+constexpr int32_t kWordDontShowAd = 232;  // MENT_DONT_SHOW_AD
+}  // namespace
+
+void GameManager::ShowAds() {
+    // The networks take turns; the one of the previous request is never asked twice in a row.
+    adsValue = adsValue + 1 > 1 ? 0 : adsValue + 1;
+    Links().LogEvent("show_ad_begin");
+    if (adsValue == 1) {
+        if (!Links().ShowPlacementAd()) ShowAdsFailed("corvaads_not_ready");
+    } else {
+        if (!Links().ShowRewardBasedVideo()) ShowAdsFailed("admob_not_ready");
+    }
+}
+
+void GameManager::ShowAdsSuccess() {
+    Links().LogEvent("show_ad_success");
+    auto callback = std::move(adsCallback);
+    adsCallback = nullptr;
+    adsFailedCount = 0;
+    if (callback) callback();
+}
+
+void GameManager::ShowAdsFailed(const std::string& _reason) {
+    Links().LogEvent("show_ad_failed", _reason, 1);
+    adsFailedCount += 1;
+    if (adsFailedCount < 2) {
+        ShowAds();
+        return;
+    }
+    Links().OpenWindowShortMsg(kWordDontShowAd);
+}
+
+void GameManager::AdsSkip() {
+    Links().LogEvent("show_ad_failed", "skip", 1);
+    adsCallback = nullptr;
+    Links().OpenWindowShortMsg(kWordSkipAd);
+}

@@ -141,6 +141,13 @@ public:
     // The scene-loaded handler (every scene, reloads too).
     void OnSceneLoaded(const std::string& sceneName);
 
+    // Rewarded ads: a caller stores its reward in adsCallback and calls ShowAds; the reward
+    // runs at most once, after a network reports a completed view.
+    void ShowAds();
+    void ShowAdsSuccess();
+    void ShowAdsFailed(const std::string& _reason);
+    void AdsSkip();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

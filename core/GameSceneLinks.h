@@ -3,6 +3,7 @@
 // windows and the managers of the main scene. The game installs one implementation; every
 // member defaults to "that part does not exist", so the root object runs without them.
 #include <cstdint>
+#include <string>
 
 #include "core/SoundEnum.h"
 
@@ -43,4 +44,15 @@ public:
     // The broadcast window's default panel object, where money pop-ups live; null while the
     // broadcast window does not exist.
     virtual platform::Transform* BroadcastDefaultPanel() { return nullptr; }
+
+    // --- rewarded ads and analytics ---
+    // Hands the request to the first network's wrapper, which reports the outcome itself;
+    // false when there is no wrapper to ask.
+    virtual bool ShowRewardBasedVideo() { return false; }
+    // The second network's wrapper with the rewarded placement; false when there is none.
+    virtual bool ShowPlacementAd() { return false; }
+    virtual void LogEvent(const std::string& /*event*/) {}
+    virtual void LogEvent(const std::string& /*event*/, const std::string& /*parameter*/, int32_t /*value*/) {}
+    // The one-second notice with a word of the table (not immutable, no background, no collider).
+    virtual void OpenWindowShortMsg(int32_t /*word*/) {}
 };

@@ -1,0 +1,40 @@
+#pragma once
+// The analytics client as the game uses it: a readiness check that completes later, and named
+// events with at most one integer parameter. RecordingAnalyticsClient keeps what was logged
+// (tests, the debug log); it is ready at once.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AnalyticsClient {
+public:
+    virtual ~AnalyticsClient() = default;
+    // Calls done(available) once the client has checked its dependencies.
+    virtual void CheckAndFixDependencies(std::function<void(bool available)> done) = 0;
+    virtual void LogEvent(const std::string& name) = 0;
+    virtual void LogEvent(const std::string& name, const std::string& parameter, int32_t value) = 0;
+};
+
+struct AnalyticsEvent {
+    std::string name;
+    std::string parameter;  // empty when the event has none
+    int32_t value = 0;
+    friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
+};
+
+class RecordingAnalyticsClient final : public AnalyticsClient {
+public:
+    void CheckAndFixDependencies(std::function<void(bool)> done) override {
+        if (done) done(true);
+    }
+    void LogEvent(const std::string& name) override { events.push_back({name, {}, 0}); }
+    void LogEvent(const std::string& name, const std::string& parameter, int32_t value) override {
+        events.push_back({name, parameter, value});
+    }
+    std::vector<AnalyticsEvent> events;
+};
+
+}  // namespace platform

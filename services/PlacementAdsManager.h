@@ -1,0 +1,30 @@
+#pragma once
+// The second ad network's wrapper: shows a named rewarded placement when the network says it
+// is ready; the network's report of the outcome calls the game's ad entry points.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/PlacementAdClient.h"
+#include "services/AdsSettings.h"
+
+class PlacementAdsManager : public platform::Component, public platform::PlacementAdListener {
+public:
+    inline static PlacementAdsManager* instance = nullptr;
+
+    PlacementAdsManager(platform::PlacementAdClient& network, AdsSettings settings = {});
+    ~PlacementAdsManager() override;
+
+    std::string gameID;
+    std::string zoneID;
+
+    // True when the ad was shown. An empty zone is the network's default placement.
+    static bool ShowAd(const std::string& zone = "");
+
+    void OnPlacementReady(const std::string& placementId) override;
+    void OnPlacementError(const std::string& message) override;
+    void OnPlacementStart(const std::string& placementId) override;
+    void OnPlacementFinish(const std::string& placementId, platform::ShowResult result) override;
+
+private:
+    platform::PlacementAdClient* network_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The first ad network's wrapper: keeps one rewarded ad loaded ahead of need and shows it on
+// request. Its reward and its skip reach the game only through flags that the broadcast loop
+// reads each frame, so they act in the game's frame whatever thread the network uses.
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/RewardedAdClient.h"
+#include "services/AdsSettings.h"
+
+class PreloadAdsManager : public platform::Component {
+public:
+    // The first wrapper created; later ones do not replace it.
+    inline static PreloadAdsManager* instance = nullptr;
+
+    PreloadAdsManager(platform::RewardedAdClient& network, AdsSettings settings = {});
+    ~PreloadAdsManager() override;
+
+    std::unique_ptr<platform::RewardedAd> rewardBasedVideo;
+    bool is_reward = false;
+    bool active_coprocess = false;
+
+    void Start() override;
+
+    void RequestRewardBasedVideo();
+    platform::AdRequest createAdRequest() const { return {}; }
+    void ShowRewardBasedVideo();
+    void ShowRewardBasedVideo_co_Start();
+
+    // The network's six events.
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    void HandleRewardBasedVideoOpened();
+    void HandleRewardBasedVideoFailedToShow(const std::string& message);
+    void HandleRewardBasedVideoRewarded(double amount, const std::string& type);
+    void HandleRewardBasedVideoClosed();
+
+private:
+    platform::Co ShowRewardBasedVideo_co();
+
+    platform::RewardedAdClient* network_;
+    AdsSettings settings_;
+};

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/GameSceneLinks.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NowSource.h"
+#include "platform/SimulatedPlacementAdClient.h"
+#include "platform/SimulatedRewardedAdClient.h"
+#include "services/AdNetworkRouting.h"
+#include "services/PlacementAdsManager.h"
+#include "services/PreloadAdsManager.h"
+
+namespace {
+
+// The scene links as the game wires them for ads, recording analytics and notices.
+struct AdLinks : GameSceneLinks {
+    std::vector<std::string> events;
+    std::vector<int32_t> notices;
+    bool ShowRewardBasedVideo() override { return ShowFirstNetworkAd(); }
+    bool ShowPlacementAd() override { return ShowSecondNetworkAd(); }
+    void LogEvent(const std::string& e) override { events.push_back(e); }
+    void LogEvent(const std::string& e, const std::string& p, int32_t v) override {
+        events.push_back(e + ":" + p + "=" + std::to_string(v));
+    }
+    void OpenWindowShortMsg(int32_t word) override { notices.push_back(word); }
+};
+
+constexpr int32_t kSkipWord = 186;
+constexpr int32_t kDontShowWord = 232;
+
+class AdsTest : public ::testing::Test {
+protected:
+    explicit AdsTest(platform::AdNetworkBehaviour firstB = {}, platform::AdNetworkBehaviour secondB = {})
+        : first(firstB, rnd), second(secondB, rnd) {
+        auto* root = engine.CreateObject("GameManager");
+        gm = root->AddComponent<GameManager>(store, now, GameManagerServices{.links = &links});
+        preload = root->AddComponent<PreloadAdsManager>(first);
+        placement = root->AddComponent<PlacementAdsManager>(second);
+        Frames(10);  // both networks have an ad ready
+        links.events.clear();
+    }
+
+    // One frame as the game runs it: the engine, the networks, then the broadcast loop's hand-over.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.Step(0.1f);
+            first.Tick(0.1f);
+            second.Tick(0.1f);
+            HandOverAdResults();
+        }
+    }
+    void Request() {
+        gm->adsCallback = [this] { ++rewards; };
+        gm->ShowAds();
+    }
+
+    platform::MemoryPreferences store;
+    platform::ManualNowSource now{DateTime::FromCivil(2026, 12, 23, 12)};
+    platform::SeededRandom rnd{5};
+    platform::SimulatedRewardedAdClient first;
+    platform::SimulatedPlacementAdClient second;
+    AdLinks links;
+    platform::Engine engine;
+    GameManager* gm = nullptr;
+    PreloadAdsManager* preload = nullptr;
+    PlacementAdsManager* placement = nullptr;
+    int rewards = 0;
+};
+
+TEST_F(AdsTest, RequestsAlternateNetworksWhateverTheOutcome) {
+    gm->adsValue = 1;  // next request goes to the first network
+    Request();
+    EXPECT_EQ(gm->adsValue, 0);
+    EXPECT_TRUE(first.Showing());
+    first.CloseByPlayer();  // skipped
+    Frames(1);
+    Request();
+    EXPECT_EQ(gm->adsValue, 1);
+    EXPECT_TRUE(second.Showing());
+    Frames(60);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(links.notices, std::vector<int32_t>{kSkipWord});
+}
+
+TEST_F(AdsTest, WatchedFirstNetworkAdRewardsOnceThroughTheFlagAndPreloadsTheNext) {
+    gm->adsValue = 1;
+    Request();
+    Frames(49);
+    EXPECT_EQ(rewards, 0);
+    Frames(2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(gm->adsCallback);
+    Frames(10);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(preload->rewardBasedVideo->IsLoaded());  // the next ad was asked for on close
+    EXPECT_EQ(links.events, (std::vector<std::string>{"show_ad_begin", "show_ad_success"}));
+}
+
+TEST_F(AdsTest, EarlyCloseDropsTheRewardNextFrameAndKeepsTheFailureCount) {
+    gm->adsValue = 1;
+    gm->adsFailedCount = 1;
+    Request();
+    Frames(10);
+    first.CloseByPlayer();
+    EXPECT_TRUE(gm->isSkipAds);
+    EXPECT_TRUE(links.notices.empty());
+    Frames(1);
+    EXPECT_FALSE(gm->adsCallback);
+    EXPECT_EQ(links.notices, std::vector<int32_t>{kSkipWord});
+    EXPECT_EQ(gm->adsFailedCount, 1);
+    Frames(60);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdsTest, NewRequestReplacesThePendingReward) {
+    gm->adsValue = 0;  // second network
+    int older = 0;
+    gm->adsCallback = [&] { ++older; };
+    gm->ShowAds();
+    Request();  // first network, with a new reward, while the second still plays
+    Frames(60);
+    EXPECT_EQ(older, 0);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdsTest, RewardFlagIsHandledBeforeTheSkipFlagOfTheSameFrame) {
+    gm->adsCallback = [this] { ++rewards; };
+    preload->is_reward = true;
+    gm->isSkipAds = true;
+    HandOverAdResults();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(links.notices, std::vector<int32_t>{kSkipWord});
+    EXPECT_FALSE(preload->is_reward);
+    EXPECT_FALSE(gm->isSkipAds);
+}
+
+class AdsFailingFirstTest : public AdsTest {
+protected:
+    AdsFailingFirstTest() : AdsTest({.showFailureRate = 1.0}) {}
+};
+
+TEST_F(AdsFailingFirstTest, AFailureRetriesOnceOnTheOtherNetworkAndASuccessResetsTheCount) {
+    gm->adsValue = 1;
+    Request();
+    Frames(1);  // the first network reports its show failure
+    EXPECT_EQ(gm->adsFailedCount, 1);
+    EXPECT_TRUE(second.Showing());
+    Frames(60);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(gm->adsFailedCount, 0);
+    EXPECT_TRUE(links.notices.empty());
+    EXPECT_EQ(links.events, (std::vector<std::string>{"show_ad_begin", "show_ad_failed:admob_show_failed=1",
+                                                      "show_ad_begin", "show_ad_success"}));
+}
+
+class AdsNoFillTest : public AdsTest {
+protected:
+    AdsNoFillTest() : AdsTest({.fillRate = 0.0}, {.fillRate = 0.0}) {}
+};
+
+TEST_F(AdsNoFillTest, BothNetworksFailingShowOneMessageThenEveryFailureAtOnce) {
+    // The failed preloads at start already counted; begin from a clean count as after a success.
+    gm->adsFailedCount = 0;
+    links.notices.clear();
+    Request();
+    EXPECT_EQ(links.notices, std::vector<int32_t>{kDontShowWord});
+    EXPECT_EQ(gm->adsFailedCount, 2);
+    EXPECT_TRUE(gm->adsCallback);  // kept, though nothing will call it
+    const auto begins = std::count(links.events.begin(), links.events.end(), "show_ad_begin");
+    Request();
+    EXPECT_EQ(links.notices, (std::vector<int32_t>{kDontShowWord, kDontShowWord}));
+    EXPECT_EQ(std::count(links.events.begin(), links.events.end(), "show_ad_begin"), begins + 1);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST(AdsWithoutNetworksTest, ARequestWithNoWrappersFailsTwiceAndTellsThePlayer) {
+    platform::MemoryPreferences store;
+    platform::ManualNowSource now{DateTime::FromCivil(2026, 12, 23, 12)};
+    AdLinks links;
+    platform::Engine engine;
+    auto* gm = engine.CreateObject("GameManager")->AddComponent<GameManager>(store, now, GameManagerServices{.links = &links});
+    engine.Step(0.1f);
+    bool rewarded = false;
+    gm->adsCallback = [&] { rewarded = true; };
+    gm->ShowAds();
+    EXPECT_FALSE(rewarded);
+    EXPECT_EQ(links.notices, std::vector<int32_t>{kDontShowWord});
+    EXPECT_EQ(gm->adsFailedCount, 2);
+}
+
+}  // namespace
