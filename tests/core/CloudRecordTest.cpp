@@ -295,7 +295,7 @@ TEST_F(CloudRecordTest, StreamHoldsTheFiftyEightMembersInOrderWithoutPadding) {
 // A player record as another writer of an older game version put it: namespaced classes, a
 // foreign library, a few members only, arrays shorter than ours, strings and objects by
 // reference, a list of a generic type naming another assembly, metadata reused by id.
-B OlderForeignRecord() {
+B OlderForeignRecord(bool listInLibrary = false) {
     B b;
     b.Header(1).Library(2, kForeignLibrary);
     b.Class(1, "Game.UserData",
@@ -326,7 +326,7 @@ B OlderForeignRecord() {
     b.Class(14, "System.Collections.Generic.List`1[[Game.RewardItem, Assembly-CSharp]]",
             {B::Cls("_items", "Game.RewardItem[]", 2), B::Prim("_size", B::kInt32),
              B::Prim("_version", B::kInt32)},
-            0)
+            listInLibrary ? 2 : 0)  // some writers give the list a library record
         .Ref(17)
         .I32(2)
         .I32(9);
@@ -365,6 +365,9 @@ TEST_F(CloudRecordTest, ReadsAnOlderRecordOfAnotherWriterAndPadsShortArrays) {
     std::string why;
     const auto d = Restore(OlderForeignRecord().Bytes(), &why);
     ASSERT_NE(d, nullptr) << why;
+    const auto d2 = Restore(OlderForeignRecord(true).Bytes(), &why);
+    ASSERT_NE(d2, nullptr) << why;
+    EXPECT_EQ(d2->RewardItems.size(), 2u);
     const UserData fresh(nullptr, later);
     EXPECT_EQ(d->nick, "OldPlayer");
     EXPECT_EQ(d->broadcastlevel, 1500);
