@@ -127,40 +127,66 @@ void DrawListRenderer::DrawRectCommand(const DrawRect& c) {
     ++drawn_;
     const float radius = std::min({c.cornerRadius * box_.scale, r.w * 0.5f, r.h * 0.5f});
     if (!(radius >= 0.5f)) {
-        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderFillRectF(renderer_, &r);
+        FillRect(r, c.color);
         return;
     }
-    // A fan around the centre through the four quarter-circle corners, clockwise from the
-    // top-left one.
-    const int segments = std::clamp(static_cast<int>(radius / 2.0f) + 2, 2, 16);
+    // On whole pixels: a cross of three rects and a quarter-disc fan in each corner, so only
+    // the corners go through the (slower) triangle path and no pixel is blended twice.
+    const SDL_Rect p = PixelRect(r.x, r.y, r.w, r.h);
+    const int ri = std::min({static_cast<int>(std::lround(radius)), p.w / 2, p.h / 2});
+    if (ri < 1) {
+        FillRect({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w), static_cast<float>(p.h)},
+                 c.color);
+        return;
+    }
+    const auto f = [](int v) { return static_cast<float>(v); };
+    FillRect({f(p.x + ri), f(p.y), f(p.w - 2 * ri), f(p.h)}, c.color);
+    FillRect({f(p.x), f(p.y + ri), f(ri), f(p.h - 2 * ri)}, c.color);
+    FillRect({f(p.x + p.w - ri), f(p.y + ri), f(ri), f(p.h - 2 * ri)}, c.color);
+
+    const int segments = std::clamp(ri / 2 + 2, 2, 16);
     const SDL_Color color = ToSdl(c.color);
-    const std::array<SDL_FPoint, 4> centres{{{r.x + radius, r.y + radius},
-                                             {r.x + r.w - radius, r.y + radius},
-                                             {r.x + r.w - radius, r.y + r.h - radius},
-                                             {r.x + radius, r.y + r.h - radius}}};
+    const float rf = f(ri);
+    // Corner centres clockwise from the top-left, each with the angle its arc starts at.
+    const std::array<SDL_FPoint, 4> centres{{{f(p.x + ri), f(p.y + ri)},
+                                             {f(p.x + p.w - ri), f(p.y + ri)},
+                                             {f(p.x + p.w - ri), f(p.y + p.h - ri)},
+                                             {f(p.x + ri), f(p.y + p.h - ri)}}};
     vertices_.clear();
-    vertices_.push_back({{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, color, {0, 0}});
+    indices_.clear();
     for (std::size_t corner = 0; corner < 4; ++corner) {
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.push_back({centres[corner], color, {0, 0}});
         const double start = std::numbers::pi * (1.0 + 0.5 * static_cast<double>(corner));
         for (int i = 0; i <= segments; ++i) {
             const double a = start + std::numbers::pi * 0.5 * i / segments;
-            vertices_.push_back({{centres[corner].x + radius * static_cast<float>(std::cos(a)),
-                                  centres[corner].y + radius * static_cast<float>(std::sin(a))},
+            vertices_.push_back({{centres[corner].x + rf * static_cast<float>(std::cos(a)),
+                                  centres[corner].y + rf * static_cast<float>(std::sin(a))},
                                  color,
                                  {0, 0}});
         }
+        for (int i = 0; i < segments; ++i) {
+            indices_.push_back(first);
+            indices_.push_back(first + 1 + i);
+            indices_.push_back(first + 2 + i);
+        }
     }
-    std::vector<int> indices;
-    const int outline = static_cast<int>(vertices_.size()) - 1;
-    indices.reserve(static_cast<std::size_t>(outline) * 3);
-    for (int i = 0; i < outline; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % outline);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void DrawListRenderer::FillRect(const SDL_FRect& r, Color color) {
+    if (!(r.w > 0) || !(r.h > 0)) return;
+    if (color.a == 255) {
+        // Opaque fills need no blending, which software renderers do far faster.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &r);
 }
 
 TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image) const {
@@ -276,16 +302,16 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         const float dx = r.x + du * r.w - cx, dy = r.y + dv * r.h - cy;
         vertices_.push_back({{cx + dx * cosA - dy * sinA, cy + dx * sinA + dy * cosA}, color, {p.x, p.y}});
     }
-    std::vector<int> indices;
+    indices_.clear();
     for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
-        indices.push_back(0);
-        indices.push_back(i);
-        indices.push_back(i + 1);
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {

@@ -63,6 +63,7 @@ private:
     SDL_FRect ToTarget(const Rect& r) const;
     SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH);
     SDL_Texture* Placeholder();
+    void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
     TexturePtr MakeTexture(const PixelImage& image) const;
 
@@ -79,6 +80,7 @@ private:
     LruCache<std::string, TextEntry> textTextures_{kMaxTextTextures, kMaxTextPixels};
     TexturePtr placeholder_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
     std::size_t drawn_ = 0, skipped_ = 0;
 };
 

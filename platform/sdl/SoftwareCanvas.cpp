@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/sdl/DrawListRenderer.h"
@@ -25,7 +26,8 @@ struct SoftwareCanvas::Impl {
 SoftwareCanvas::SoftwareCanvas(PixelSize size, SpriteLibrary& sprites, const FontLibrary& fonts)
     : impl_(std::make_unique<Impl>()) {
     const int w = std::clamp(size.width, 1, kMaxSide), h = std::clamp(size.height, 1, kMaxSide);
-    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888 is the layout SDL's software blitters and blended fills have fast paths for.
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl_->surface == nullptr) {
         Log(std::string("software canvas: no surface: ") + SDL_GetError());
         return;
@@ -55,8 +57,11 @@ void SoftwareCanvas::Draw(const DrawList& frame) {
 Color SoftwareCanvas::PixelAt(int x, int y) const {
     const SDL_Surface* s = impl_->surface;
     if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
-    const auto* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};  // RGBA32 is byte order R, G, B, A
+    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+    Uint32 argb = 0;
+    std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+    return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
+            static_cast<uint8_t>(argb >> 24)};
 }
 
 bool SoftwareCanvas::SavePng(const std::string& path) const {

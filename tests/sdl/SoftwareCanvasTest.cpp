@@ -78,6 +78,21 @@ TEST_F(SoftwareCanvasTest, RoundedCornersLeaveTheCornerEmpty) {
     EXPECT_TRUE(Near(At(300, 300), kRed));
     EXPECT_TRUE(Near(At(300, 104), kRed));  // straight edge between the corners
     EXPECT_TRUE(Near(At(104, 300), kRed));
+
+    // Translucent: every covered pixel is blended exactly once, seams and corners included.
+    canvas.Draw(Frame({DrawRect{{100, 100, 400, 400}, {255, 255, 255, 128}, 100}}));
+    const Color once = canvas.PixelAt(150, 150);
+    EXPECT_TRUE(Near(once, {137, 136, 142, 255}, 3));
+    int covered = 0;
+    for (int y = 50; y < 250; ++y)
+        for (int x = 50; x < 250; ++x) {
+            const Color c = canvas.PixelAt(x, y);
+            if (c == kClear) continue;
+            ++covered;
+            ASSERT_TRUE(Near(c, once, 3)) << x << "," << y;  // twice would be far brighter
+        }
+    EXPECT_GT(covered, 200 * 200 - 4 * 50 * 50 / 4);  // the square minus roughly the four corner cut-offs
+    EXPECT_LT(covered, 200 * 200);
 }
 
 TEST_F(SoftwareCanvasTest, LetterboxBarsAreBlackAndNothingDrawsOnThem) {
