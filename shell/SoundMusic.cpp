@@ -95,7 +95,7 @@ ToneSpec Voice(SynthWave wave, float attack, float decay, float sustain, float r
 }
 
 ToneSpec KickDrum() {
-    ToneSpec s = Voice(SynthWave::Sine, 0.001f, 0.12f, 0.0f, 0.03f, 0.9f);
+    ToneSpec s = Voice(SynthWave::Sine, 0.001f, 0.12f, 0.0f, 0.03f, 0.6f);
     s.length = 0.2f;
     s.pitch = {{0, 160}, {0.06f, 52}};
     return s;
