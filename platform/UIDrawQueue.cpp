@@ -12,6 +12,14 @@ namespace platform {
 namespace {
 
 
+// The object's own placement in its parent, as the transform computes it (no trigonometry
+// for the usual unrotated object).
+Affine2D LocalMap(const Transform& t) {
+    if (t.localEulerAngles.z == 0.0f)
+        return {t.localScale.x, 0, 0, t.localScale.y, t.localPosition.x, t.localPosition.y};
+    return Affine2D::FromTRS(t.localPosition.x, t.localPosition.y, t.localEulerAngles.z, t.localScale.x, t.localScale.y);
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -47,21 +55,38 @@ std::size_t UIDrawQueue::AddGroup(UIPanel* panel, std::size_t parent) {
     return used_++;
 }
 
-void UIDrawQueue::Collect(DrawContext& ctx, GameObject& o, std::size_t group, bool isTop, UIPanel* topPanel) {
+void UIDrawQueue::Collect(DrawContext& ctx, GameObject& o, std::size_t group, bool isTop, UIPanel* topPanel,
+                          const Affine2D& parentWorld) {
     if (!o.activeInHierarchy() || (ctx.layerMask & Layers::Mask(o.layer)) == 0) return;
-    UIPanel* panel = isTop ? topPanel : UIPanel::EnabledOn(o);
+    const Transform& t = o.transform();
+    const Affine2D world = isTop ? parentWorld : parentWorld * LocalMap(t);
+    // One cast per component tells widgets, panels and the rest apart.
+    const auto& comps = o.components();
+    kinds_.assign(comps.size(), nullptr);
+    UIPanel* panel = isTop ? topPanel : nullptr;
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* comp = comps[i].get();
+        if (!comp->enabled() || comp->isDestroyed()) continue;
+        if (auto* w = dynamic_cast<UIWidget*>(comp))
+            kinds_[i] = w;
+        else if (!isTop && !panel)
+            panel = dynamic_cast<UIPanel*>(comp);
+    }
     if (panel && !isTop) group = AddGroup(panel, group);
     if (!isTop || panel) {
-        for (const auto& c : o.components()) {
-            Component* comp = c.get();
-            if (!comp->enabled() || comp->isDestroyed() || comp == panel) continue;
-            auto* w = dynamic_cast<UIWidget*>(comp);
-            if (isTop && !w) continue;
-            groups_[group].items.push_back({comp, w ? w->depth : 0, w != nullptr});
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component* comp = comps[i].get();
+            UIWidget* w = kinds_[i];
+            if (w) {
+                groups_[group].items.push_back({comp, w->depth, true, world});
+                continue;
+            }
+            if (isTop || comp == panel || !comp->enabled() || comp->isDestroyed()) continue;
+            groups_[group].items.push_back({comp, 0, false, {}});
         }
     }
-    Transform& t = o.transform();
-    for (int i = 0, n = t.childCount(); i < n; ++i) Collect(ctx, t.GetChild(i).gameObject(), group, false, topPanel);
+    for (int i = 0, n = t.childCount(); i < n; ++i)
+        Collect(ctx, t.GetChild(i).gameObject(), group, false, topPanel, world);
 }
 
 void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
@@ -69,7 +94,7 @@ void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
     order_.clear();
     const std::size_t root = AddGroup(topPanel, static_cast<std::size_t>(-1));
     groups_[root].alpha *= ctx.alpha;
-    Collect(ctx, top, root, true, topPanel);
+    Collect(ctx, top, root, true, topPanel, top.transform().LocalToWorld());
 
     for (std::size_t i = 0; i < used_; ++i) order_.push_back(&groups_[i]);
     std::stable_sort(order_.begin(), order_.end(), [](const Group* a, const Group* b) { return a->depth < b->depth; });
@@ -82,11 +107,11 @@ void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
         if (g->clipped) ctx.list().commands.emplace_back(std::in_place_type<PushClip>, g->clip);
         ctx.alpha = g->alpha;
         for (const Item& item : g->items) {
-            if (g->clipped && item.widget && !Overlaps(static_cast<UIWidget*>(item.component)->DesignBounds(), g->clip))
-                continue;
-            if (item.widget)
-                static_cast<UIWidget*>(item.component)->DrawInPanel(ctx);
-            else
+            if (item.widget) {
+                auto* w = static_cast<UIWidget*>(item.component);
+                if (g->clipped && !Overlaps(w->DesignBoundsFor(item.world), g->clip)) continue;
+                w->DrawInPanel(ctx, item.world);
+            } else
                 item.component->Draw(ctx);
         }
         if (g->clipped) ctx.list().commands.emplace_back(std::in_place_type<PopClip>);

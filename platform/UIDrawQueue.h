@@ -7,6 +7,7 @@
 // UIPanel and UIRoot own one each; the vectors are kept between frames.
 #include <vector>
 
+#include "platform/Affine2D.h"
 #include "platform/DrawList.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ class Component;
 class DrawContext;
 class GameObject;
 class UIPanel;
+class UIWidget;
 
 class UIDrawQueue {
 public:
@@ -27,6 +29,7 @@ public:
         Component* component;
         int depth;
         bool widget;
+        Affine2D world;  // the object's local-to-world map (widgets only)
     };
     struct Group {
         UIPanel* panel = nullptr;
@@ -40,12 +43,14 @@ public:
     const std::vector<Group*>& order() const { return order_; }
 
 private:
-    void Collect(DrawContext& ctx, GameObject& o, std::size_t group, bool isTop, UIPanel* topPanel);
+    void Collect(DrawContext& ctx, GameObject& o, std::size_t group, bool isTop, UIPanel* topPanel,
+                 const Affine2D& parentWorld);
     std::size_t AddGroup(UIPanel* panel, std::size_t parent);
 
     std::vector<Group> groups_;
     std::size_t used_ = 0;
     std::vector<Group*> order_;
+    std::vector<UIWidget*> kinds_;  // per component of the object being collected
 };
 
 }  // namespace platform

@@ -117,7 +117,7 @@ void UILabel::EnsureLayout() const {
     self->laying_ = false;
 }
 
-void UILabel::DrawWidget(DrawContext& ctx, float alpha) {
+void UILabel::DrawWidget(DrawContext& ctx, float alpha, const Affine2D& localToWorld) {
     const TextLayout& lay = layout();
     if (lay.lines.empty()) return;
     const LocalRect r = localRect();
@@ -130,7 +130,7 @@ void UILabel::DrawWidget(DrawContext& ctx, float alpha) {
     if (alignment == Alignment::Center) ax = 0.5f;
     if (alignment == Alignment::Right) ax = 1;
 
-    const Affine2D m = transform().LocalToWorld();
+    const Affine2D& m = localToWorld;
     const float sy = std::hypot(m.c, m.d);
     const float size = drawnSize_ * sy;
     if (size <= 0) return;

@@ -56,7 +56,7 @@ public:
     std::string processedText() const;
 
 protected:
-    void DrawWidget(DrawContext& ctx, float alpha) override;
+    void DrawWidget(DrawContext& ctx, float alpha, const Affine2D& localToWorld) override;
     void EnsureLayout() const override;
     void OnSizeChanged() override;
 

@@ -25,7 +25,7 @@ void UISprite::SetSprite(std::string name, bool naturalSize) {
     if (naturalSize) MakePixelPerfect();
 }
 
-void UISprite::DrawWidget(DrawContext& ctx, float alpha) {
+void UISprite::DrawWidget(DrawContext& ctx, float alpha, const Affine2D& localToWorld) {
     if (spriteName.empty()) return;
     DrawSprite cmd;
     if (type == Type::Filled) {
@@ -34,7 +34,7 @@ void UISprite::DrawWidget(DrawContext& ctx, float alpha) {
         cmd.fillDirection = fillDirection;
         cmd.fillInvert = invert;
     }
-    const DesignPlacement p = Placement();
+    const DesignPlacement p = PlacementFor(localToWorld);
     if (p.width == 0 || p.height == 0) return;
     cmd.sprite = spriteName;
     cmd.rect = {p.center.x - std::fabs(p.width) * 0.5f, p.center.y - std::fabs(p.height) * 0.5f, std::fabs(p.width),

@@ -38,7 +38,7 @@ public:
     void SetSprite(std::string name, bool naturalSize = false);
 
 protected:
-    void DrawWidget(DrawContext& ctx, float alpha) override;
+    void DrawWidget(DrawContext& ctx, float alpha, const Affine2D& localToWorld) override;
 };
 
 }  // namespace platform

@@ -72,8 +72,7 @@ LocalRect UIWidget::localRect() const {
     return r;
 }
 
-DesignPlacement UIWidget::Placement() const {
-    const Affine2D m = transform().LocalToWorld();
+DesignPlacement UIWidget::PlacementFor(const Affine2D& m) const {
     const LocalRect r = localRect();
     float wx, wy;
     m.Apply(r.centerX(), r.centerY(), wx, wy);
@@ -97,8 +96,7 @@ DesignPlacement UIWidget::Placement() const {
     return p;
 }
 
-Rect UIWidget::DesignBounds() const {
-    const Affine2D m = transform().LocalToWorld();
+Rect UIWidget::DesignBoundsFor(const Affine2D& m) const {
     const LocalRect r = localRect();
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     const float xs[2] = {r.xMin, r.xMax}, ys[2] = {r.yMin, r.yMax};
@@ -128,13 +126,13 @@ void UIWidget::Start() {
 
 void UIWidget::Draw(DrawContext& ctx) {
     if (UIPanel::EnabledOn(gameObject())) return;
-    DrawInPanel(ctx);
+    DrawInPanel(ctx, transform().LocalToWorld());
 }
 
-void UIWidget::DrawInPanel(DrawContext& ctx) {
+void UIWidget::DrawInPanel(DrawContext& ctx, const Affine2D& localToWorld) {
     const float a = alpha_ * ctx.alpha;
     if (a <= 0.0f) return;
-    DrawWidget(ctx, a);
+    DrawWidget(ctx, a, localToWorld);
 }
 
 Color UIWidget::Multiply(Color a, Color b) {

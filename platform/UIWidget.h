@@ -11,6 +11,7 @@
 //   spr->SetColor({255, 200, 0, 255});
 #include <cstdint>
 
+#include "platform/Affine2D.h"
 #include "platform/Component.h"
 #include "platform/DesignSpace.h"
 #include "platform/DrawList.h"
@@ -66,9 +67,12 @@ public:
     // x 0 (left) .. 1 (right), y 0 (bottom) .. 1 (top).
     static void PivotOffset(Pivot p, float& x, float& y);
     LocalRect localRect() const;
-    DesignPlacement Placement() const;
+    DesignPlacement Placement() const { return PlacementFor(transform().LocalToWorld()); }
     // The axis-aligned design-space bounds (y down) of the rectangle.
-    Rect DesignBounds() const;
+    Rect DesignBounds() const { return DesignBoundsFor(transform().LocalToWorld()); }
+    // The same for a known local-to-world map (panels walk the tree once per frame).
+    DesignPlacement PlacementFor(const Affine2D& localToWorld) const;
+    Rect DesignBoundsFor(const Affine2D& localToWorld) const;
     // Sizes the BoxCollider on this object (if any) to the rectangle.
     void ResizeCollider();
 
@@ -77,7 +81,7 @@ public:
     // panel draws it with its group.
     void Draw(DrawContext& ctx) final;
     // Drawing by a panel or root (UIDrawQueue), ctx.alpha already holding the panels' alpha.
-    void DrawInPanel(DrawContext& ctx);
+    void DrawInPanel(DrawContext& ctx, const Affine2D& localToWorld);
 
     // Colour helpers: channel products, and a colour with its alpha scaled.
     static Color Multiply(Color a, Color b);
@@ -85,7 +89,7 @@ public:
 
 protected:
     // Adds the widget's commands; alpha is the widget's alpha times its panels' alpha.
-    virtual void DrawWidget(DrawContext& ctx, float alpha) = 0;
+    virtual void DrawWidget(DrawContext& ctx, float alpha, const Affine2D& localToWorld) = 0;
     // Labels measure their text before their size is read.
     virtual void EnsureLayout() const {}
     virtual void OnSizeChanged();
