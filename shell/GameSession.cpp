@@ -48,6 +48,7 @@ GameSession::GameSession(const GameSessionConfig& config)
     shell.audio = config_.audio;
     shell.systemLanguage = systemLanguage_.get();
     shell.links = links_.get();
+    shell.plugins = config_.plugins;
     GameScenes::Register(*engine_, shell);
 }
 

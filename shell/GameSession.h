@@ -4,9 +4,11 @@
 // benchmarks and the tests all start the game through it, so they run the same code.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
@@ -39,6 +41,8 @@ struct GameSessionConfig {
     std::filesystem::path assetsDir;
     std::optional<std::string> locale;             // the system language; none: the environment's
     std::optional<uint32_t> seed;                  // none: from the clock's milliseconds
+    // The platform services the title starts, one per frame (none yet).
+    std::vector<std::function<void(platform::GameObject&)>> plugins;
 };
 
 class GameSession {

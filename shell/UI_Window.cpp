@@ -33,6 +33,8 @@ void UI_Window::Awake() {
 }
 
 void UI_Window::Start() {
+    // Closed before its first frame (opened again at once): it never takes depths.
+    if (gameObject().isDestroyQueued()) return;
     UpdateLocalization();
     if (auto* ui = UIManager::Instance()) ui->InitializationUIWindow(this);
 }
