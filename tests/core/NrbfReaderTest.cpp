@@ -24,7 +24,15 @@ B ForeignObjectArray() {
     B b;
     b.Header(1).Library(2, "Other.Game, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null");
     b.U8(B::kArraySingleObject).I32(1).I32(7);
-    b.Ref(3).Nulls256(2).U8(B::kMemberPrimitiveTyped).U8(B::kInt32).I32(7).Ref(4).Null().Ref(8);
+    b.Ref(3)
+        .Nulls256(2)
+        .U8(B::kMemberPrimitiveTyped)
+        .U8(B::kInt32)
+        .I32(7)
+        .Ref(4)
+        .Library(9, "Late.Lib")
+        .Null()
+        .Ref(8);
     b.Class(3, "Ns.Thing", {B::Str("name"), B::Prim("n", B::kInt32)}, 2).String(5, "a").I32(42);
     b.WithId(4, 3).Ref(5).I32(43);
     b.WithId(8, 4).Null().I32(44);  // metadata named through an object that itself borrowed it
@@ -65,6 +73,7 @@ TEST(NrbfReaderTest, ReadsStreamsOfOtherWriters) {
     EXPECT_TRUE(g->Member(*third, "name")->IsNull());
     EXPECT_EQ(static_cast<int32_t>(g->Member(*third, "n")->bits), 44);
     EXPECT_EQ(g->Libraries().at(2), "Other.Game, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(g->Libraries().at(9), "Late.Lib");  // a library record may come just before any record
 }
 
 TEST(NrbfReaderTest, LongNullRunsCostNoMemoryPerEntry) {
