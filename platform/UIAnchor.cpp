@@ -3,6 +3,7 @@
 #include "platform/DesignSpace.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/UIPanel.h"
 #include "platform/UIWidget.h"
 
 namespace platform {
@@ -58,11 +59,18 @@ void UIAnchor::Apply() {
         tr.SetPosition({x, y, tr.position().z});
         return;
     }
-    auto* w = GetComponent<UIWidget>();
-    if (!w) return;
     const float l = -kDesignWidth * 0.5f + leftOffset, r = kDesignWidth * 0.5f + rightOffset;
     const float b = -kDesignHeight * 0.5f + bottomOffset, t = kDesignHeight * 0.5f + topOffset;
     const Vector3 s = tr.lossyScale();
+    auto* w = GetComponent<UIWidget>();
+    if (!w) {
+        if (auto* panel = GetComponent<UIPanel>()) {
+            const Vector3 c = tr.InverseTransformPoint({(l + r) * 0.5f, (b + t) * 0.5f, 0});
+            panel->baseClipRegion = {c.x - panel->clipOffsetX, c.y - panel->clipOffsetY,
+                                     (r - l) / (s.x != 0 ? s.x : 1), (t - b) / (s.y != 0 ? s.y : 1)};
+        }
+        return;
+    }
     w->SetSize((r - l) / (s.x != 0 ? s.x : 1), (t - b) / (s.y != 0 ? s.y : 1));
     float px, py;
     UIWidget::PivotOffset(w->pivot, px, py);

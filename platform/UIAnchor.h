@@ -1,8 +1,9 @@
 #pragma once
 // Pins an object to a side, corner or the centre of the screen (the design space), or
 // stretches the widget on it over the whole screen with an offset per edge (negative left
-// and bottom, positive right and top reach past the screen). Applied when it starts and,
-// unless runOnlyOnce, every frame after.
+// and bottom, positive right and top reach past the screen). On an object with a panel and
+// no widget, stretching sets the panel's clip rectangle to the screen instead. Applied when
+// it starts and, unless runOnlyOnce, every frame after.
 //
 //   UIAnchor::Pin(obj, UIAnchor::Side::BottomRight, -20, 20);
 //   UIAnchor::StretchToScreen(frameObj, -45, -45, 48, 48);
@@ -20,7 +21,7 @@ public:
     float pixelOffsetX = 0, pixelOffsetY = 0;
     bool runOnlyOnce = true;
 
-    // Stretching instead of pinning (needs a UIWidget on the object).
+    // Stretching instead of pinning (needs a UIWidget or a UIPanel on the object).
     bool stretch = false;
     float leftOffset = 0, bottomOffset = 0, rightOffset = 0, topOffset = 0;
 

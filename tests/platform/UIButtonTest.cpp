@@ -153,6 +153,20 @@ TEST_F(UIButtonTest, HandlersRunOneAtATimeWithTheCurrentButton) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UIButtonTest, ClickSoundHookPlaysBeforeTheHandlersOfButtonsThatAskForIt) {
+    std::vector<std::string> events;
+    router->clickSound = [&](UIButton& b) { events.push_back("sound " + b.gameObject().name); };
+    button->onClick.push_back([&] { events.push_back("handler"); });
+    Tap();
+    EXPECT_EQ(events, (std::vector<std::string>{"handler"}));
+    button->playClickSound = true;
+    Tap();
+    EXPECT_EQ(events, (std::vector<std::string>{"handler", "sound btn", "handler"}));
+    button->SetIsEnabled(false);
+    Tap();
+    EXPECT_EQ(events.size(), 3u);  // a refused click makes no sound
+}
+
 TEST_F(UIButtonTest, PressScaleAndOffsetForButtonsAndTabs) {
     button->transform().localPosition = {10, 20, 0};
     Frame(TouchPhase::Began);

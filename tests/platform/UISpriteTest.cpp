@@ -11,6 +11,7 @@
 #include "platform/MemorySpriteCatalog.h"
 #include "platform/UIAnchor.h"
 #include "platform/UIGrid.h"
+#include "platform/UIPanel.h"
 #include "platform/UIProgressBar.h"
 #include "platform/UISpriteAnimation.h"
 #include "TempDir.h"
@@ -219,6 +220,14 @@ TEST_F(UISpriteTest, AnchorsPinToTheScreenAndStretchOverIt) {
     EXPECT_FLOAT_EQ(b.y, -48);
     EXPECT_FLOAT_EQ(b.w, 1080 + 45 + 48);
     EXPECT_FLOAT_EQ(b.h, 1920 + 45 + 48);
+
+    // A panel takes the screen as its clip rectangle.
+    auto* panelObj = engine.CreateObject("scroll");
+    panelObj->transform().localPosition = {100, 50, 0};
+    auto* panel = panelObj->AddComponent<platform::UIPanel>();
+    panel->clipOffsetY = -10;
+    platform::UIAnchor::StretchToScreen(*panelObj, 0, 0, 0, 0);
+    EXPECT_EQ(panel->DesignClipRect(), (platform::Rect{0, 0, 1080, 1920}));
 }
 
 TEST_F(UISpriteTest, GridPlacesActiveChildrenInRows) {
