@@ -13,8 +13,13 @@ PlacementAdsManager::PlacementAdsManager(platform::PlacementAdClient& network, A
 }
 
 PlacementAdsManager::~PlacementAdsManager() {
-    network_->RemoveListener(this);
+    if (network_) network_->RemoveListener(this);
     if (instance == this) instance = nullptr;
+}
+
+void PlacementAdsManager::DetachNetwork() {
+    if (network_) network_->RemoveListener(this);
+    network_ = nullptr;
 }
 
 bool PlacementAdsManager::ShowAd(const std::string& zone) {

@@ -20,6 +20,9 @@ public:
     // True when the ad was shown. An empty zone is the network's default placement.
     static bool ShowAd(const std::string& zone = "");
 
+    // The network is going away before this wrapper: forget it.
+    void DetachNetwork();
+
     void OnPlacementReady(const std::string& placementId) override;
     void OnPlacementError(const std::string& message) override;
     void OnPlacementStart(const std::string& placementId) override;

@@ -12,13 +12,20 @@ PreloadAdsManager::~PreloadAdsManager() {
     if (instance == this) instance = nullptr;
 }
 
+void PreloadAdsManager::DetachNetwork() {
+    rewardBasedVideo.reset();
+    network_ = nullptr;
+}
+
 void PreloadAdsManager::Start() {
+    if (!network_) return;
     network_->Initialize(settings_.appId);
     active_coprocess = false;
     RequestRewardBasedVideo();
 }
 
 void PreloadAdsManager::RequestRewardBasedVideo() {
+    if (!network_) return;
     platform::RewardedAdEvents events;
     events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
     events.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };

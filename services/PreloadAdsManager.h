@@ -22,6 +22,8 @@ public:
     bool active_coprocess = false;
 
     void Start() override;
+    // The network is going away before this wrapper: drop the ad and forget the network.
+    void DetachNetwork();
 
     void RequestRewardBasedVideo();
     platform::AdRequest createAdRequest() const { return {}; }

@@ -1,0 +1,26 @@
+#include "services/AdNetworkHost.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "services/PlacementAdsManager.h"
+#include "services/PreloadAdsManager.h"
+
+AdNetworkHost::AdNetworkHost(platform::AdSimulationSettings simulation, platform::RandomSource& random, AdsSettings ids)
+    : first_(simulation.first, random), second_(simulation.second, random), ids_(std::move(ids)) {}
+
+void AdNetworkHost::Awake() {
+    gameObject().AddComponent<PreloadAdsManager>(first_, ids_);
+    gameObject().AddComponent<PlacementAdsManager>(second_, ids_);
+}
+
+void AdNetworkHost::OnDestroy() {
+    if (auto* p = gameObject().GetComponent<PreloadAdsManager>()) p->DetachNetwork();
+    if (auto* p = gameObject().GetComponent<PlacementAdsManager>()) p->DetachNetwork();
+}
+
+void AdNetworkHost::Update() {
+    // An ad plays in real time even while the game's time is slowed or paused.
+    const float dt = engine().time().unscaledDeltaTime;
+    first_.Tick(dt);
+    second_.Tick(dt);
+}
