@@ -108,6 +108,9 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
     impl_->ttfStarted = true;
     impl_->regular = FindFace(false);
     impl_->bold = FindFace(true);
+    // Only the file names are kept, so fontconfig can let go of its configuration now
+    // (nothing else in the game uses it, and left alone it never frees it).
+    FcFini();
     if (!impl_->regular) {
         impl_->bold.reset();
         Log("text disabled: no font with Hangul, kana, kanji and Latin glyphs (install fonts-noto-cjk)");
