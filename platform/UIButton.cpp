@@ -24,6 +24,11 @@ constexpr Color kWhite{255, 255, 255, 255};
 
 }  // namespace
 
+UIButton::~UIButton() {
+    *alive_ = false;
+    if (current == this) current = nullptr;
+}
+
 GameObject& UIButton::Target() const { return tweenTarget ? *tweenTarget : gameObject(); }
 UIWidget* UIButton::TargetWidget() const { return Target().GetComponent<UIWidget>(); }
 UISprite* UIButton::TargetSprite() const { return Target().GetComponent<UISprite>(); }
@@ -200,19 +205,23 @@ bool UIButton::Fire(int32_t fingerId) {
     struct Scope {
         UIButton* self;
         UIButton* previous;
+        std::shared_ptr<bool> alive;
         ~Scope() {
             current = previous;
-            self->firing_ = false;
+            if (*alive) self->firing_ = false;
         }
-    } scope{this, current};
+    } scope{this, current, alive_};
     firing_ = true;
     current = this;
     if (playClickSound)
         if (UITouchRouter* r = UITouchRouter::Instance(); r && r->clickSound) r->clickSound(*this);
     // A handler may change the list (or close the window); run the list as it was.
     const std::vector<std::function<void()>> handlers = onClick;
-    for (const auto& h : handlers)
+    const std::shared_ptr<bool> alive = alive_;
+    for (const auto& h : handlers) {
+        if (!*alive) break;  // an earlier handler freed the button
         if (h) h();
+    }
     return true;
 }
 

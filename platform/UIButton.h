@@ -16,6 +16,7 @@
 //   they run, UIButton::current is the button.
 // Touches reach it through UITouchRouter and the BoxCollider on its object.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     // Returns whether they ran.
     bool Fire(int32_t fingerId = 0);
 
+    UIButton() = default;
+    ~UIButton() override;
+
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -85,6 +89,8 @@ private:
     void ApplySprite(State s);
     void PressEffect(bool down);
 
+    // Cleared when the button is freed, so a handler that destroys it at once is safe.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool isEnabled_ = true;
     bool started_ = false;
     bool firing_ = false;

@@ -145,6 +145,13 @@ TEST_F(UIButtonTest, HandlersRunOneAtATimeWithTheCurrentButton) {
     Tap();
     EXPECT_EQ(clicks, 1);  // the list was emptied by the handler
 
+    // A handler may destroy its button at once.
+    GameObject* doomed = engine.CreateObject("doomed", &panel->transform());
+    auto* d = doomed->AddComponent<UIButton>();
+    d->onClick.push_back([&] { engine.DestroyImmediate(doomed); });
+    EXPECT_TRUE(d->Fire());
+    EXPECT_EQ(UIButton::current, nullptr);
+
     // Two fingers lifting in the same frame are one click.
     button->onClick.push_back([this] { ++clicks; });
     input.Push({{Touch{0, TouchPhase::Began, 530, 960}, Touch{1, TouchPhase::Began, 550, 960}}, false, false});
