@@ -138,11 +138,12 @@ struct SdlAudioDevice::Impl {
 
     // Before a clip is replaced nothing may still play it.
     void StopUsesOf(int32_t id) {
+        std::shared_ptr<const Clip> released;  // freed after the lock: freeing calls the mixer
         {
             std::lock_guard lock(musicLock);
             if (musicClip == id) {
                 music.playing = false;
-                music.clip.reset();
+                released = std::move(music.clip);
             }
         }
         for (int ch = 0; ch < kEffectChannels; ++ch)
@@ -186,6 +187,7 @@ SdlAudioDevice::SdlAudioDevice(std::unique_ptr<Impl> impl) : impl_(std::move(imp
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
+    impl_->music.clip.reset();
     impl_->clips.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -213,9 +215,10 @@ float SdlAudioDevice::ClipSeconds(int32_t id) const {
 bool SdlAudioDevice::PlayMusic(int32_t clipId, bool loop, float volume, float fadeInSeconds) {
     auto it = impl_->clips.find(clipId);
     if (it == impl_->clips.end()) return false;
+    std::shared_ptr<const Clip> previous = it->second;  // swapped out, freed after the lock
     std::lock_guard lock(impl_->musicLock);
     Music& m = impl_->music;
-    m.clip = it->second;
+    std::swap(m.clip, previous);
     m.position = 0;
     m.playing = true;
     m.loop = loop;
