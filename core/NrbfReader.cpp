@@ -1,5 +1,6 @@
 #include "core/NrbfReader.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -83,6 +84,12 @@ size_t MinPrimitiveSize(PrimitiveType t) {
 
 void Reader::Run() {
     if (in_.size() > lim_.maxInputBytes) Fail("stream too large");
+    // A guess from the size (a record takes a dozen bytes or more), capped so hostile sizes
+    // cannot make it costly; growing past it is fine.
+    const size_t guess = std::min<size_t>(in_.size() / 16, 4096);
+    g_.objects_.reserve(guess);
+    g_.index_.reserve(guess);
+    classByObject_.reserve(guess);
     if (static_cast<RecordType>(U8()) != RecordType::SerializedStreamHeader) Fail("no stream header");
     g_.rootId_ = I32();
     I32();  // header id
