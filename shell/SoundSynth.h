@@ -2,7 +2,7 @@
 // The small synthesizer that makes every sound of the game at start-up: oscillators with a
 // gliding pitch, an attack-decay-sustain-release envelope, seeded noise, one filter in
 // series and optional parallel formant filters (for the animal voices). Output is mono
-// float PCM at 44100 Hz. Everything is deterministic: the same spec gives the same samples.
+// float PCM at 44100 Hz. Everything is deterministic: the same tone always gives the same samples.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
