@@ -345,7 +345,9 @@ void DrawListRenderer::DrawTextCommand(const DrawText& c) {
     ++drawn_;
     SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(texture, c.color.a);
-    const SDL_FRect dst{box_.x + c.x * box_.scale, box_.y + c.y * box_.scale, static_cast<float>(w), static_cast<float>(h)};
+    // Whole pixels keep the glyphs sharp; a filtered half-pixel shift blurs them.
+    const SDL_FRect dst{std::round(box_.x + c.x * box_.scale), std::round(box_.y + c.y * box_.scale), static_cast<float>(w),
+                        static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
