@@ -92,6 +92,31 @@ TEST_F(UIButtonTest, ClicksOnlyWhenTopmostAndReleasedOnIt) {
     EXPECT_EQ(sprite->color(), kWhite);
 }
 
+TEST_F(UIButtonTest, AButtonGoneWhilePressedIsForgotten) {
+    Frame(TouchPhase::Began);
+    EXPECT_EQ(router->activePressCount(), 1);
+    engine.Destroy(&button->gameObject());
+    engine.Step();
+    Frame(TouchPhase::Ended);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(router->activePressCount(), 0);
+
+    // A button hidden between press and release does not click either.
+    GameObject* b = engine.CreateObject("again", &panel->transform());
+    b->AddComponent<platform::BoxCollider>()->size = {200, 100, 0};
+    auto* again = b->AddComponent<UIButton>();
+    int n = 0;
+    again->onClick.push_back([&] { ++n; });
+    engine.Step();
+    Frame(TouchPhase::Began);
+    b->SetActive(false);
+    Frame(TouchPhase::Ended);
+    b->SetActive(true);
+    EXPECT_EQ(n, 0);
+    Tap();
+    EXPECT_EQ(n, 1);
+}
+
 TEST_F(UIButtonTest, RightAndMiddleButtonsNeverClick) {
     Tap(540, 960, -2);
     Tap(540, 960, -3);

@@ -127,6 +127,18 @@ TEST_F(UIScrollViewTest, DragScrollsInsteadOfClickingAndGlidesOn) {
     EXPECT_EQ(rowClicks, 1);
 }
 
+TEST_F(UIScrollViewTest, AListClosedMidDragStopsGettingTheDrag) {
+    Frame(TouchPhase::Began, 540, 960);
+    Frame(TouchPhase::Moved, 540, 900);
+    EXPECT_TRUE(view->isDragging());
+    engine.Destroy(&panel->gameObject());
+    engine.Step();
+    Frame(TouchPhase::Moved, 540, 800);
+    Frame(TouchPhase::Ended, 540, 800);
+    EXPECT_EQ(rowClicks, 0);
+    EXPECT_EQ(platform::UITouchRouter::Instance()->activePressCount(), 0);
+}
+
 TEST_F(UIScrollViewTest, PulledPastTheEdgeItSpringsBack) {
     view->ResetPosition();
     const platform::Rect window = panel->DesignClipRect();
