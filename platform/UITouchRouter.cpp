@@ -111,6 +111,8 @@ void UITouchRouter::End(Press& p, const UITouchEvent& e, bool canceled) {
 }
 
 void UITouchRouter::Update() {
+    // A second router would deliver every touch twice; only the scene's instance routes.
+    if (Instance() != this) return;
     for (const Touch& t : engine().input().touches()) {
         UITouchEvent e{t.fingerId, t.x, t.y, t.dx, t.dy};
         current_ = &e;

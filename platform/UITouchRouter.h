@@ -4,7 +4,8 @@
 // hit object get OnTouchPress. When the finger comes up over the same collider they get
 // OnTouchClick, unless a scroll view took the touch as a drag (it moved more than
 // dragThreshold inside something that accepts drags). One router per scene, usually on the
-// interface root; buttons and scroll views do nothing without it.
+// interface root; buttons and scroll views do nothing without it, and a second router
+// (while the first lives) stays idle.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -117,6 +117,21 @@ TEST_F(UIButtonTest, AButtonGoneWhilePressedIsForgotten) {
     EXPECT_EQ(n, 1);
 }
 
+TEST_F(UIButtonTest, ASecondRouterDoesNotDeliverTouchesTwice) {
+    struct Counter : platform::Component, platform::IUITouchHandler {
+        int presses = 0, clickEvents = 0;
+        void OnTouchPress(bool down, const platform::UITouchEvent&) override { presses += down ? 1 : 0; }
+        void OnTouchClick(const platform::UITouchEvent&) override { ++clickEvents; }
+    };
+    auto* counter = button->gameObject().AddComponent<Counter>();
+    engine.CreateObject("other root")->AddComponent<platform::UITouchRouter>();
+    engine.Step();
+    Tap();
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_EQ(counter->clickEvents, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UIButtonTest, RightAndMiddleButtonsNeverClick) {
     Tap(540, 960, -2);
     Tap(540, 960, -3);
