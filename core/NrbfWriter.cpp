@@ -1,6 +1,9 @@
 #include "core/NrbfWriter.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/Utf8Text.h"
 
 namespace nrbf {
 
@@ -15,6 +18,13 @@ void Writer::Int64(int64_t v) {
 }
 
 void Writer::LengthPrefixedString(std::string_view s) {
+    // A malformed byte (an old save, a pasted nick) is written as U+FFFD, as a conforming
+    // writer does, so every record we write reads back.
+    std::string repaired;
+    if (!IsValidUtf8(s)) {
+        repaired = ToValidUtf8(s);
+        s = repaired;
+    }
     // Seven bits of the byte length per byte, low bits first, the high bit saying "more follows".
     auto n = static_cast<uint32_t>(s.size());
     while (n >= 0x80) {

@@ -69,6 +69,15 @@ TEST(StructDataTest, RewardListAppendsAndFlagsRoundTrip) {
     EXPECT_EQ(back, flags);
 }
 
+TEST(StructDataTest, MalformedTextIsWrittenSoThatItReadsBack) {
+    // A lone continuation byte, a cut-off Hangul syllable and an overlong slash.
+    const std::vector<RewardItem> stored = {{REWARD::Jewel, Decimal(5), "a\x80" "b\xED\x95" "c\xC0\xAF"}};
+    std::vector<RewardItem> list;
+    EXPECT_TRUE(GetStructData(list, SetStructData(std::span<const RewardItem>(stored))));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].msg, "a\uFFFDb\uFFFD\uFFFDc\uFFFD\uFFFD");
+}
+
 TEST(StructDataTest, EmptyTextLeavesTheFieldAsItWas) {
     auto y = SomeYoutubeSlots();
     platform::LogCapture log;
