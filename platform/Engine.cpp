@@ -227,6 +227,21 @@ void Engine::Destroy(Component* component) {
 
 void Engine::DestroyImmediate(GameObject* object) {
     if (!object || object->destroying_) return;
+    if (destroyingDepth_ > 0) {
+        // Called from OnDisable/OnDestroy code: an ancestor of an object being torn down
+        // cannot be freed under it; it goes at the end of the frame instead.
+        bool holdsDying = false;
+        auto scan = [&holdsDying](auto& self, const GameObject& g) -> void {
+            if (g.destroying_) holdsDying = true;
+            for (const auto& child : g.transform_.children_)
+                if (!holdsDying) self(self, *child);
+        };
+        scan(scan, *object);
+        if (holdsDying) {
+            Destroy(object);
+            return;
+        }
+    }
     DestroyTree(*object, true);
 }
 
@@ -254,6 +269,7 @@ void Engine::DestroyTree(GameObject& o, bool callbacks) {
         for (const auto& child : g.transform_.children_) self(self, *child);
     };
     collect(collect, o);
+    ++destroyingDepth_;
     if (callbacks) {
         for (GameObject* g : tree)
             for (std::size_t i = 0; i < g->components_.size(); ++i) CallDisable(*g->components_[i], true);
@@ -266,6 +282,7 @@ void Engine::DestroyTree(GameObject& o, bool callbacks) {
             }
     }
     FreeObject(o);
+    --destroyingDepth_;
 }
 
 void Engine::FreeObject(GameObject& o) {

@@ -136,6 +136,8 @@ public:
 
     void Destroy(GameObject* object);     // at the end of the frame, with its subtree
     void Destroy(Component* component);   // at the end of the frame
+    // Now, with OnDisable/OnDestroy. Called from such code on an ancestor of an object that
+    // is being destroyed, it falls back to Destroy (the end of the frame).
     void DestroyImmediate(GameObject* object);
     void DestroyImmediate(Component* component);
     // Keeps the object's root (and so the object) alive across scene loads.
@@ -223,6 +225,7 @@ private:
     std::vector<GameObject*> deferred_;  // created while activation is held back
     int deferDepth_ = 0;
     bool flushingDeferred_ = false;
+    int destroyingDepth_ = 0;  // >0 while DestroyTree runs callbacks or frees
     bool registryDirty_ = false;
     uint64_t nextObjectId_ = 1;
     std::size_t objectCount_ = 0;

@@ -197,6 +197,19 @@ TEST_F(EngineTest, DestroyCalledFromOnDestroyHappensInTheSameFrame) {
     EXPECT_EQ(engine.objectCount(), 0u);
 }
 
+TEST_F(EngineTest, DestroyingAnAncestorFromOnDestroyWaitsForTheFrameEnd) {
+    Recorder* parent = Make("parent");
+    Recorder* child = Make("child", &parent->transform());
+    child->onDestroy = [this, parent](Recorder&) { engine.DestroyImmediate(&parent->gameObject()); };
+    engine.DestroyImmediate(&child->gameObject());
+    EXPECT_THAT(Take(), ElementsAre("parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable",
+                                    "child.OnDisable", "child.OnDestroy"));
+    EXPECT_EQ(parent->gameObject().transform().childCount(), 0);
+    EXPECT_TRUE(parent->gameObject().isDestroyQueued());
+    engine.Step();
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
 TEST_F(EngineTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
     std::vector<std::string> loaded;
     engine.scenes().SubscribeSceneLoaded([&](const std::string& n) {
