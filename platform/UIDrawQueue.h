@@ -4,6 +4,8 @@
 // depth, and inside a group the widgets draw by widget depth, both ties in tree order. A
 // panel's group is clipped by its clip rectangle and by those of the panels above it, and
 // its alpha multiplies with theirs. Widgets outside their group's clip are skipped.
+// Other components below the top draw with depth 0 in their panel's group; only panels
+// take over a subtree inside it (DrawSubtree of anything else there is not asked).
 // UIPanel and UIRoot own one each; the vectors are kept between frames.
 #include <vector>
 
