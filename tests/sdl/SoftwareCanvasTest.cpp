@@ -316,6 +316,10 @@ TEST_F(SoftwareCanvasTest, PngsAreWrittenAndReadBack) {
     EXPECT_FALSE(canvas.SavePng((out.Root() / "no" / "such" / "dir.png").string()));
     EXPECT_TRUE(log.Contains("screenshot not written"));
 
+    // No display at all: screenshots need no video driver.
+    sdltest::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    sdltest::ScopedEnv display("DISPLAY", nullptr);
+    sdltest::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     const std::string viaAssets = (out.Root() / "assets.png").string();
     EXPECT_TRUE(SaveScreenshot(Frame({Sprite("halves", {0, 0, 1080, 1920})}), {108, 192}, viaAssets, assets.Root()));
     EXPECT_TRUE(std::filesystem::file_size(viaAssets) > 0);

@@ -214,4 +214,19 @@ TEST_F(TouchInputTest, RenderResolutionIsClampedAndFramesPresentAtAnySize) {
     EXPECT_GT(window->Metrics().Width("방송", 40, false), 0);
 }
 
+TEST_F(TouchInputTest, ASquareRenderTargetIsLetterboxedTwiceAndTouchesFollow) {
+    // The 300 x 300 target sits 540 x 540 in the window, 210 down; the design space sits
+    // inside the target at 0.15625 pixels per unit, 65.625 pixels in.
+    window->SetRenderResolution({300, 300});
+    const Letterbox box = window->WindowLetterbox();
+    EXPECT_FLOAT_EQ(box.scale, 0.28125f);
+    EXPECT_FLOAT_EQ(box.x, 118.125f);
+    EXPECT_FLOAT_EQ(box.y, 210);
+    Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 270, 480);  // the window's centre is the design centre
+    const InputSnapshot s = window->Poll();
+    ASSERT_EQ(s.touches.size(), 1u);
+    EXPECT_NEAR(s.touches[0].x, 540, 0.01f);
+    EXPECT_NEAR(s.touches[0].y, 960, 0.01f);
+}
+
 }  // namespace
