@@ -5,7 +5,12 @@
 
 namespace platform::sdl {
 
-// On false, `reason` (when given) receives SDL's explanation.
+// On false, `reason` (when given) receives the explanation.
 bool DisplayAvailable(std::string* reason = nullptr);
+
+// With SDL's video already started: false when SDL fell back, unasked, to a driver whose
+// windows nobody can see (it picks "offscreen" when no display works). SDL_VIDEODRIVER=dummy
+// or =offscreen chosen on purpose (tests, CI) counts as a display.
+bool VisibleVideoDriver(std::string* reason = nullptr);
 
 }  // namespace platform::sdl

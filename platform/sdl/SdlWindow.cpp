@@ -6,6 +6,7 @@
 
 #include "platform/DesignSpace.h"
 #include "platform/Log.h"
+#include "platform/sdl/DisplayAvailable.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/TouchTracker.h"
@@ -102,6 +103,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
         return nullptr;
     }
     impl->videoStarted = true;
+    if (std::string why; !VisibleVideoDriver(&why)) {
+        Log("no window: " + why);
+        return nullptr;
+    }
     const int w = std::max(options.size.width, 1), h = std::max(options.size.height, 1);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_RESIZABLE);
