@@ -70,6 +70,17 @@ TEST_F(CoroutineTest, StartedDuringUpdateResumesNoSoonerThanTheNextFrame) {
                                     "host.LateUpdate"));
 }
 
+Co WaitFixedStep(Journal* j) {
+    co_await YieldInstructionCache::WaitForFixedUpdate();  // no fixed step here: one frame
+    j->push_back("fixed");
+}
+
+TEST_F(CoroutineTest, SharedFixedStepWaitLastsOneFrame) {
+    host->StartCoroutine(WaitFixedStep(&journal));
+    engine.Step();
+    EXPECT_THAT(Take(), ElementsAre("host.Update", "fixed", "host.LateUpdate"));
+}
+
 Co WaitSeconds(Journal* j, float s) {
     co_await YieldInstructionCache::WaitForSeconds(s);
     j->push_back("done");
