@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -177,6 +180,105 @@ TEST_F(SdlAudioDeviceTest, PitchIsClampedAndChangesSpeed) {
 
 TEST_F(SdlAudioDeviceTest, OnlyOneDeviceOwnsTheMixer) {
     EXPECT_EQ(SdlAudioDevice::Open(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What the mixer really outputs, captured with SDL's "disk" audio driver, which writes the
+// device's stream (signed 16-bit stereo) to a file in real time.
+class SdlAudioOutputTest : public ::testing::Test {
+protected:
+    std::vector<int16_t> Capture(const std::function<void(SdlAudioDevice&)>& play, double seconds) {
+        const std::string file = (dir.Root() / "out.raw").string();
+        {
+            sdltest::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+            sdltest::ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
+            auto device = SdlAudioDevice::Open();
+            if (!device) return {};
+            rate = device->DeviceRate();
+            play(*device);
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::vector<int16_t> samples;
+        int16_t s = 0;
+        while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+        return samples;
+    }
+
+    // Left-channel rising zero crossings per second over the loud part.
+    double Frequency(const std::vector<int16_t>& stereo) const {
+        std::size_t first = 0, last = 0, crossings = 0;
+        for (std::size_t i = 2; i + 1 < stereo.size(); i += 2) {
+            if (stereo[i - 2] < 0 && stereo[i] >= 0) {
+                if (crossings++ == 0) first = i;
+                last = i;
+            }
+        }
+        if (crossings < 2) return 0;
+        return static_cast<double>(crossings - 1) * rate / (static_cast<double>(last - first) / 2);
+    }
+
+    static int Peak(const std::vector<int16_t>& s) {
+        int peak = 0;
+        for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        return peak;
+    }
+
+    static std::vector<int16_t> Sine(double hz, int rate, double seconds, double amplitude) {
+        std::vector<int16_t> s(static_cast<std::size_t>(rate * seconds));
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = static_cast<int16_t>(amplitude * std::sin(2 * M_PI * hz * static_cast<double>(i) / rate));
+        return s;
+    }
+
+    sdltest::TempAssets dir;
+    int rate = 48000;
+};
+
+TEST_F(SdlAudioOutputTest, MusicPlaysAtItsPitchAndVolume) {
+    const auto normal = Capture(
+        [](SdlAudioDevice& d) {
+            ASSERT_TRUE(d.LoadClip(1, Sine(440, 44100, 1.0, 16000), 1, 44100));
+            ASSERT_TRUE(d.PlayMusic(1, true, 0.5f));
+        },
+        0.4);
+    if (normal.empty()) GTEST_SKIP() << "no disk audio driver";
+    EXPECT_NEAR(Frequency(normal), 440, 440 * 0.03);
+    EXPECT_NEAR(Peak(normal), 8000, 400);
+
+    const auto doubled = Capture(
+        [](SdlAudioDevice& d) {
+            ASSERT_TRUE(d.LoadClip(1, Sine(440, 44100, 1.0, 16000), 1, 44100));
+            d.SetMusicPitch(2);
+            ASSERT_TRUE(d.PlayMusic(1, true, 1));
+        },
+        0.4);
+    EXPECT_NEAR(Frequency(doubled), 880, 880 * 0.03);
+    EXPECT_NEAR(Peak(doubled), 16000, 800);
+
+    const auto muted = Capture(
+        [](SdlAudioDevice& d) {
+            ASSERT_TRUE(d.LoadClip(1, Sine(440, 44100, 1.0, 16000), 1, 44100));
+            ASSERT_TRUE(d.PlayMusic(1, true, 1));
+            d.SetMusicMuted(true);
+        },
+        0.3);
+    EXPECT_EQ(Peak(muted), 0);
+}
+
+TEST_F(SdlAudioOutputTest, EffectsAreHeardAtTheirVolume) {
+    const auto out = Capture(
+        [](SdlAudioDevice& d) {
+            ASSERT_TRUE(d.LoadClip(7, Sine(1000, 22050, 1.0, 20000), 1, 22050));
+            ASSERT_TRUE(d.PlayEffect(7, true, 0.25f).Valid());
+        },
+        0.4);
+    if (out.empty()) GTEST_SKIP() << "no disk audio driver";
+    EXPECT_NEAR(Frequency(out), 1000, 1000 * 0.03);
+    EXPECT_NEAR(Peak(out), 5000, 600);
 }
 
 }  // namespace
