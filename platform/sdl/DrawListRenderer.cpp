@@ -70,6 +70,8 @@ void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHe
     for (const DrawCommand& command : frame.commands) {
         if (!Sane(command)) {
             ++skipped_;
+            // A broken clip still pairs with its pop; it just shows nothing.
+            if (std::holds_alternative<PushClip>(command)) clips_.push_back(ClipState{{}, true});
             continue;
         }
         if (auto* push = std::get_if<PushClip>(&command)) {

@@ -268,6 +268,12 @@ TEST_F(SoftwareCanvasTest, BrokenNumbersAreSkippedNotDrawn) {
     EXPECT_EQ(canvas.LastDrawn(), 0u);
     EXPECT_EQ(canvas.LastSkipped(), 6u);
     EXPECT_TRUE(Near(At(20, 20), kClear));
+
+    // A broken clip hides what it holds, and its pop does not undo the clip around it.
+    canvas.Draw(Frame({PushClip{{0, 0, 540, 960}}, PushClip{{0, 0, nan, 100}}, DrawRect{{0, 0, 1080, 1920}, kRed, 0},
+                       PopClip{}, DrawRect{{0, 0, 1080, 1920}, kBlue, 0}, PopClip{}}));
+    EXPECT_TRUE(Near(At(100, 100), kBlue));
+    EXPECT_TRUE(Near(At(800, 1500), kClear));
 }
 
 TEST_F(SoftwareCanvasTest, TextDrawsGlyphPixelsInItsColour) {
