@@ -107,13 +107,15 @@ GameObject* Engine::Instantiate(std::string_view resourceName, Transform* parent
 void Engine::BeginDeferredActivation() { ++deferDepth_; }
 
 void Engine::EndDeferredActivation() {
-    if (--deferDepth_ > 0 || flushingDeferred_) return;
-    flushingDeferred_ = true;
-    // Awake code may build more objects; they are appended here and handled in turn.
-    for (std::size_t i = 0; i < deferred_.size(); ++i)
-        if (GameObject* o = deferred_[i]) AwakeAndEnable(*o);
-    deferred_.clear();
-    flushingDeferred_ = false;
+    if (--deferDepth_ > 0) return;
+    // Taken out first: an Awake that instantiates a resource flushes that one on its own,
+    // so its Awake has run before Instantiate returns there too.
+    std::vector<GameObject*> batch;
+    batch.swap(deferred_);
+    flushLists_.push_back(&batch);
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        if (GameObject* o = batch[i]) AwakeAndEnable(*o);
+    flushLists_.pop_back();
 }
 
 void Engine::AwakeAndEnable(GameObject& o) {
@@ -297,6 +299,8 @@ void Engine::FreeObject(GameObject& o) {
             std::replace(destroyQueue_.begin(), destroyQueue_.end(), &g, static_cast<GameObject*>(nullptr));
         if (!deferred_.empty())
             std::replace(deferred_.begin(), deferred_.end(), &g, static_cast<GameObject*>(nullptr));
+        for (std::vector<GameObject*>* batch : flushLists_)
+            std::replace(batch->begin(), batch->end(), &g, static_cast<GameObject*>(nullptr));
         for (const auto& child : g.transform_.children_) self(self, *child);
     };
     release(release, o);

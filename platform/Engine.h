@@ -224,7 +224,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GameObject*> deferred_;  // created while activation is held back
     int deferDepth_ = 0;
-    bool flushingDeferred_ = false;
+    std::vector<std::vector<GameObject*>*> flushLists_;  // batches whose Awake calls are running
     int destroyingDepth_ = 0;  // >0 while DestroyTree runs callbacks or frees
     bool registryDirty_ = false;
     uint64_t nextObjectId_ = 1;

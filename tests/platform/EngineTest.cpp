@@ -308,6 +308,33 @@ TEST_F(EngineTest, InstantiateBuildsTheWholeResourceBeforeAwake) {
     EXPECT_TRUE(log.Contains("Missing"));
 }
 
+TEST_F(EngineTest, AResourceMadeFromAwakeIsAwakeWhenInstantiateReturns) {
+    struct Popup : Component {
+        bool awake = false;
+        void Awake() override { awake = true; }
+    };
+    struct Opener : Component {
+        bool popupAwake = false;
+        void Awake() override {
+            GameObject* p = engine().Instantiate("Popup");
+            popupAwake = p && p->GetComponent<Popup>()->awake;
+            // A sibling of the scene still waiting for its Awake may go at once.
+            engine().DestroyImmediate(engine().FindObject("victim"));
+        }
+    };
+    engine.prefabs().Register("Popup", [](GameObject& root) { root.AddComponent<Popup>(); });
+    engine.scenes().RegisterScene("Intro", [this](platform::Engine& e) {
+        e.CreateObject("opener")->AddComponent<Opener>();
+        Make("victim");
+    });
+    engine.LoadFirstScene("Intro");
+    Opener* opener = engine.FindObject("opener")->GetComponent<Opener>();
+    EXPECT_TRUE(opener->popupAwake);
+    EXPECT_EQ(engine.FindObject("victim"), nullptr);
+    EXPECT_TRUE(Take().empty());  // the victim never woke
+    EXPECT_EQ(engine.objectCount(), 2u);
+}
+
 TEST_F(EngineTest, ClockScalesFrameTimeAndCountsFrames) {
     engine.Step();
     engine.SetTimeScale(0.5f);
