@@ -1,0 +1,293 @@
+#pragma once
+// The main play screen: the live stream with its counters, menus, gauges and items. Its
+// per-frame step is the game's clock: it pays the per-second income, runs the level-up repeat,
+// the snack buffs and automatic taps, the fever, the cooldowns, reads the taps, runs the
+// per-frame functions others registered, and hands finished ad results to the root object.
+// Nothing earns money or advances a timer while this step does not run.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Decimal.h"
+#include "core/Enums.h"
+#include "core/GameManager.h"
+#include "platform/DrawList.h"
+#include "platform/Vector3.h"
+#include "progression/ProgressionHooks.h"
+#include "shell/BroadcastPopupHooks.h"
+#include "shell/POPUP.h"
+#include "shell/UI_Window.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+class TweenAlpha;
+class TweenPosition;
+class TweenScale;
+class UILabel;
+class UIProgressBar;
+class UISprite;
+class UIWidget;
+}  // namespace platform
+
+class BroadcastAudienceHooks;
+
+// A parameterless per-frame function registered with the broadcast screen.
+using UpdateFuntion = std::function<void()>;
+
+class BroadcastWindow : public UI_Window,
+                        public BroadcastScreenHooks,
+                        public BroadcastPopupHooks,
+                        public ProgressionHooks {
+public:
+    static constexpr int kItemCount = ToInt(SHOP_ITEM::END);
+    static constexpr int kBottomCount = 6;
+
+    // The one live broadcast screen, or null.
+    inline static BroadcastWindow* Instance = nullptr;
+    // The chat, streamer, room and services as far as they exist; never null.
+    static BroadcastAudienceHooks& Audience();
+    inline static BroadcastAudienceHooks* audience = nullptr;
+
+    // Creates the window from its resource under the interface root.
+    static void OpenWindow();
+    // What the main scene does once loaded: state PLAY, the window, its live bar, the opening.
+    static void OpenForPlay();
+
+    BroadcastWindow();
+    ~BroadcastWindow() override;
+
+    // ---- state (transient) ----
+    float MoneyPerSecondtime = 1;
+    float progressViewerCur = 0;
+    float progressLiveCur = 0;
+    float feverTime = 0;
+    Decimal feverMoney;
+    bool isFever = true;
+    bool isPressLevelUpBtn = false;
+    float PressPerLevelUptime = 0;
+    float levelupStepTime = 0;
+    int32_t countLevelUp = 0;
+    int32_t levelUpOneTime = 1;
+    std::vector<float> itemsActiveTime;
+    std::vector<Decimal> itemsActiveMoney;
+    float autoTouchIntervalTime = 0;
+    float luckyAdsTime = 0;
+    float missionAdsTime = 0;
+    float waitUpdateLeaderboadScoreTime = 0;
+    std::vector<float> listTaps;
+    platform::Vector3 prevPos{}, curPos{};
+    float time = 0;
+
+    platform::Color color226_206_38, color219_1_76, color38_193_226;
+    platform::Color colorTouch, colorSecond;
+    // The current label formats of the two income labels (colour markup + "{0:n0}").
+    std::string RevenuePerTouch, RevenuePerSecond;
+
+    // Registers a per-frame function; returns the token that removes it.
+    int32_t AddUpdateFuction(UpdateFuntion fn);
+    void RemoveUpdateFuction(int32_t token);
+    size_t UpdateFuctionCount() const { return updateFuction.size(); }
+
+    // ---- widgets (filled by the resource) ----
+    platform::Transform* objTopRightAnchor = nullptr;
+    platform::Transform* objBottomLeftAnchor = nullptr;
+    platform::Transform* objBottomRightAnchor = nullptr;
+    platform::Transform* trsLeftTopAnchor = nullptr;
+    platform::Transform* trsPopupAnchor = nullptr;
+    platform::Transform* trsGetAnchor = nullptr;
+    platform::Transform* objPanelDefault = nullptr;
+    platform::GameObject* panelGet = nullptr;
+    platform::GameObject* objOption = nullptr;
+    platform::GameObject* objTransition = nullptr;
+    platform::GameObject* objViewerGroup = nullptr;
+    platform::GameObject* objCareerGroup = nullptr;
+
+    platform::UILabel* labelMoney = nullptr;
+    platform::UILabel* labelJewel = nullptr;
+    platform::UILabel* labelViewer = nullptr;
+    platform::UILabel* labelCareerPoint = nullptr;
+    platform::UISprite* spriteMoneyBG = nullptr;
+    platform::UISprite* spriteJewelBG = nullptr;
+    platform::UISprite* spriteViewerBG = nullptr;
+    platform::UISprite* spriteMoney = nullptr;
+    platform::UISprite* spriteJewel = nullptr;
+    platform::UISprite* spriteViewer = nullptr;
+    platform::TweenScale* tweenScaleMoney = nullptr;
+    platform::TweenScale* tweenScaleJewel = nullptr;
+    platform::UIProgressBar* progressViewer = nullptr;
+    platform::TweenScale* tweenScaleviewerBG = nullptr;
+    platform::TweenAlpha* tweenAlphaviewerBG = nullptr;
+
+    platform::GameObject* objLive = nullptr;  // the live bar's group
+    platform::UISprite* spriteLive = nullptr;
+    platform::UILabel* labelLive = nullptr;
+    platform::UIProgressBar* progressLive = nullptr;
+    platform::UISprite* spriteFever = nullptr;
+    platform::UISprite* spriteFeverAnim = nullptr;
+    platform::TweenAlpha* tweenAlphaFever = nullptr;
+    platform::TweenScale* tweenScaleFever = nullptr;
+    platform::TweenAlpha* tweenAlphaFeverBg = nullptr;
+    platform::UISprite* spriteAnimFever = nullptr;
+    std::vector<platform::UISprite*> spriteFeverNote;
+    std::vector<platform::TweenScale*> tweenScaleFeverNote;
+    std::vector<platform::TweenAlpha*> tweenAlphaFeverNote;
+
+    platform::UILabel* labelEquipment = nullptr;
+    platform::UILabel* labelPet = nullptr;
+    platform::UILabel* labelSkill = nullptr;
+    platform::UILabel* labelInterior = nullptr;
+    std::vector<platform::UISprite*> spriteAlram;
+    platform::TweenScale* tweenScaleMission = nullptr;
+
+    platform::UILabel* labelLevelUp = nullptr;
+    platform::UILabel* labelLevel = nullptr;
+    platform::UILabel* labelTouch = nullptr;
+    platform::UILabel* labelSecond = nullptr;
+
+    platform::GameObject* btnItems = nullptr;
+    platform::TweenPosition* tweenPosItems = nullptr;
+    std::vector<platform::UISprite*> spriteItems;
+    std::vector<platform::UILabel*> labelItems;
+
+    platform::GameObject* btnCameras = nullptr;
+    platform::TweenPosition* tweenPosCameras = nullptr;
+    platform::UISprite* spriteCameraCur = nullptr;
+    std::vector<platform::UISprite*> spriteCameras;
+
+    platform::GameObject* objMainMission = nullptr;
+    platform::UISprite* spriteMainMissionBanner = nullptr;
+    platform::UILabel* labelMainMissionTitle = nullptr;
+    platform::TweenScale* tweenScaleMainMission = nullptr;
+
+    std::vector<platform::TweenPosition*> tweenPosTopContents;
+    std::vector<platform::TweenPosition*> tweenPosBottomContents;
+    std::vector<platform::TweenPosition*> tweenPosRightContents;
+    std::vector<platform::TweenPosition*> tweenPosLeftContents;
+    // The part of bottom element 2 that sits beside its corner (moved when mirrored).
+    platform::Transform* trsLevelPlate = nullptr;
+
+    platform::UISprite* spriteLuckyAds = nullptr;
+    platform::UILabel* labelLuckyAds = nullptr;
+
+    // ---- opening and step ----
+    void TweenActionForOpenWindow();
+    platform::Co Co_TweenActionForOpenWindow();
+    // The rewards handed out when the opening ends: daily package, queued rewards, comeback.
+    void GiveStartRewards();
+    void OnProcessProgressViewer(int32_t _delta);
+
+    // ---- taps and fever ----
+    void TouchScreen();
+    // One tap at a design point (y down): effect, pop-up, then TouchScreen.
+    void TouchAtDesignPoint(float x, float y, bool fromFinger);
+    void OnProcessProgressLive(int32_t _delta);
+    void ApplyMoneyPerTouchForFever() override;
+    platform::Co Co_FeverNoteProduction();
+    bool IsFeverOn() const { return feverTime > 0; }
+
+    // ---- level-up ----
+    void OnClickPressBoradcasgLevelUp();
+    void OnClickReleaseBoradcasgLevelUp();
+    void BoradcastLevelUpOne();
+    void OnClickBoradcastLevelUp(int32_t _upLevel);
+    void UpdateUIBroadcastLevel();
+    void UpdateUICareerPoint() override;
+
+    // ---- consumables ----
+    void OnClickLuckyBox();
+    void OnClickDrink();
+    void OnClickKimbab();
+    void OnClickEnergyDrink();
+    void OnClickLuckyAds();
+    void LuckyAdsCallback();
+    void UpdateItems(float _deltaTime);
+    void ApplyMoneyPerSeconForBuff() override;
+    void ApplyMoneyPerTouchForBuff() override;
+    void UpdateUITouchMoney() override;
+    void UpdateUISecondMoney() override;
+
+    // ---- counters, menus, layout ----
+    void UpdateUIMoney() override;
+    void UpdateUIJewel() override;
+    void UpdateUIViewer() override;
+    void Update_MainMission() override;
+    void OnProcessTopBar(bool _isPopUp) override;
+    void OnProcessAddChildGoods(platform::Transform* _parent) override;
+    void OnProcessGoodsToDefault() override;
+    void OnClickOption();
+    void OnClickSkill();
+    void OnClickEquipment();
+    void OnClickPet();
+    void OnClickInterior();
+    void OnClickPackage();
+    void OnClickShop();
+    void OnClickHobby();
+    void OnClickMission();
+    void OnClickManager();
+    void OnClickUpload();
+    void OnClickAbility();
+    void OnClickMoney();
+    void OnClickJewel();
+    void OnClickPromotion();
+    void OnProcessOpenItems();
+    void OnProcessCloseItems();
+    void OnProcessOpenCameras();
+    void OnProcessCloseCameras();
+    void OnClickCameraCloseUp();
+    void OnClickCameraBasic();
+    void OnClickCamera1();
+    void OnClickCamera2();
+    void OnProcessGetItems(Datas _data, const Decimal& _amount, platform::Vector3 _pos) override;
+    void ShowHobbyAlarm() override;
+    void UpdateUseItemTime() override;
+    bool IsFeverRunning() const override { return feverTime > 0; }
+    void PlayCharacterAnimation(int32_t _animation, int32_t _emotion) override;
+    // How many flying icons a gain of that kind and amount releases.
+    static int32_t GetItemIconCount(Datas _data, const Decimal& _amount);
+    void OnProcessBounceMoney();
+    void OnProcessBounceJewel();
+    void UpdateUIReverse();
+    void UpdateUIReverseForOpenWindow();
+    void OnProcessClearForDataLoad();
+
+    std::string_view WindowName() const override { return "BroadcastWindow"; }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+protected:
+    void SetLocalizationWords() override;
+
+private:
+    struct Registered {
+        int32_t token;
+        UpdateFuntion fn;
+    };
+    void SetUp();
+    void PerSecondTick(float dt);
+    void LevelUpRepeat(float dt);
+    void PulseIncomeLabels();
+    void FeverCountdown(float dt);
+    void ReadTouches(float dt);
+    void StartFever();
+    // The fever's end; lowerBonus false after a cloud load (the loader zeroes the sums).
+    void EndFever(bool lowerBonus);
+    void UseSnack(int32_t slot);
+    void AutoTouch();
+    void SpawnTapVisuals(platform::Vector3 localOnGet);
+    void ChooseCamera(Camera_Position pos);
+    void ShowPopup(POPUP type);
+    void RefreshItemButton(int32_t slot);
+    void PlaceBottom(bool forOpening);
+    static void Click();
+    static void ShortMsg(LOCALIZINGWORD word, float seconds = 1.0f);
+    static std::string Word(LOCALIZINGWORD word);
+
+    std::vector<Registered> updateFuction;
+    int32_t nextToken_ = 1;
+    bool setUp_ = false;
+    bool ready_ = false;  // the hooks are installed
+};

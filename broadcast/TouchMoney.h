@@ -1,0 +1,35 @@
+#pragma once
+// The pooled income pop-up of a tap: the amount with a coin, which fades out while rising and
+// then parks itself in the broadcast screen's default panel, free for the next tap.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/IAlphaTarget.h"
+
+namespace platform {
+class TweenAlpha;
+class TweenPosition;
+class UILabel;
+class UISprite;
+}  // namespace platform
+
+class TouchMoney : public platform::Component, public platform::IAlphaTarget {
+public:
+    platform::UILabel* labelMoney = nullptr;
+    platform::UISprite* spriteIcon = nullptr;
+    platform::TweenAlpha* tweenAlphaObj = nullptr;
+    platform::TweenPosition* tweenPosObj = nullptr;
+
+    void OpenTouchMoney(const std::string& _money);
+    bool isShowing() const { return showing_; }
+
+    // The pop-up's alpha, applied to the amount and the coin.
+    float GetAlpha() const override { return alpha_; }
+    void SetAlpha(float a) override;
+
+    void Update() override;
+
+private:
+    float alpha_ = 1;
+    bool showing_ = false;
+};
