@@ -59,6 +59,8 @@ struct SdlWindow::Impl {
     // Window point -> target pixel -> design unit, composed into one letterbox.
     Letterbox Mapping() const {
         const PixelSize win = WindowSize();
+        // Without an off-screen target frames are drawn straight into the window.
+        if (!targetsSupported) return Letterbox::Fit(static_cast<float>(win.width), static_cast<float>(win.height));
         const Letterbox inTarget = Letterbox::Fit(static_cast<float>(renderResolution.width),
                                                   static_cast<float>(renderResolution.height));
         const SDL_FRect placed = FitRect(renderResolution, static_cast<float>(win.width), static_cast<float>(win.height));
@@ -86,6 +88,7 @@ struct SdlWindow::Impl {
         if (!target) {
             Log(std::string("drawing straight into the window, no off-screen target: ") + SDL_GetError());
             targetsSupported = false;
+            UpdateMapping();
             return false;
         }
         SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeLinear);
