@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
+#include "platform/Log.h"
 
 using namespace platform::sdl;
 
@@ -46,6 +47,30 @@ TEST_F(SdlTextMetricsTest, EdgeSizesAndTextsMeasureAsNothing) {
     EXPECT_GT(metrics.LineHeight(40), 40);
     EXPECT_LT(metrics.LineHeight(40), 80);
     EXPECT_EQ(metrics.LineHeight(0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A machine without the CJK font: text is not drawn, but layout still measures.
+TEST(FontlessTextTest, WithoutAFaceLayoutFallsBackToFixedAdvances) {
+    sdltest::TempAssets dir;
+    dir.Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    const std::string conf = (dir.Root() / "fonts.conf").string();
+    sdltest::ScopedEnv config("FONTCONFIG_FILE", conf.c_str());
+    sdltest::ScopedEnv path("FONTCONFIG_PATH", dir.Root().string().c_str());
+    platform::LogCapture log;
+    const FontLibrary fonts;
+    EXPECT_FALSE(fonts.Ready());
+    EXPECT_TRUE(log.Contains("install fonts-noto-cjk"));
+    EXPECT_EQ(fonts.Width("abc", 40, false), 0);
+    EXPECT_TRUE(fonts.Render("abc", 40, false).Empty());
+
+    const SdlTextMetrics metrics(fonts);
+    const platform::HeadlessTextMetrics headless;
+    EXPECT_EQ(metrics.Width("방송 abc", 40, false), headless.Width("방송 abc", 40, false));
+    EXPECT_EQ(metrics.LineHeight(40), headless.LineHeight(40));
 }
 
 }  // namespace
