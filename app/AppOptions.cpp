@@ -37,13 +37,17 @@ bool IsLocaleName(std::string_view s) {
 const char* AppOptions::Usage() {
     return "usage: streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]\n"
            "                [--data-dir DIR] [--screenshot FILE.png]\n"
+           "                [--simulate SECONDS [--bot NAME] [--csv FILE]]\n"
            "  --headless         run without a window or sound (no display needed)\n"
            "  --frames N         frames to run (headless default 60); windowed: quit after N\n"
            "  --dt S             headless frame time in seconds (default 0.016667)\n"
            "  --seed N           seed the random draws\n"
            "  --lang L           language: ko, en or ja (any locale name is taken as the system language)\n"
            "  --data-dir DIR     where the saved data and the reminder schedule live\n"
-           "  --screenshot F     after the last frame, draw it in software and write F as PNG\n";
+           "  --screenshot F     after the last frame, draw it in software and write F as PNG\n"
+           "  --simulate S       headless: press start, then play S seconds with a scripted player\n"
+           "  --bot NAME         the scripted player: idle, casual (default) or grinder\n"
+           "  --csv FILE         with --simulate: write one line per simulated minute\n";
 }
 
 std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, AppOptions& o) {
@@ -92,9 +96,22 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
             o.screenshot = v;
+        } else if (arg == "--simulate") {
+            double s = 0;
+            // At most a simulated year: beyond that the frame count stops being meaningful.
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 366.0 * 86400)
+                return "--simulate needs a number of seconds (more than 0)";
+            o.simulate = s;
+        } else if (arg == "--bot") {
+            if (!value(v) || v.empty()) return "--bot needs a player name: idle, casual or grinder";
+            o.bot = v;
+        } else if (arg == "--csv") {
+            if (!value(v) || v.empty()) return "--csv needs a file name";
+            o.csv = v;
         } else {
             return "unknown option: " + arg;
         }
     }
+    if ((o.bot || o.csv) && !o.simulate) return "--bot and --csv go with --simulate SECONDS";
     return std::nullopt;
 }

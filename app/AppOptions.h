@@ -3,6 +3,7 @@
 //
 //   streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]
 //            [--data-dir DIR] [--screenshot FILE.png]
+//            [--simulate SECONDS [--bot NAME] [--csv FILE]]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
     bool help = false;
+    // A headless simulation of that many seconds of play by a scripted player.
+    std::optional<double> simulate;
+    std::optional<std::string> bot;  // with --simulate; default casual
+    std::optional<std::string> csv;  // with --simulate: one line per simulated minute
 
     // Nothing on success; else the message to show.
     static std::optional<std::string> Parse(int argc, const char* const* argv, AppOptions& out);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/SimulationCommand.h"
 #include "platform/AudioDevice.h"
 #include "platform/DataDir.h"
 #include "platform/FileLocalNotifications.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     }
 
     std::string reason;
-    if (!options.headless && !platform::sdl::DisplayAvailable(&reason)) {
+    if (!options.headless && !options.simulate && !platform::sdl::DisplayAvailable(&reason)) {
         std::fprintf(stderr,
                      "streamer: no display to open a window on (%s).\n"
                      "Run it without a window with --headless, for example:\n"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     }
 
     const std::filesystem::path assets = AssetsDir();
+    // A simulation is always headless and brings its own clock and scripted player.
+    if (options.simulate) return RunSimulationCommand(options, assets);
     platform::SystemNowSource now;
 
     // Saved data and the reminder schedule live in the data folder.

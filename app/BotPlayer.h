@@ -1,0 +1,45 @@
+#pragma once
+// A scripted player for headless simulations. Each frame it looks at the screen (BotView) and
+// answers with that frame's touches, as a finger on the glass would produce them.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <span>
+#include <string_view>
+
+#include "app/BotStats.h"
+#include "app/BotView.h"
+#include "platform/Touch.h"
+
+class BotPlayer {
+public:
+    explicit BotPlayer(uint32_t seed) : rng_(seed) {}
+    virtual ~BotPlayer() = default;
+    BotPlayer(const BotPlayer&) = delete;
+    BotPlayer& operator=(const BotPlayer&) = delete;
+
+    virtual std::string_view Name() const = 0;
+    // The touch mode this player plays in: set means the option is switched to it before
+    // play (a real player would flip it in the options); none leaves the saved choice.
+    virtual std::optional<bool> DragMode() const { return std::nullopt; }
+    // This frame's touches.
+    virtual platform::InputSnapshot Decide(const BotView& view) = 0;
+
+    const BotStats& Stats() const { return stats_; }
+
+    // The players there are, by name; null for an unknown name.
+    static std::unique_ptr<BotPlayer> Create(std::string_view name, uint32_t seed);
+    static std::span<const std::string_view> Names();
+
+protected:
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+    // A random point in the middle of a control, away from its rounded edges.
+    platform::Touch PressInside(const platform::Rect& r, int32_t finger);
+    // A random point of the play area that the interface does not cover (a few tries; the
+    // last try is taken even if covered, and pays nothing, like a careless finger).
+    void PlayPoint(const BotView& view, float& x, float& y);
+
+    std::mt19937 rng_;
+    BotStats stats_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// What a scripted player did, counted by the player itself (the game counts what it paid).
+#include <cstdint>
+
+struct BotStats {
+    int64_t playTouches = 0;   // touches aimed at the stream (a drag step counts once)
+    int64_t levelPresses = 0;  // presses of the level-up button
+    int64_t snackPresses = 0;  // presses of a snack button
+    int64_t menuPresses = 0;   // presses that fold the snack menu out
+    int64_t dismissPresses = 0;
+};

@@ -1,0 +1,94 @@
+#include "app/BroadcastObserver.h"
+
+#include <algorithm>
+
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "platform/BoxCollider.h"
+#include "platform/DesignSpace.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HitTest.h"
+#include "platform/Transform.h"
+#include "platform/UILabel.h"
+#include "platform/UISprite.h"
+#include "progression/LuckyBox.h"
+
+namespace {
+
+constexpr uint32_t kUiMask = platform::Layers::Mask(platform::Layers::UI);
+
+const platform::BoxCollider* OwnCollider(const platform::GameObject* o) {
+    for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        if (auto* c = o->GetComponent<platform::BoxCollider>(); c && c->enabled()) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+platform::Rect BroadcastObserver::ColliderRect(const platform::BoxCollider& c) {
+    const platform::Affine2D m = c.transform().LocalToWorld();
+    const float hx = c.size.x * 0.5f, hy = c.size.y * 0.5f;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool first = true;
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sy : {-1.0f, 1.0f}) {
+            float wx = 0, wy = 0;
+            m.Apply(c.center.x + sx * hx, c.center.y + sy * hy, wx, wy);
+            const platform::DesignPoint p = platform::DesignFromWorld(wx, wy);
+            if (first) {
+                minX = maxX = p.x;
+                minY = maxY = p.y;
+                first = false;
+            } else {
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
+            }
+        }
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::optional<platform::Rect> BroadcastObserver::Pressable(const platform::GameObject* o) const {
+    if (!o || !o->activeInHierarchy()) return std::nullopt;
+    const platform::BoxCollider* c = OwnCollider(o);
+    if (!c || !c->gameObject().activeInHierarchy()) return std::nullopt;
+    const platform::Rect r = ColliderRect(*c);
+    const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+    if (cx < 0 || cy < 0 || cx >= platform::kDesignWidth || cy >= platform::kDesignHeight) return std::nullopt;
+    // Only when the middle of the control is what a touch there would reach.
+    if (platform::HitTest(engine_, cx, cy, kUiMask).collider != c) return std::nullopt;
+    return r;
+}
+
+bool BroadcastObserver::Look(float dt, BotView& view) const {
+    BroadcastWindow* w = BroadcastWindow::Instance;
+    GameManager* gm = GameManager::Instance();
+    if (!w || !gm || !gm->userData || gm->gameData.nGameState != GAME_STATE::PLAY) return false;
+    const UserData& user = *gm->userData;
+
+    view = BotView{};
+    view.dt = dt;
+    view.playArea = {0, 0, platform::kDesignWidth, platform::kDesignHeight};
+    const platform::Engine* engine = &engine_;
+    view.onInterface = [engine](float x, float y) { return static_cast<bool>(platform::HitTest(*engine, x, y, kUiMask)); };
+
+    view.levelUpButton = w->labelLevelUp ? Pressable(&w->labelLevelUp->gameObject()) : std::nullopt;
+    const int32_t level = user.Broadcastlevel();
+    view.canAffordLevel = level < 3000 && user.Money() >= gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level);
+
+    view.itemsMenuButton = Pressable(w->btnItems);
+    view.itemsMenuOpen = !w->btnItems || !w->btnItems->activeInHierarchy();
+    for (int i = 0; i < BotView::kItemSlots; ++i) {
+        const auto k = static_cast<size_t>(i);
+        view.itemCounts[k] = user.ShopItems[k];
+        view.itemRunning[k] = k < w->itemsActiveTime.size() && w->itemsActiveTime[k] > 0;
+        if (k < w->spriteItems.size() && w->spriteItems[k]) view.itemButtons[k] = Pressable(&w->spriteItems[k]->gameObject());
+    }
+
+    if (LuckyBox* box = LuckyBox::Instance) view.dismissButton = Pressable(box->btnOk);
+    return true;
+}

@@ -1,0 +1,68 @@
+#include "app/CasualBot.h"
+
+CasualBot::CasualBot(uint32_t seed) : BotPlayer(seed) { nextTap_ = Uniform(kMinTapGap, kMaxTapGap); }
+
+std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& aim) const {
+    if (view.dismissButton) {
+        aim = Aim::Dismiss;
+        return view.dismissButton;
+    }
+    // Snacks: drink, kimbab, energy drink. The lucky box opens a window of its own; left alone.
+    for (int slot = 1; slot < BotView::kItemSlots; ++slot) {
+        if (view.itemCounts[slot] <= 0 || view.itemRunning[slot]) continue;
+        if (view.itemButtons[slot]) {
+            aim = Aim::Snack;
+            return view.itemButtons[slot];
+        }
+        if (view.itemsMenuButton && !view.itemsMenuOpen) {
+            aim = Aim::Menu;
+            return view.itemsMenuButton;
+        }
+    }
+    if (view.canAffordLevel && view.levelUpButton) {
+        aim = Aim::Level;
+        return view.levelUpButton;
+    }
+    return std::nullopt;
+}
+
+platform::InputSnapshot CasualBot::Decide(const BotView& view) {
+    nextTap_ -= view.dt;
+    buttonWait_ -= view.dt;
+    platform::InputSnapshot s;
+    if (down_) {
+        // Lift the finger on the frame after it went down: a tap.
+        s.touches.push_back({kFinger, platform::TouchPhase::Ended, downX_, downY_, 0, 0});
+        down_ = false;
+        return s;
+    }
+    Aim aim{};
+    if (buttonWait_ <= 0) {
+        if (auto r = ChooseButton(view, aim)) {
+            platform::Touch t = PressInside(*r, kFinger);
+            s.touches.push_back(t);
+            down_ = true;
+            downX_ = t.x;
+            downY_ = t.y;
+            buttonWait_ = kButtonGap;
+            switch (aim) {
+                case Aim::Dismiss: ++stats_.dismissPresses; break;
+                case Aim::Snack: ++stats_.snackPresses; break;
+                case Aim::Menu: ++stats_.menuPresses; break;
+                case Aim::Level: ++stats_.levelPresses; break;
+            }
+            return s;
+        }
+    }
+    if (nextTap_ <= 0) {
+        PlayPoint(view, downX_, downY_);
+        s.touches.push_back({kFinger, platform::TouchPhase::Began, downX_, downY_, 0, 0});
+        down_ = true;
+        ++stats_.playTouches;
+        // Keep the average rate: the next gap counts from when this tap was due, but a tap
+        // that had to wait for a button press does not make the next ones bunch up.
+        nextTap_ += Uniform(kMinTapGap, kMaxTapGap);
+        if (nextTap_ < 0) nextTap_ = 0;
+    }
+    return s;
+}

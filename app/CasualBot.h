@@ -1,0 +1,30 @@
+#pragma once
+// An everyday player with one finger: about four taps a second at random points of the stream,
+// a level bought as soon as the money is there, snacks eaten as soon as there are any, and any
+// popup in the way closed first.
+#include "app/BotPlayer.h"
+
+class CasualBot final : public BotPlayer {
+public:
+    // Gaps between taps on the stream: uniform, so about 4 a second on average.
+    static constexpr float kMinTapGap = 0.15f;
+    static constexpr float kMaxTapGap = 0.35f;
+    // A person does not hit buttons faster than this.
+    static constexpr float kButtonGap = 0.25f;
+
+    explicit CasualBot(uint32_t seed);
+    std::string_view Name() const override { return "casual"; }
+    std::optional<bool> DragMode() const override { return false; }
+    platform::InputSnapshot Decide(const BotView& view) override;
+
+private:
+    enum class Aim { Dismiss, Snack, Menu, Level };
+    // The button worth pressing now, if any.
+    std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim) const;
+
+    static constexpr int32_t kFinger = 1;
+    bool down_ = false;
+    float downX_ = 0, downY_ = 0;
+    float nextTap_ = 0;
+    float buttonWait_ = 0;
+};

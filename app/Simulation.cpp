@@ -1,0 +1,226 @@
+#include "app/Simulation.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "app/BotPlayer.h"
+#include "app/BroadcastObserver.h"
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "platform/DataDir.h"
+#include "platform/FileLocalNotifications.h"
+#include "platform/FrameClock.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/LocalNotifications.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NullAudioDevice.h"
+#include "platform/Transform.h"
+#include "platform/TweenScale.h"
+#include "platform/UILabel.h"
+#include "platform/UISprite.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sqlite/SqlitePreferences.h"
+#include "shell/GameSession.h"
+#include "shell/IntroWindow.h"
+
+namespace {
+
+// A press of the start button that does not take (the prompt was between pulses) is tried
+// again after this long.
+constexpr double kStartRetrySeconds = 1.0;
+
+class NoReminders final : public platform::LocalNotifications {
+public:
+    void Schedule(const platform::LocalNotification&) override {}
+    void CancelAll() override {}
+};
+
+IntroWindow* FindTitle(platform::Engine& engine) {
+    platform::GameObject* o = engine.FindObject("IntroWindow");
+    return o ? o->GetComponent<IntroWindow>() : nullptr;
+}
+
+bool InPlay() {
+    GameManager* gm = GameManager::Instance();
+    return BroadcastWindow::Instance && gm && gm->gameData.nGameState == GAME_STATE::PLAY;
+}
+
+}  // namespace
+
+DateTime SimulatedNow::LocalNow() const {
+    return DateTime{start_.ticks + static_cast<int64_t>(std::llround(elapsed_ * DateTime::kTicksPerSecond))};
+}
+
+int SimulatedNow::Millisecond() const {
+    const int64_t ms = LocalNow().ticks / (DateTime::kTicksPerSecond / 1000);
+    return static_cast<int>(ms % 1000);
+}
+
+Simulation::Simulation(GameSession& game, platform::HeadlessWindow& window, BotPlayer& bot, SimulatedNow& now,
+                       float dt)
+    : game_(game), window_(window), bot_(bot), now_(now), dt_(dt) {}
+
+void Simulation::Frame() {
+    game_.Frame(dt_);
+    now_.Advance(dt_);
+}
+
+bool Simulation::EnterPlay(double seconds) {
+    BroadcastObserver eyes(game_.engine());
+    double t = 0, sincePress = kStartRetrySeconds;
+    while (t < seconds && !game_.QuitRequested()) {
+        if (InPlay()) return true;
+        IntroWindow* title = FindTitle(game_.engine());
+        const bool pulsing = title && title->tweenScaleMsg && title->tweenScaleMsg->isPlaying() && title->labelMSG &&
+                             title->labelMSG->transform().parent() &&
+                             title->labelMSG->transform().parent()->gameObject().activeInHierarchy();
+        if (pulsing && title->spriteBroadcast && sincePress >= kStartRetrySeconds) {
+            // Press the start button where a finger would: its middle.
+            platform::Rect r = title->spriteBroadcast->DesignBounds();
+            if (auto hit = eyes.Pressable(&title->spriteBroadcast->gameObject())) r = *hit;
+            window_.Script().PushTap(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+            sincePress = 0;
+        }
+        Frame();
+        t += dt_;
+        sincePress += dt_;
+    }
+    return InPlay();
+}
+
+SimulationSample Simulation::Sample() const {
+    SimulationSample s;
+    s.second = played_;
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->userData) return s;
+    const UserData& u = *gm->userData;
+    s.money = u.Money();
+    s.level = u.Broadcastlevel();
+    s.viewers = u.Viewers();
+    s.jewel = u.Jewel();
+    s.taps = u.TotalTouchCount();
+    s.fevers = u.FeverCount;
+    s.moneyPerTouch = u.MoneyPerTouch();
+    s.moneyPerSecond = u.MoneyPerSecond();
+    s.queuedRewards = static_cast<int32_t>(u.RewardItems.size());
+    s.itemsUsed = u.useItemCount;
+    return s;
+}
+
+void Simulation::Play(double seconds, SimulationReport& report) {
+    BroadcastObserver eyes(game_.engine());
+    // The touch mode is the player's option: switch it the way the options would, saved.
+    if (auto drag = bot_.DragMode()) {
+        if (GameManager* gm = GameManager::Instance(); gm && gm->userData && gm->userData->IsTouchDrag != *drag) {
+            gm->userData->IsTouchDrag = *drag;
+            gm->userData->SaveData(Datas::TOUCH_DRAG);
+        }
+    }
+    const double startedAt = played_;
+    // Frame boundaries are counted, not summed, so a minute is the same frame in every run.
+    const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
+    const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
+    BotView view;
+    for (int64_t f = 1; f <= frames && !game_.QuitRequested(); ++f) {
+        if (eyes.Look(dt_, view)) window_.Script().Push(bot_.Decide(view));
+        Frame();
+        played_ = startedAt + static_cast<double>(f) * dt_;
+        if (f % framesPerMinute == 0) report.minutes.push_back(Sample());
+    }
+    report.botStats = bot_.Stats();
+}
+
+SimulationOutcome RunSimulation(const SimulationConfig& config) {
+    SimulationOutcome out;
+    auto bot = BotPlayer::Create(config.bot, config.seed.value_or(1));
+    if (!bot) {
+        std::string names;
+        for (std::string_view n : BotPlayer::Names()) names += (names.empty() ? "" : ", ") + std::string(n);
+        out.exitCode = 2;
+        out.error = "unknown bot \"" + config.bot + "\"; the bots are: " + names;
+        return out;
+    }
+    if (!(config.dt > 0) || !(config.seconds > 0)) {
+        out.exitCode = 2;
+        out.error = "a simulation needs a positive length and frame time";
+        return out;
+    }
+
+    SimulatedNow now(platform::SystemNowSource().LocalNow());
+    std::unique_ptr<platform::Preferences> store;
+    std::unique_ptr<platform::LocalNotifications> notifications;
+    if (!config.inMemory) {
+        auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(config.dataDir));
+        if (dir) store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
+        if (!store) {
+            // A simulation that cannot save would not carry over: refuse rather than pretend.
+            out.exitCode = 1;
+            out.error = dir ? "the saved data in " + dir->string() + " cannot be opened"
+                            : std::string("no data folder to save in (give --data-dir)");
+            return out;
+        }
+        notifications = std::make_unique<platform::FileLocalNotifications>(
+            *dir / std::string(platform::FileLocalNotifications::kFileName), now);
+    } else {
+        store = std::make_unique<platform::MemoryPreferences>();
+        notifications = std::make_unique<NoReminders>();
+    }
+
+    platform::sdl::FontLibrary fonts;
+    platform::sdl::SdlTextMetrics metrics(fonts);
+    platform::HeadlessWindow window;
+    platform::NullAudioDevice audio;
+    platform::FixedFrameClock clock(config.dt);
+
+    GameSessionConfig gc;
+    gc.window = &window;
+    gc.audio = &audio;
+    gc.store = store.get();
+    gc.notifications = notifications.get();
+    gc.now = &now;
+    gc.clock = &clock;
+    gc.metrics = &metrics;
+    gc.assetsDir = config.assetsDir;
+    gc.locale = config.locale;
+    gc.seed = config.seed.value_or(1);
+
+    GameSession game(gc);
+    game.Start();
+    Simulation sim(game, window, *bot, now, config.dt);
+    if (!sim.EnterPlay(config.titleSeconds)) {
+        out.exitCode = 1;
+        out.error = "the broadcast screen did not come up after pressing start";
+        return out;
+    }
+
+    SimulationReport& r = out.report;
+    r.bot = std::string(bot->Name());
+    r.frameSeconds = config.dt;
+    r.start = sim.Sample();
+    game.engine().SetDrawingEnabled(config.drawDuringPlay);
+    const auto wallStart = std::chrono::steady_clock::now();
+    sim.Play(config.seconds, r);
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    r.end = sim.Sample();
+    game.engine().SetDrawingEnabled(true);
+
+    if (config.csv) {
+        std::string why;
+        if (!r.WriteCsv(*config.csv, &why)) {
+            out.exitCode = 1;
+            out.error = why;
+        }
+    }
+    if (config.screenshot) {
+        const platform::DrawList& frame = game.engine().DrawNow();
+        if (!platform::sdl::SaveScreenshot(frame, window.RenderResolution(), config.screenshot->string(),
+                                           config.assetsDir)) {
+            out.exitCode = 1;
+            out.error = "could not write the screenshot " + config.screenshot->string();
+        }
+    }
+    return out;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A headless run of the real game driven by a scripted player: the title is passed by
+// pressing its start button, then the broadcast screen is played for a number of simulated
+// seconds at a fixed frame time. Saved data goes to the data folder as in a real run, so the
+// next simulation on the same folder carries on from where this one stopped.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/SimulationReport.h"
+#include "platform/NowSource.h"
+
+namespace platform {
+class HeadlessWindow;
+}  // namespace platform
+
+class BotPlayer;
+class GameSession;
+
+struct SimulationConfig {
+    double seconds = 60;
+    std::string bot = "casual";
+    float dt = 1.0f / 60.0f;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> locale;
+    // Where the saved data lives: this folder, else the game's usual one (as a real run
+    // chooses it). inMemory keeps it in memory instead, so nothing carries over.
+    std::optional<std::string> dataDir;
+    bool inMemory = false;
+    std::filesystem::path assetsDir;
+    std::optional<std::filesystem::path> csv;
+    std::optional<std::filesystem::path> screenshot;
+    // Simulated seconds allowed to get from the title into play.
+    double titleSeconds = 60;
+    // Build a draw list every frame of play too (only the last one is needed for a screenshot).
+    bool drawDuringPlay = false;
+};
+
+struct SimulationOutcome {
+    int exitCode = 0;  // 0 done, 1 the run failed, 2 the configuration was refused
+    std::string error;
+    SimulationReport report;
+};
+
+// "Now" for a simulation: starts at the given moment and moves with the simulated frames.
+class SimulatedNow final : public platform::NowSource {
+public:
+    explicit SimulatedNow(DateTime start) : start_(start) {}
+    DateTime LocalNow() const override;
+    int Millisecond() const override;
+    void Advance(double seconds) { elapsed_ += seconds; }
+    double Elapsed() const { return elapsed_; }
+
+private:
+    DateTime start_;
+    double elapsed_ = 0;
+};
+
+// The loop over an existing game session on a headless window.
+class Simulation {
+public:
+    Simulation(GameSession& game, platform::HeadlessWindow& window, BotPlayer& bot, SimulatedNow& now, float dt);
+
+    // Steps the title until its start prompt pulses, presses start and steps on until the
+    // broadcast screen is in play. False when that does not happen within the time given.
+    bool EnterPlay(double seconds);
+    // Plays for `seconds` of simulated time, sampling the player's standing every minute.
+    void Play(double seconds, SimulationReport& report);
+    // The player's standing now.
+    SimulationSample Sample() const;
+
+    double PlayedSeconds() const { return played_; }
+
+private:
+    void Frame();
+
+    GameSession& game_;
+    platform::HeadlessWindow& window_;
+    BotPlayer& bot_;
+    SimulatedNow& now_;
+    float dt_;
+    double played_ = 0;
+};
+
+// Builds the session (store in the data folder, simulated clock, headless window), runs the
+// simulation and writes the CSV and the screenshot asked for.
+SimulationOutcome RunSimulation(const SimulationConfig& config);

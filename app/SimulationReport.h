@@ -1,0 +1,33 @@
+#pragma once
+// The outcome of a simulation: where the player started and ended, one sample per simulated
+// minute, and what the scripted player did. Prints the summary and writes the per-minute CSV.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/BotStats.h"
+#include "app/SimulationSample.h"
+
+class SimulationReport {
+public:
+    std::string bot;
+    double frameSeconds = 0;
+    SimulationSample start;
+    SimulationSample end;
+    std::vector<SimulationSample> minutes;  // at 60, 120, ... simulated seconds
+    BotStats botStats;
+    double wallSeconds = 0;  // how long the play part took on the machine
+
+    // Simulated seconds per wall second (0 when not measured).
+    double Speed() const { return wallSeconds > 0 ? (end.second - start.second) / wallSeconds : 0; }
+    // Several lines for a person: totals and what this run added.
+    std::string Summary() const;
+
+    static std::string CsvHeader();
+    // Money and rates keep their exact decimal text.
+    static std::string CsvLine(const SimulationSample& s);
+    std::string Csv() const;
+    // False (with the reason) when the file cannot be written.
+    bool WriteCsv(const std::filesystem::path& file, std::string* error) const;
+};

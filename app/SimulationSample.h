@@ -1,0 +1,19 @@
+#pragma once
+// The player's standing at one moment of a simulation, read from the saved record.
+#include <cstdint>
+
+#include "core/Decimal.h"
+
+struct SimulationSample {
+    double second = 0;  // simulated seconds of play so far
+    Decimal money;
+    int32_t level = 0;
+    int32_t viewers = 0;
+    int32_t jewel = 0;
+    int64_t taps = 0;    // paid taps, all time (the saved touch count)
+    int32_t fevers = 0;  // fevers, all time
+    Decimal moneyPerTouch;
+    Decimal moneyPerSecond;
+    int32_t queuedRewards = 0;  // rewards waiting in the saved queue
+    int32_t itemsUsed = 0;      // snacks and boxes used, all time
+};

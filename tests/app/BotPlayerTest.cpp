@@ -1,0 +1,256 @@
+// The scripted players on made-up screens: tap rates, where the touches land, which button
+// they go for and when, and the same choices for the same seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BotPlayer.h"
+#include "app/GrinderBot.h"
+
+namespace {
+
+using platform::Rect;
+using platform::Touch;
+using platform::TouchPhase;
+
+constexpr Rect kLevelUp{700, 1700, 300, 150};
+constexpr Rect kMenu{20, 1500, 120, 120};
+constexpr Rect kDrink{160, 1500, 120, 120};
+// A band of controls across the top of the screen: taps there pay nothing.
+constexpr Rect kTopBar{0, 0, 1080, 200};
+
+BotView Screen(float dt) {
+    BotView v;
+    v.dt = dt;
+    v.onInterface = [](float x, float y) {
+        return kTopBar.Contains(x, y) || kLevelUp.Contains(x, y) || kMenu.Contains(x, y);
+    };
+    v.levelUpButton = kLevelUp;
+    v.itemsMenuButton = kMenu;
+    return v;
+}
+
+struct Recorded {
+    std::vector<std::vector<Touch>> frames;
+    int Began(const Rect* inside = nullptr) const {
+        int n = 0;
+        for (auto& f : frames)
+            for (auto& t : f)
+                if (t.phase == TouchPhase::Began && (!inside || inside->Contains(t.x, t.y))) ++n;
+        return n;
+    }
+};
+
+template <class ViewAt>
+Recorded Play(BotPlayer& bot, float dt, double seconds, ViewAt&& viewAt) {
+    Recorded r;
+    const int frames = static_cast<int>(std::lround(seconds / dt));
+    for (int i = 0; i < frames; ++i) r.frames.push_back(bot.Decide(viewAt(i)).touches);
+    return r;
+}
+
+TEST(BotPlayerCreate, KnowsItsPlayersByName) {
+    ASSERT_EQ(BotPlayer::Names().size(), 3u);
+    for (std::string_view name : BotPlayer::Names()) {
+        auto bot = BotPlayer::Create(name, 1);
+        ASSERT_NE(bot, nullptr) << name;
+        EXPECT_EQ(bot->Name(), name);
+    }
+    EXPECT_EQ(BotPlayer::Create("Casual", 1), nullptr);
+    EXPECT_EQ(BotPlayer::Create("", 1), nullptr);
+    EXPECT_FALSE(BotPlayer::Create("idle", 1)->DragMode().has_value());
+    EXPECT_EQ(BotPlayer::Create("casual", 1)->DragMode(), false);
+    EXPECT_EQ(BotPlayer::Create("grinder", 1)->DragMode(), true);
+}
+
+TEST(IdleBotTest, NeverTouchesEvenWithEverythingOnOffer) {
+    auto bot = BotPlayer::Create("idle", 3);
+    Recorded r = Play(*bot, 1.0f / 60, 300, [](int) {
+        BotView v = Screen(1.0f / 60);
+        v.canAffordLevel = true;
+        v.itemCounts = {5, 5, 5, 5};
+        v.itemButtons[1] = kDrink;
+        return v;
+    });
+    for (auto& f : r.frames) EXPECT_TRUE(f.empty());
+}
+
+// About four taps a second at any frame rate, each a down and an up on the next frame, all on
+// the stream and none on the controls.
+TEST(CasualBotTest, TapsAboutFourTimesASecondOnTheStreamOnly) {
+    for (float dt : {1.0f / 60, 1.0f / 30, 1.0f / 20}) {
+        SCOPED_TRACE(dt);
+        auto bot = BotPlayer::Create("casual", 11);
+        const double seconds = 600;
+        Recorded r = Play(*bot, dt, seconds, [&](int) { return Screen(dt); });
+        const double rate = r.Began() / seconds;
+        EXPECT_GT(rate, 3.6);
+        EXPECT_LT(rate, 4.4);
+        EXPECT_EQ(bot->Stats().playTouches, r.Began());
+        for (size_t i = 0; i < r.frames.size(); ++i) {
+            ASSERT_LE(r.frames[i].size(), 1u);
+            if (r.frames[i].empty() || r.frames[i][0].phase != TouchPhase::Began) continue;
+            const Touch& t = r.frames[i][0];
+            EXPECT_TRUE((Rect{0, 0, 1080, 1920}.Contains(t.x, t.y)));
+            EXPECT_FALSE(kTopBar.Contains(t.x, t.y)) << t.x << "," << t.y;
+            EXPECT_FALSE(kLevelUp.Contains(t.x, t.y));
+            ASSERT_LT(i + 1, r.frames.size());
+            ASSERT_EQ(r.frames[i + 1].size(), 1u);
+            EXPECT_EQ(r.frames[i + 1][0].phase, TouchPhase::Ended);
+            EXPECT_EQ(r.frames[i + 1][0].fingerId, t.fingerId);
+        }
+    }
+}
+
+TEST(CasualBotTest, BuysALevelAsSoonAsItCanAffordOneAndNeverBefore) {
+    const float dt = 1.0f / 60;
+    auto bot = BotPlayer::Create("casual", 5);
+    // Poor for 10 s, then rich.
+    Recorded r = Play(*bot, dt, 20, [&](int frame) {
+        BotView v = Screen(dt);
+        v.canAffordLevel = frame >= 600;
+        return v;
+    });
+    int firstPress = -1, pressesWhilePoor = 0;
+    for (size_t i = 0; i < r.frames.size(); ++i)
+        for (auto& t : r.frames[i])
+            if (t.phase == TouchPhase::Began && kLevelUp.Contains(t.x, t.y)) {
+                if (i < 600) ++pressesWhilePoor;
+                else if (firstPress < 0) firstPress = static_cast<int>(i);
+            }
+    EXPECT_EQ(pressesWhilePoor, 0);
+    EXPECT_GE(firstPress, 600);
+    EXPECT_LE(firstPress, 602);  // at most a finger lift late
+    // Rich all along: a press at most every quarter second, and the stream still gets taps.
+    const int presses = r.Began(&kLevelUp);
+    EXPECT_EQ(presses, bot->Stats().levelPresses);
+    EXPECT_GT(presses, 30);
+    EXPECT_LE(presses, 41);
+    EXPECT_GT(bot->Stats().playTouches, 10 * 3);
+}
+
+TEST(CasualBotTest, OpensTheSnackMenuThenEatsWhatItHasButNotWhatRuns) {
+    const float dt = 1.0f / 60;
+    auto bot = BotPlayer::Create("casual", 9);
+    BotView v = Screen(dt);
+    v.itemCounts = {3, 2, 0, 0};  // lucky boxes are left alone
+    auto firstPress = [&](BotView view) -> std::optional<Touch> {
+        for (int i = 0; i < 60; ++i)
+            for (auto& t : bot->Decide(view).touches)
+                if (t.phase == TouchPhase::Began && !(kTopBar.Contains(t.x, t.y)) &&
+                    (kMenu.Contains(t.x, t.y) || kDrink.Contains(t.x, t.y) || kLevelUp.Contains(t.x, t.y)))
+                    return t;
+        return std::nullopt;
+    };
+    auto t = firstPress(v);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(kMenu.Contains(t->x, t->y));
+
+    v.itemsMenuOpen = true;
+    v.itemsMenuButton.reset();
+    v.itemButtons[1] = kDrink;
+    t = firstPress(v);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(kDrink.Contains(t->x, t->y));
+    EXPECT_EQ(bot->Stats().snackPresses, 1);
+
+    v.itemRunning[1] = true;
+    EXPECT_FALSE(firstPress(v));
+    v.itemRunning[1] = false;
+    v.itemCounts[1] = 0;
+    EXPECT_FALSE(firstPress(v));
+}
+
+TEST(CasualBotTest, ClosesAPopupBeforeAnythingElse) {
+    const float dt = 1.0f / 60;
+    auto bot = BotPlayer::Create("casual", 2);
+    BotView v = Screen(dt);
+    v.canAffordLevel = true;
+    const Rect ok{400, 1200, 280, 120};
+    v.dismissButton = ok;
+    Touch first{};
+    bool found = false;
+    for (int i = 0; i < 30 && !found; ++i)
+        for (auto& t : bot->Decide(v).touches)
+            if (t.phase == TouchPhase::Began) first = t, found = true;
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(ok.Contains(first.x, first.y));
+    EXPECT_EQ(bot->Stats().dismissPresses, 1);
+}
+
+// The slide: one finger that never lifts, moving far enough every frame for drag mode to pay,
+// inside the play area and off the controls, and always the first touch of the frame.
+TEST(GrinderBotTest, SlidesWithoutPauseAndFirst) {
+    for (float dt : {1.0f / 60, 1.0f / 20}) {
+        SCOPED_TRACE(dt);
+        GrinderBot bot(4);
+        Recorded r = Play(bot, dt, 120, [&](int frame) {
+            BotView v = Screen(dt);
+            v.canAffordLevel = frame % 200 < 100;
+            return v;
+        });
+        ASSERT_FALSE(r.frames.empty());
+        ASSERT_FALSE(r.frames[0].empty());
+        EXPECT_EQ(r.frames[0][0].phase, TouchPhase::Began);
+        const int32_t slide = r.frames[0][0].fingerId;
+        float lastX = r.frames[0][0].x, y = r.frames[0][0].y;
+        for (size_t i = 1; i < r.frames.size(); ++i) {
+            ASSERT_FALSE(r.frames[i].empty()) << i;
+            const Touch& t = r.frames[i][0];
+            ASSERT_EQ(t.fingerId, slide) << i;
+            ASSERT_EQ(t.phase, TouchPhase::Moved) << i;
+            EXPECT_GE(std::abs(t.x - lastX), 10.0f);
+            EXPECT_FLOAT_EQ(t.dx, t.x - lastX);
+            EXPECT_EQ(t.y, y);
+            EXPECT_FALSE(kTopBar.Contains(t.x, t.y));
+            EXPECT_GE(t.x, 0);
+            EXPECT_LT(t.x, 1080);
+            lastX = t.x;
+        }
+        EXPECT_EQ(bot.Stats().playTouches, static_cast<int64_t>(r.frames.size()));
+    }
+}
+
+// The hold: pressed when a level is affordable, kept down while it stays so, let go when the
+// money runs out.
+TEST(GrinderBotTest, HoldsLevelUpWhileItCanPay) {
+    const float dt = 1.0f / 60;
+    GrinderBot bot(6);
+    std::vector<bool> afford = {false, false, true, true, true, true, false, false, true, true};
+    std::vector<std::optional<TouchPhase>> hold;
+    for (bool a : afford) {
+        BotView v = Screen(dt);
+        v.canAffordLevel = a;
+        std::optional<TouchPhase> p;
+        for (auto& t : bot.Decide(v).touches)
+            if (kLevelUp.Contains(t.x, t.y)) p = t.phase;
+        hold.push_back(p);
+    }
+    using P = TouchPhase;
+    const std::vector<std::optional<TouchPhase>> expected = {
+        std::nullopt, std::nullopt, P::Began, P::Stationary, P::Stationary, P::Stationary, P::Ended,
+        std::nullopt, P::Began,     P::Stationary};
+    EXPECT_EQ(hold, expected);
+    EXPECT_EQ(bot.Stats().levelPresses, 2);
+}
+
+TEST(BotPlayerTest, SameSeedSameTouchesOtherSeedOthers) {
+    for (std::string_view name : {"casual", "grinder"}) {
+        SCOPED_TRACE(name);
+        auto play = [&](uint32_t seed) {
+            auto bot = BotPlayer::Create(name, seed);
+            std::vector<float> xs;
+            for (int i = 0; i < 600; ++i)
+                for (auto& t : bot->Decide(Screen(1.0f / 60)).touches) xs.push_back(t.x + t.y * 10000);
+            return xs;
+        };
+        EXPECT_EQ(play(7), play(7));
+        EXPECT_NE(play(7), play(8));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The per-minute CSV (header, one line per minute, money as exact decimal text) and the summary.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/SimulationReport.h"
+#include "tests/platform/TempDir.h"
+
+namespace {
+
+SimulationSample At(double second, const char* money, int32_t level) {
+    SimulationSample s;
+    s.second = second;
+    s.money = Decimal::Parse(money);
+    s.level = level;
+    s.viewers = 120;
+    s.jewel = 30;
+    s.taps = 4321;
+    s.fevers = 7;
+    s.moneyPerTouch = Decimal::Parse("15.50");
+    s.moneyPerSecond = Decimal::Parse("3");
+    s.queuedRewards = 1;
+    s.itemsUsed = 2;
+    return s;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
+    SimulationReport r;
+    r.minutes = {At(60, "1234.50", 3), At(120, "79228162514264337593543950335", 3000), At(180, "0.0000000001", 1)};
+    const auto lines = Lines(r.Csv());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
+    EXPECT_EQ(lines[0].rfind("minute,second,money,level,viewers", 0), 0u);
+    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2");
+    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2");
+    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2");
+    // Every line has as many fields as the header.
+    auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
+    for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
+}
+
+TEST(SimulationReportCsv, WritesTheFileAndSaysWhenItCannot) {
+    TempDir dir;
+    SimulationReport r;
+    r.minutes = {At(60, "10", 2)};
+    const auto file = dir.Path() / "run.csv";
+    std::string why;
+    ASSERT_TRUE(r.WriteCsv(file, &why)) << why;
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), r.Csv());
+
+    EXPECT_FALSE(r.WriteCsv(dir.Path() / "no-such-folder" / "run.csv", &why));
+    EXPECT_NE(why.find("no-such-folder"), std::string::npos);
+}
+
+TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
+    SimulationReport r;
+    r.bot = "casual";
+    r.frameSeconds = 1.0 / 60;
+    r.start = At(0, "100", 1);
+    r.start.taps = 0;
+    r.start.fevers = 0;
+    r.end = At(120, "98765.4321", 12);
+    r.wallSeconds = 0.5;
+    r.botStats.playTouches = 480;
+    const std::string s = r.Summary();
+    EXPECT_NE(s.find("bot casual, 120 s"), std::string::npos) << s;
+    EXPECT_NE(s.find("money:    98765.4321 (started at 100)"), std::string::npos) << s;
+    EXPECT_NE(s.find("level:    12 (+11)"), std::string::npos) << s;
+    EXPECT_NE(s.find("taps:     4321 paid (+4321)"), std::string::npos) << s;
+    EXPECT_NE(s.find("fevers:   7 (+7)"), std::string::npos) << s;
+    EXPECT_NE(s.find("240 simulated seconds per wall second"), std::string::npos) << s;
+    EXPECT_DOUBLE_EQ(r.Speed(), 240);
+}
+
+}  // namespace

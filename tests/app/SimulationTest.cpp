@@ -1,0 +1,92 @@
+// The whole game driven by the scripted players: through the title into play, money and levels
+// growing, the per-minute samples, and a second run on the same data folder carrying on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Simulation.h"
+#include "tests/platform/TempDir.h"
+
+namespace {
+
+SimulationConfig Config(const TempDir& dir, const char* bot, double seconds) {
+    SimulationConfig c;
+    c.seconds = seconds;
+    c.bot = bot;
+    c.seed = 3;
+    c.locale = "en_US.UTF-8";
+    c.dataDir = dir.Path().string();
+    c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
+    return c;
+}
+
+TEST(SimulationRun, UnknownBotIsRefusedBeforeAnythingRuns) {
+    TempDir dir;
+    SimulationConfig c = Config(dir, "speedrunner", 10);
+    SimulationOutcome out = RunSimulation(c);
+    EXPECT_EQ(out.exitCode, 2);
+    EXPECT_NE(out.error.find("speedrunner"), std::string::npos);
+    EXPECT_NE(out.error.find("idle, casual, grinder"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "preferences.sqlite3"));
+}
+
+TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
+    TempDir dir;
+    SimulationConfig c = Config(dir, "casual", 120);
+    c.csv = dir.Path() / "first.csv";
+    SimulationOutcome first = RunSimulation(c);
+    ASSERT_EQ(first.exitCode, 0) << first.error;
+    const SimulationReport& a = first.report;
+    EXPECT_EQ(a.bot, "casual");
+    EXPECT_DOUBLE_EQ(a.end.second - a.start.second, 120.0);
+    // About four taps a second, all paid (they land on the stream).
+    EXPECT_GT(a.end.taps - a.start.taps, 350);
+    EXPECT_LE(a.end.taps - a.start.taps, a.botStats.playTouches);
+    EXPECT_GT(a.end.level, a.start.level);  // it bought levels with what it earned
+    EXPECT_GT(a.botStats.levelPresses, 0);
+    EXPECT_GT(a.end.money + Decimal(1), Decimal(0));
+    EXPECT_GE(a.end.viewers, a.start.viewers + 3);  // a viewer batch every 100 taps
+    EXPECT_GE(a.end.fevers, a.start.fevers + 1);    // 300 taps fill the live gauge
+    ASSERT_EQ(a.minutes.size(), 2u);
+    EXPECT_DOUBLE_EQ(a.minutes[0].second, a.start.second + 60);
+    EXPECT_DOUBLE_EQ(a.minutes[1].second, a.start.second + 120);
+    EXPECT_LT(a.minutes[0].taps, a.minutes[1].taps);
+    std::ifstream csv(*c.csv);
+    std::string header, line;
+    ASSERT_TRUE(std::getline(csv, header));
+    EXPECT_EQ(header, SimulationReport::CsvHeader());
+    int lines = 0;
+    while (std::getline(csv, line)) ++lines;
+    EXPECT_EQ(lines, 2);
+
+    SimulationConfig again = Config(dir, "idle", 30);
+    SimulationOutcome second = RunSimulation(again);
+    ASSERT_EQ(second.exitCode, 0) << second.error;
+    const SimulationReport& b = second.report;
+    EXPECT_EQ(b.start.level, a.end.level);
+    EXPECT_EQ(b.start.taps, a.end.taps);
+    EXPECT_EQ(b.start.viewers, a.end.viewers);
+    EXPECT_EQ(b.start.fevers, a.end.fevers);
+    // The idle player only collects the per-second income: 30 ticks of it.
+    EXPECT_EQ(b.end.taps, b.start.taps);
+    EXPECT_EQ(b.end.level, b.start.level);
+    EXPECT_GE(b.end.money, b.start.money + b.start.moneyPerSecond * Decimal(29));
+}
+
+TEST(SimulationRun, GrinderPlaysInDragModeAndOutpacesCasual) {
+    TempDir casualDir, grinderDir;
+    SimulationOutcome casual = RunSimulation(Config(casualDir, "casual", 90));
+    SimulationOutcome grinder = RunSimulation(Config(grinderDir, "grinder", 90));
+    ASSERT_EQ(casual.exitCode, 0) << casual.error;
+    ASSERT_EQ(grinder.exitCode, 0) << grinder.error;
+    const auto& g = grinder.report;
+    const int64_t paid = g.end.taps - g.start.taps;
+    // Drag mode pays at most one step per 0.05 s: at 60 frames a second every third frame.
+    EXPECT_GT(paid, 90 * 14);
+    EXPECT_LE(paid, 90 * 20 + 1);
+    EXPECT_GT(paid, casual.report.end.taps - casual.report.start.taps);
+    EXPECT_GT(g.end.level, casual.report.end.level);
+}
+
+}  // namespace
