@@ -280,7 +280,6 @@ void BuildRight(GameObject& right, BroadcastWindow& w) {
     GameObject* column = Child(right, "Menus");
     w.tweenPosRightContents.push_back(SlideIn(*column, {300, 0, 0}, {0, 0, 0}));
     UILabel* label = nullptr;
-    w.spriteAlram.assign(8, nullptr);
     GameObject* mission =
         MenuButton(*column, "Mission", -78, 600, "ui_bc_menu_mission", OnWindow(&BroadcastWindow::OnClickMission), &label);
     w.labelLocalization[6] = label;
@@ -420,6 +419,7 @@ void BuildBroadcastWindow(GameObject& root) {
     auto* w = root.AddComponent<BroadcastWindow>();
     w->localizationWord.resize(13);
     w->labelLocalization.assign(13, nullptr);
+    w->spriteAlram.assign(8, nullptr);
 
     BuildFever(root, *w, false);
     GameObject* panel = Child(root, "PanelDefault");

@@ -1,5 +1,6 @@
 #include "shell/GameScenes.h"
 
+#include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
 #include "core/Global.h"
 #include "platform/DesignSpace.h"
@@ -61,6 +62,7 @@ void BuildMain(platform::Engine& e) {
 
 void GameScenes::Register(platform::Engine& engine, const ShellServices& services) {
     WindowResources::Register(engine.prefabs());
+    BroadcastResources::Register(engine.prefabs());
     TitleLogoResources::Register(engine.prefabs());
     engine.scenes().RegisterScene(Global::SCENE_INTRO, [services](platform::Engine& e) { BuildIntro(e, services); });
     engine.scenes().RegisterScene(Global::SCENE_MAIN, [](platform::Engine& e) { BuildMain(e); });

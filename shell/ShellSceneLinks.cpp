@@ -1,5 +1,6 @@
 #include "shell/ShellSceneLinks.h"
 
+#include "broadcast/BroadcastWindow.h"
 #include "platform/GameObject.h"
 #include "shell/LanguageMGR.h"
 #include "shell/SoundManager.h"
@@ -17,4 +18,12 @@ void ShellSceneLinks::SettingLanguage() {
 
 void ShellSceneLinks::AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) {
     if (SoundManager* sound = SoundManager::Instance()) sound->AddSound_Effect(id, force);
+}
+
+void ShellSceneLinks::OpenBroadcastWindow() { BroadcastWindow::OpenForPlay(); }
+
+void ShellSceneLinks::OpenTutorialWindow() { BroadcastWindow::OpenForPlay(); }
+
+platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {
+    return BroadcastWindow::Instance ? BroadcastWindow::Instance->objPanelDefault : nullptr;
 }

@@ -9,4 +9,9 @@ public:
     void StartSoundSources(platform::GameObject& root) override;
     void SettingLanguage() override;
     void AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) override;
+    // The broadcast screen: opened for play; until the tutorial exists, a player who has not
+    // finished it gets the broadcast screen too.
+    void OpenBroadcastWindow() override;
+    void OpenTutorialWindow() override;
+    platform::Transform* BroadcastDefaultPanel() override;
 };
