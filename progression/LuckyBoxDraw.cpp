@@ -5,12 +5,14 @@
 
 Decimal LuckyBoxDraw::FromSingle(float value) {
     if (!std::isfinite(value) || value == 0.0f) return Decimal(0);
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const double v = static_cast<double>(value);
+    // In double: log10 in float rounds 99.99999 up to 2.
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
     int decimals = 6 - magnitude;
     if (decimals < 0) decimals = 0;
     if (decimals > Decimal::kMaxScale) decimals = Decimal::kMaxScale;
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
     Decimal d = Decimal::Parse(text);
     // Trailing zeros carry no digits of the float.
     for (int s = d.Scale(); s > 0 && d.RoundHalfEven(s - 1) == d; --s) d = d.RoundHalfEven(s - 1);
