@@ -9,6 +9,7 @@
 #include "platform/UIRoot.h"
 #include "platform/UISprite.h"
 #include "platform/UITouchRouter.h"
+#include "progression/ProgressionResources.h"
 #include "shell/BackSequenceSystem.h"
 #include "shell/IntroWindow.h"
 #include "shell/PopupManager.h"
@@ -63,6 +64,7 @@ void BuildMain(platform::Engine& e) {
 void GameScenes::Register(platform::Engine& engine, const ShellServices& services) {
     WindowResources::Register(engine.prefabs());
     BroadcastResources::Register(engine.prefabs());
+    ProgressionResources::Register(engine.prefabs());
     TitleLogoResources::Register(engine.prefabs());
     engine.scenes().RegisterScene(Global::SCENE_INTRO, [services](platform::Engine& e) { BuildIntro(e, services); });
     engine.scenes().RegisterScene(Global::SCENE_MAIN, [](platform::Engine& e) { BuildMain(e); });
