@@ -82,7 +82,7 @@ void BuildLuckyBox(GameObject& root) {
     GameObject* frame = Child(root, "Frame", 0, -20);
     Sprite(*frame, "ui_window_frame", 880, 760, 1);
     Collider(*frame, 860, 740, 1);
-    Sprite(*Child(root, "Glow", 0, 110), "ui_luckybox_glow", 520, 520, 2);
+    Sprite(*Child(root, "Glow", 0, 100), "ui_luckybox_glow", 440, 440, 2);
 
     // The picture's parent grows and rises; the picture itself carries each reward's size.
     GameObject* imageRoot = Child(root, "ImageRoot");
@@ -98,7 +98,12 @@ void BuildLuckyBox(GameObject& root) {
     w->tweenPosImage->SetEnabled(false);
     w->spriteImage = Sprite(*Child(*imageRoot, "Image"), "ui_shop_item_1", 260, 260, 3);
 
-    w->labelAmount = Label(*Child(root, "Amount", 0, -110), 50, true, kInk, 4, 780);
+    // White under the colour mark, so the reward colour shows as it is; the dark rim keeps
+    // the light colour readable on the white box.
+    w->labelAmount = Label(*Child(root, "Amount", 0, -110), 50, true, kWhite, 4, 780);
+    w->labelAmount->effect = UILabel::Effect::Outline;
+    w->labelAmount->effectColor = kInk;
+    w->labelAmount->effectDistance = 3;
     w->labelAmount->gameObject().SetActive(false);
 
     UILabel* cont = nullptr;
