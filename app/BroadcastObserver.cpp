@@ -64,11 +64,28 @@ std::optional<platform::Rect> BroadcastObserver::Pressable(const platform::GameO
     return r;
 }
 
-bool BroadcastObserver::Look(float dt, BotView& view) const {
+void BroadcastObserver::Glance(const BroadcastWindow& w) {
+    controls_ = Controls{};
+    controls_.levelUp = w.labelLevelUp ? Pressable(&w.labelLevelUp->gameObject()) : std::nullopt;
+    controls_.itemsMenu = Pressable(w.btnItems);
+    controls_.itemsMenuOpen = !w.btnItems || !w.btnItems->activeInHierarchy();
+    for (size_t k = 0; k < controls_.items.size(); ++k)
+        if (k < w.spriteItems.size() && w.spriteItems[k]) controls_.items[k] = Pressable(&w.spriteItems[k]->gameObject());
+    if (LuckyBox* box = LuckyBox::Instance) controls_.dismiss = Pressable(box->btnOk);
+}
+
+bool BroadcastObserver::Look(float dt, BotView& view) {
     BroadcastWindow* w = BroadcastWindow::Instance;
     GameManager* gm = GameManager::Instance();
     if (!w || !gm || !gm->userData || gm->gameData.nGameState != GAME_STATE::PLAY) return false;
     const UserData& user = *gm->userData;
+
+    sinceGlance_ -= dt;
+    if (window_ != w || sinceGlance_ <= 0) {
+        Glance(*w);
+        window_ = w;
+        sinceGlance_ = kGlanceSeconds;
+    }
 
     view = BotView{};
     view.dt = dt;
@@ -76,19 +93,16 @@ bool BroadcastObserver::Look(float dt, BotView& view) const {
     const platform::Engine* engine = &engine_;
     view.onInterface = [engine](float x, float y) { return static_cast<bool>(platform::HitTest(*engine, x, y, kUiMask)); };
 
-    view.levelUpButton = w->labelLevelUp ? Pressable(&w->labelLevelUp->gameObject()) : std::nullopt;
+    view.levelUpButton = controls_.levelUp;
     const int32_t level = user.Broadcastlevel();
     view.canAffordLevel = level < 3000 && user.Money() >= gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level);
-
-    view.itemsMenuButton = Pressable(w->btnItems);
-    view.itemsMenuOpen = !w->btnItems || !w->btnItems->activeInHierarchy();
-    for (int i = 0; i < BotView::kItemSlots; ++i) {
-        const auto k = static_cast<size_t>(i);
+    view.itemsMenuButton = controls_.itemsMenu;
+    view.itemsMenuOpen = controls_.itemsMenuOpen;
+    view.itemButtons = controls_.items;
+    view.dismissButton = controls_.dismiss;
+    for (size_t k = 0; k < static_cast<size_t>(BotView::kItemSlots); ++k) {
         view.itemCounts[k] = user.ShopItems[k];
         view.itemRunning[k] = k < w->itemsActiveTime.size() && w->itemsActiveTime[k] > 0;
-        if (k < w->spriteItems.size() && w->spriteItems[k]) view.itemButtons[k] = Pressable(&w->spriteItems[k]->gameObject());
     }
-
-    if (LuckyBox* box = LuckyBox::Instance) view.dismissButton = Pressable(box->btnOk);
     return true;
 }

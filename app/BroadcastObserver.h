@@ -3,10 +3,13 @@
 // the snack menu and its buttons are, whether the next level is affordable, how many snacks
 // there are, and whether a popup is in the way. A control counts as visible only when a touch
 // at its middle would reach it (nothing covers it).
+#include <array>
 #include <optional>
 
 #include "app/BotView.h"
 #include "platform/DrawList.h"
+
+class BroadcastWindow;
 
 namespace platform {
 class BoxCollider;
@@ -16,10 +19,15 @@ class GameObject;
 
 class BroadcastObserver {
 public:
+    // Where the controls are is looked up again after this much game time (a player's glance;
+    // finding them costs hit tests over the whole interface). The numbers on the screen are
+    // read every frame.
+    static constexpr float kGlanceSeconds = 0.1f;
+
     explicit BroadcastObserver(const platform::Engine& engine) : engine_(engine) {}
 
     // False while the broadcast screen is not up (the view is then left as it was).
-    bool Look(float dt, BotView& view) const;
+    bool Look(float dt, BotView& view);
 
     // A collider's rectangle on the screen, design units, y down.
     static platform::Rect ColliderRect(const platform::BoxCollider& c);
@@ -28,5 +36,15 @@ public:
     std::optional<platform::Rect> Pressable(const platform::GameObject* o) const;
 
 private:
+    struct Controls {
+        std::optional<platform::Rect> levelUp, itemsMenu, dismiss;
+        std::array<std::optional<platform::Rect>, BotView::kItemSlots> items{};
+        bool itemsMenuOpen = false;
+    };
+    void Glance(const BroadcastWindow& w);
+
     const platform::Engine& engine_;
+    Controls controls_;
+    const void* window_ = nullptr;  // the screen the controls were found on
+    float sinceGlance_ = 0;
 };

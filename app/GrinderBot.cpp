@@ -1,32 +1,53 @@
 #include "app/GrinderBot.h"
 
+#include <algorithm>
+
 GrinderBot::GrinderBot(uint32_t seed) : BotPlayer(seed) {}
+
+bool GrinderBot::MeasureRow(const BotView& view) {
+    const platform::Rect& a = view.playArea;
+    const float lo = a.x + kSlideInset, hi = a.x + a.w - kSlideInset;
+    if (x_ < lo || x_ > hi || view.OnInterface(x_, y_)) return false;
+    // The free stretch of the row around the finger, in whole steps.
+    rowLo_ = rowHi_ = x_;
+    while (rowLo_ - kSlideStep >= lo && !view.OnInterface(rowLo_ - kSlideStep, y_)) rowLo_ -= kSlideStep;
+    while (rowHi_ + kSlideStep <= hi && !view.OnInterface(rowHi_ + kSlideStep, y_)) rowHi_ += kSlideStep;
+    sinceMeasure_ = 0;
+    return rowHi_ - rowLo_ >= 2 * kSlideStep;
+}
 
 void GrinderBot::Slide(const BotView& view, platform::InputSnapshot& s) {
     const platform::Rect& a = view.playArea;
     if (!sliding_) {
-        // Start inside the sweep's range, so either way along is open.
+        // Start on a row of the stream with room to slide both ways.
         BotView inner = view;
         inner.playArea = {a.x + kSlideInset, a.y, a.w - 2 * kSlideInset, a.h};
-        PlayPoint(inner, x_, y_);
+        for (int i = 0; i < kRowTries; ++i) {
+            PlayPoint(inner, x_, y_);
+            if (MeasureRow(view)) break;
+        }
         s.touches.push_back({kSlideFinger, platform::TouchPhase::Began, x_, y_, 0, 0});
         sliding_ = true;
         ++stats_.playTouches;
         return;
     }
-    // Sweep left and right; turn at the edges, and turn back when the next step would land on
-    // a control, so the slide stays on the stream.
-    const float lo = a.x + kSlideInset, hi = a.x + a.w - kSlideInset;
-    float nx = x_ + dir_ * kSlideStep;
-    if (nx < lo || nx > hi || view.OnInterface(nx, y_)) {
-        dir_ = -dir_;
-        nx = x_ + dir_ * kSlideStep;
-    }
-    if (nx < lo || nx > hi || view.OnInterface(nx, y_)) {
-        // Boxed in (a popup came up under the finger): lift it and start somewhere else.
+    // Sweep left and right inside the free stretch. The stretch is measured again now and
+    // then (a popup may have come up); a finger that finds itself on a control lifts and
+    // starts somewhere else.
+    sinceMeasure_ += view.dt;
+    if (sinceMeasure_ >= kRemeasureSeconds && !MeasureRow(view) && (rowHi_ <= rowLo_ || view.OnInterface(x_, y_))) {
         s.touches.push_back({kSlideFinger, platform::TouchPhase::Ended, x_, y_, 0, 0});
         sliding_ = false;
         return;
+    }
+    if (rowHi_ <= rowLo_) {
+        s.touches.push_back({kSlideFinger, platform::TouchPhase::Stationary, x_, y_, 0, 0});
+        return;
+    }
+    float nx = x_ + dir_ * kSlideStep;
+    if (nx < rowLo_ || nx > rowHi_) {
+        dir_ = -dir_;
+        nx = std::clamp(x_ + dir_ * kSlideStep, rowLo_, rowHi_);
     }
     s.touches.push_back({kSlideFinger, platform::TouchPhase::Moved, nx, y_, nx - x_, 0});
     x_ = nx;
@@ -40,9 +61,10 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         return;
     }
     if (hold_) {
-        // Let go once the money has run out (a held button that cannot buy only complains) or
-        // the button went away.
-        const bool keep = view.canAffordLevel && view.levelUpButton;
+        // Let go once the money has stayed short (a held button that cannot buy only
+        // complains) or the button went away.
+        broke_ = view.canAffordLevel ? 0 : broke_ + view.dt;
+        const bool keep = view.levelUpButton && broke_ < kHoldPatience;
         s.touches.push_back(
             {kHoldFinger, keep ? platform::TouchPhase::Stationary : platform::TouchPhase::Ended, holdX_, holdY_, 0, 0});
         hold_ = keep;
@@ -63,6 +85,7 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         holdY_ = t.y;
         s.touches.push_back(t);
         hold_ = true;
+        broke_ = 0;
         ++stats_.levelPresses;
     }
 }

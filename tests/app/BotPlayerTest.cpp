@@ -215,12 +215,14 @@ TEST(GrinderBotTest, SlidesWithoutPauseAndFirst) {
     }
 }
 
-// The hold: pressed when a level is affordable, kept down while it stays so, let go when the
-// money runs out.
-TEST(GrinderBotTest, HoldsLevelUpWhileItCanPay) {
-    const float dt = 1.0f / 60;
+// The hold: pressed when a level is affordable, kept down through short gaps in the money,
+// let go once it has stayed short for the patience, pressed again when it can pay.
+TEST(GrinderBotTest, HoldsLevelUpUntilTheMoneyStaysShort) {
+    const float dt = 0.25f;
+    static_assert(GrinderBot::kHoldPatience == 1.5f);
     GrinderBot bot(6);
-    std::vector<bool> afford = {false, false, true, true, true, true, false, false, true, true};
+    const std::vector<bool> afford = {false, false, true, false, true, false, false, false,
+                                      false, false, false, false, true, true};
     std::vector<std::optional<TouchPhase>> hold;
     for (bool a : afford) {
         BotView v = Screen(dt);
@@ -231,9 +233,12 @@ TEST(GrinderBotTest, HoldsLevelUpWhileItCanPay) {
         hold.push_back(p);
     }
     using P = TouchPhase;
+    const std::optional<TouchPhase> none;
     const std::vector<std::optional<TouchPhase>> expected = {
-        std::nullopt, std::nullopt, P::Began, P::Stationary, P::Stationary, P::Stationary, P::Ended,
-        std::nullopt, P::Began,     P::Stationary};
+        none,          none,          P::Began,      P::Stationary, P::Stationary,  // a gap of one frame
+        P::Stationary, P::Stationary, P::Stationary, P::Stationary, P::Stationary,  // short 1.25 s
+        P::Ended,                                                                   // 1.5 s: let go
+        none,          P::Began,      P::Stationary};
     EXPECT_EQ(hold, expected);
     EXPECT_EQ(bot.Stats().levelPresses, 2);
 }

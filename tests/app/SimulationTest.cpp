@@ -39,7 +39,7 @@ TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     ASSERT_EQ(first.exitCode, 0) << first.error;
     const SimulationReport& a = first.report;
     EXPECT_EQ(a.bot, "casual");
-    EXPECT_DOUBLE_EQ(a.end.second - a.start.second, 120.0);
+    EXPECT_NEAR(a.end.second - a.start.second, 120.0, 1e-3);  // whole frames of a float 1/60 s
     // About four taps a second, all paid (they land on the stream).
     EXPECT_GT(a.end.taps - a.start.taps, 350);
     EXPECT_LE(a.end.taps - a.start.taps, a.botStats.playTouches);
@@ -49,8 +49,8 @@ TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     EXPECT_GE(a.end.viewers, a.start.viewers + 3);  // a viewer batch every 100 taps
     EXPECT_GE(a.end.fevers, a.start.fevers + 1);    // 300 taps fill the live gauge
     ASSERT_EQ(a.minutes.size(), 2u);
-    EXPECT_DOUBLE_EQ(a.minutes[0].second, a.start.second + 60);
-    EXPECT_DOUBLE_EQ(a.minutes[1].second, a.start.second + 120);
+    EXPECT_NEAR(a.minutes[0].second, a.start.second + 60, 1e-3);
+    EXPECT_NEAR(a.minutes[1].second, a.start.second + 120, 1e-3);
     EXPECT_LT(a.minutes[0].taps, a.minutes[1].taps);
     std::ifstream csv(*c.csv);
     std::string header, line;
