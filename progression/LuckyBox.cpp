@@ -184,6 +184,11 @@ platform::Co LuckyBox::Co_OnProcessProduction() {
 
 // ---- showing one reward ----
 
+platform::Vector3 LuckyBox::PicturePosition() const {
+    if (!spriteImage) return platform::Vector3::Zero();
+    return transform().InverseTransformPoint(spriteImage->transform().position());
+}
+
 void LuckyBox::SetPicture(int atlasIndex, std::string_view sprite, float scale, float raise) {
     if (!spriteImage) return;
     spriteImage->catalog = atlas[static_cast<size_t>(atlasIndex)];
@@ -211,8 +216,7 @@ void LuckyBox::ApplyReward(REWARD _reward, const Decimal& _amount, const std::st
     switch (_reward) {
         case REWARD::Money:
             user.Money(user.Money() + _amount);
-            hooks.OnProcessGetItems(Datas::MONEY, _amount,
-                                    spriteImage ? spriteImage->transform().position() : platform::Vector3::Zero());
+            hooks.OnProcessGetItems(Datas::MONEY, _amount, PicturePosition());
             hooks.UpdateUIMoney();
             SetPicture(0, "ui_shop_money_3", 1, 0);
             word = LOCALIZINGWORD::MENT_GET_GOLD;
@@ -220,8 +224,7 @@ void LuckyBox::ApplyReward(REWARD _reward, const Decimal& _amount, const std::st
             break;
         case REWARD::Jewel:
             user.Jewel(AddClamped(user.Jewel(), count));
-            hooks.OnProcessGetItems(Datas::JEWEL, Decimal(count),
-                                    spriteImage ? spriteImage->transform().position() : platform::Vector3::Zero());
+            hooks.OnProcessGetItems(Datas::JEWEL, Decimal(count), PicturePosition());
             hooks.UpdateUIJewel();
             SetPicture(2, "ui_bigJewel_icon", 1, 0);
             word = LOCALIZINGWORD::MENT_GET_JEWEL;

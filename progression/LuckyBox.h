@@ -9,6 +9,7 @@
 #include "core/Decimal.h"
 #include "core/Enums.h"
 #include "platform/Coroutine.h"
+#include "platform/Vector3.h"
 #include "shell/UI_Window.h"
 
 namespace platform {
@@ -76,4 +77,6 @@ private:
     // Grants the reward and sets the picture and the text.
     void ApplyReward(REWARD _reward, const Decimal& _amount, const std::string& _msg);
     void SetPicture(int atlasIndex, std::string_view sprite, float scale, float raise);
+    // Where the picture is, in design units from the screen centre (the window fills the screen).
+    platform::Vector3 PicturePosition() const;
 };

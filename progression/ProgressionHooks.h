@@ -14,7 +14,8 @@ public:
 
     virtual ~ProgressionHooks() = default;
 
-    // The flying money or jewel icons of a gain, starting at pos.
+    // The flying money or jewel icons of a gain, starting at pos (design units from the
+    // screen centre: where the reward picture is).
     virtual void OnProcessGetItems(Datas /*_data*/, const Decimal& /*_amount*/, platform::Vector3 /*_pos*/) {}
     virtual void UpdateUIMoney() {}
     virtual void UpdateUIJewel() {}
