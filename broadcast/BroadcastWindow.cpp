@@ -634,6 +634,8 @@ platform::Co BroadcastWindow::Co_FeverNoteProduction() {
         }
         co_await platform::NextFrame{};
     }
+    for (platform::TweenAlpha* fade : tweenAlphaFeverNote)
+        if (fade) fade->SetEnabled(false);
     for (platform::UISprite* note : spriteFeverNote) note->SetAlpha(0);
 }
 

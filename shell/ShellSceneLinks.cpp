@@ -3,6 +3,7 @@
 #include "broadcast/BroadcastWindow.h"
 #include "platform/GameObject.h"
 #include "shell/LanguageMGR.h"
+#include "shell/MessageWindow.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundSources.h"
 
@@ -26,4 +27,10 @@ void ShellSceneLinks::OpenTutorialWindow() { BroadcastWindow::OpenForPlay(); }
 
 platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {
     return BroadcastWindow::Instance ? BroadcastWindow::Instance->objPanelDefault : nullptr;
+}
+
+void ShellSceneLinks::OpenWindowShortMsg(int32_t word) {
+    const LanguageMGR* words = LanguageMGR::Instance();
+    const std::string text = words ? words->Get_LocalizingWord(static_cast<LOCALIZINGWORD>(word)) : std::string();
+    MessageWindow::OpenWindowShortMsg(text, false, 1, false, false);
 }

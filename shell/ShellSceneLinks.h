@@ -14,4 +14,5 @@ public:
     void OpenBroadcastWindow() override;
     void OpenTutorialWindow() override;
     platform::Transform* BroadcastDefaultPanel() override;
+    void OpenWindowShortMsg(int32_t word) override;
 };

@@ -1,0 +1,154 @@
+#pragma once
+// The broadcast screen in a headless engine: fixed frame time, scripted touches in design units
+// (y down from the top-left), a manual clock, an in-memory store, the real word table and the
+// real window resources. The main scene holds the root object and the interface root, as the
+// game's scenes do, so entering it opens the screen through the root object's scene handler.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "broadcast/BroadcastResources.h"
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "core/GetRandomVar.h"
+#include "core/Global.h"
+#include "core/UserData.h"
+#include "platform/DesignSpace.h"
+#include "platform/Engine.h"
+#include "platform/FileTextResources.h"
+#include "platform/FrameClock.h"
+#include "platform/InputProvider.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NowSource.h"
+#include "platform/SystemLanguage.h"
+#include "platform/UIRoot.h"
+#include "platform/TweenAlpha.h"
+#include "platform/TweenPosition.h"
+#include "platform/TweenScale.h"
+#include "platform/UILabel.h"
+#include "platform/UISprite.h"
+#include "platform/UITouchRouter.h"
+#include "shell/LanguageMGR.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellSceneLinks.h"
+#include "shell/UIManager.h"
+#include "shell/WindowResources.h"
+
+struct LoggedEvent {
+    std::string event, parameter;
+    int32_t value = 0;
+    friend bool operator==(const LoggedEvent&, const LoggedEvent&) = default;
+};
+
+// The shell's links without the clip loading (no sound in these tests); analytics events with a
+// parameter are recorded, ad requests are counted and answered as told.
+class QuietLinks : public ShellSceneLinks {
+public:
+    void LogEvent(const std::string&) override {}
+    void LogEvent(const std::string& event, const std::string& parameter, int32_t value) override {
+        events.push_back({event, parameter, value});
+    }
+    std::vector<LoggedEvent> events;
+    void StartSoundSources(platform::GameObject&) override {}
+    bool ShowRewardBasedVideo() override {
+        ++adRequests;
+        return answerAds;
+    }
+    bool ShowPlacementAd() override {
+        ++adRequests;
+        return answerAds;
+    }
+    int adRequests = 0;
+    bool answerAds = false;
+};
+
+class BroadcastFixture : public ::testing::Test {
+protected:
+    // An exact binary fraction, so frame times add up without rounding.
+    static constexpr float kDt = 1.0f / 64.0f;
+    // A point on the stream that no control covers (design units, y down).
+    static constexpr float kStreamX = 540, kStreamY = 1300;
+
+    platform::MemoryPreferences store;
+    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
+    platform::FixedFrameClock clock{kDt};
+    platform::ScriptedInput input;
+    platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
+    platform::FixedSystemLanguage language{"en_US.UTF-8"};
+    QuietLinks links;
+    std::unique_ptr<LanguageMGR> words;
+    std::unique_ptr<platform::Engine> engine;
+    // Registered before the scene is built (extra resources of a test).
+    std::vector<std::pair<std::string, platform::PrefabBuilder>> extraResources;
+
+    void TearDown() override {
+        engine.reset();
+        words.reset();
+    }
+
+    // Enters the main scene and lets the opening run to its end.
+    void StartGame() {
+        GetRandomVar::Seed(11);
+        words = std::make_unique<LanguageMGR>(texts, language);
+        platform::EngineServices services;
+        services.clock = &clock;
+        services.input = &input;
+        services.now = &now;
+        engine = std::make_unique<platform::Engine>(services);
+        WindowResources::Register(engine->prefabs());
+        BroadcastResources::Register(engine->prefabs());
+        for (auto& [name, builder] : extraResources) engine->prefabs().Register(name, builder);
+        engine->scenes().RegisterScene("Main", [this](platform::Engine& e) {
+            platform::GameObject* root = e.CreateObject("GameManager");
+            root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+            platform::GameObject* ui = e.CreateObject("UI Root");
+            ui->layer = platform::Layers::UI;
+            ui->AddComponent<platform::UIRoot>();
+            ui->AddComponent<platform::UITouchRouter>();
+            auto* manager = ui->AddComponent<UIManager>();
+            ui->AddComponent<PopupManager>();
+            platform::GameObject* base = ui->CreateChild("UI_BaseParent");
+            platform::GameObject* popup = ui->CreateChild("UI_PopupParent");
+            platform::GameObject* windows = ui->CreateChild("UI_parent");
+            manager->SetDefaultAnchors(&windows->transform(), &base->transform(), &popup->transform());
+        });
+        engine->LoadFirstScene("Main");
+        Frames(96);
+        ASSERT_NE(W(), nullptr);
+    }
+
+    BroadcastWindow* W() const { return BroadcastWindow::Instance; }
+    GameManager& GM() const { return *GameManager::Instance(); }
+    UserData& User() const { return *GM().userData; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Step();
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+
+    // A tap at a design point: down this frame, up the next.
+    void Tap(float x, float y) {
+        input.PushTap(x, y);
+        Frames(2);
+    }
+    void TapStream() { Tap(kStreamX, kStreamY); }
+    // n fingers landing at once on the stream, in one frame.
+    void ManyFingers(int n) {
+        platform::InputSnapshot s;
+        for (int i = 0; i < n; ++i)
+            s.touches.push_back({i, platform::TouchPhase::Began, 200.0f + (i % 30) * 20.0f, 1200.0f + (i / 30) * 10.0f});
+        input.Push(s);
+        Frames(1);
+    }
+    static platform::DesignPoint Where(const platform::GameObject& o) {
+        const platform::Vector3 p = o.transform().position();
+        return platform::DesignFromWorld(p.x, p.y);
+    }
+    void TapObject(const platform::GameObject& o) {
+        const platform::DesignPoint p = Where(o);
+        Tap(p.x, p.y);
+    }
+    // Pauses the per-second income so a test sees only what taps pay.
+    void HoldIncome() { W()->MoneyPerSecondtime = 1e9f; }
+};

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "BroadcastFixture.h"
+#include "broadcast/ObjectItem.h"
+#include "core/DataTable.h"
+#include "platform/TweenPosition.h"
+#include "platform/UILabel.h"
+#include "platform/UISprite.h"
+
+namespace {
+
+TEST(FlyingIcons, CountByKindAndAmount) {
+    struct Case {
+        Datas kind;
+        Decimal amount;
+        int32_t icons;
+    };
+    const Case cases[] = {
+        {Datas::JEWEL, Decimal(10), 5},          {Datas::JEWEL, Decimal(11), 10},
+        {Datas::JEWEL, Decimal(300), 20},        {Datas::JEWEL, Decimal(4000), 30},
+        {Datas::JEWEL, Decimal(4001), 40},       {Datas::MONEY, Decimal(100000), 5},
+        {Datas::MONEY, Decimal(100001), 10},     {Datas::MONEY, Decimal::Pow10(12), 15},
+        {Datas::MONEY, Decimal::Pow10(24), 30},  {Datas::MONEY, Decimal::Pow10(25), 40},
+        {Datas::VIEWERS, Decimal(1), 10},        {Datas::SHOPITEMS, Decimal::Pow10(20), 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BroadcastWindow::GetItemIconCount(c.kind, c.amount), c.icons) << c.amount.ToString();
+}
+
+class LayoutTest : public BroadcastFixture {};
+
+TEST_F(LayoutTest, MirroringMovesTheBottomButtonsAtOnce) {
+    StartGame();
+    auto at = [this](size_t e) {
+        platform::TweenPosition* tw = W()->tweenPosBottomContents[e];
+        return std::pair(tw->transform().parent(), tw->transform().localPosition);
+    };
+    EXPECT_EQ(at(0), std::pair(W()->objBottomRightAnchor, platform::Vector3(-410, 170, 0)));
+    EXPECT_EQ(at(5), std::pair(W()->objBottomLeftAnchor, platform::Vector3(270, 70, 0)));
+    EXPECT_EQ(W()->labelLevel->transform().localPosition, platform::Vector3(27, 140, 0));
+
+    User().IsBottomUIReverse = true;
+    W()->UpdateUIReverse();
+    Frames(1);
+    EXPECT_EQ(at(0), std::pair(W()->objBottomLeftAnchor, platform::Vector3(150, 170, 0)));
+    EXPECT_EQ(at(4), std::pair(W()->objBottomLeftAnchor, platform::Vector3(410, 70, 0)));
+    EXPECT_EQ(at(2), std::pair(W()->objBottomRightAnchor, platform::Vector3(0, 0, 0)));
+    EXPECT_EQ(at(5), std::pair(W()->objBottomRightAnchor, platform::Vector3(-270, 70, 0)));
+    EXPECT_EQ(W()->labelTouch->transform().parent(), W()->objBottomRightAnchor);
+    EXPECT_EQ(W()->labelTouch->transform().localPosition, platform::Vector3(-27, 180, 0));
+    EXPECT_EQ(W()->labelTouch->pivot, platform::UIWidget::Pivot::Right);
+}
+
+TEST_F(LayoutTest, TheEquipmentDotLightsWhenAnUnownedItemIsAffordable) {
+    StartGame();
+    HoldIncome();
+    const Decimal cheapest = GM().dataTable.EquipmentBuyCost[0];
+    User().Money(cheapest);
+    W()->UpdateUIMoney();
+    EXPECT_GT(W()->spriteAlram[0]->alpha(), 0);
+    User().Equipment[0] = ToInt(ITEM_STATE::USING);
+    User().Money(cheapest - Decimal(1));
+    W()->UpdateUIMoney();
+    EXPECT_EQ(W()->spriteAlram[0]->alpha(), 0);
+}
+
+TEST_F(LayoutTest, TheItemMenuFoldsOutAndBack) {
+    StartGame();
+    W()->OnProcessOpenItems();
+    Seconds(0.2f);
+    EXPECT_EQ(W()->tweenPosItems->transform().localPosition, platform::Vector3(-510, -180, 0));
+    EXPECT_FALSE(W()->btnItems->activeSelf());
+    EXPECT_TRUE(W()->spriteItems[0]->gameObject().activeInHierarchy());
+    W()->OnProcessCloseItems();
+    Seconds(0.2f);
+    EXPECT_EQ(W()->tweenPosItems->transform().localPosition, platform::Vector3(-58, -180, 0));
+    EXPECT_TRUE(W()->btnItems->activeSelf());
+    EXPECT_FALSE(W()->spriteItems[0]->gameObject().activeInHierarchy());
+}
+
+TEST_F(LayoutTest, ACameraChoiceIsSavedEvenWhenItIsTheCurrentOne) {
+    StartGame();
+    W()->OnClickCamera2();
+    EXPECT_EQ(User().cameraPos, Camera_Position::Camera_Pos_2);
+    EXPECT_EQ(store.GetInt("CAMERA_POSITION"), 4);
+    EXPECT_EQ(W()->spriteCameraCur->spriteName, "ui_camera_3");
+}
+
+TEST_F(LayoutTest, FlyingJewelsReachTheCounterBounceItAndGo) {
+    StartGame();
+    W()->OnProcessGetItems(Datas::JEWEL, Decimal(11), {0, -200, 0});
+    const size_t flying = W()->trsGetAnchor->gameObject().GetComponentsInChildren<ObjectItem>().size();
+    EXPECT_EQ(flying, 10u);
+    bool bounced = false;
+    for (int i = 0; i < 64 * 6 && !bounced; ++i) {
+        Frames(1);
+        bounced = W()->tweenScaleJewel->isPlaying();
+    }
+    EXPECT_TRUE(bounced);
+    Seconds(4);
+    EXPECT_TRUE(W()->trsGetAnchor->gameObject().GetComponentsInChildren<ObjectItem>().empty());
+}
+
+TEST_F(LayoutTest, ACloudLoadEndsFeverAndSnacksAndRedrawsTheCounters) {
+    StartGame();
+    HoldIncome();
+    User().ShopItems[1] = 3;
+    W()->OnClickDrink();
+    W()->progressLiveCur = 299;
+    TapStream();
+    ASSERT_TRUE(W()->IsFeverOn());
+    // The loader puts the new record in and zeroes both bonus sums after the reset.
+    User().Money(Decimal(123456));
+    W()->OnProcessClearForDataLoad();
+    User().addMoneyPerTouch = Decimal(0);
+    User().addMoneyPerSecond = Decimal(0);
+    EXPECT_FALSE(W()->IsFeverOn());
+    EXPECT_EQ(W()->feverMoney, Decimal(0));
+    EXPECT_EQ(W()->itemsActiveTime[1], 0.0f);
+    EXPECT_EQ(W()->itemsActiveMoney[1], Decimal(0));
+    EXPECT_EQ(W()->labelItems[1]->text(), "×2");
+    EXPECT_NE(W()->labelMoney->text().find("123"), std::string::npos);
+    Frames(2);
+    EXPECT_EQ(User().MoneyPerSecond(), User().Get_MoneyPerSecond());
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "BroadcastFixture.h"
+#include "platform/BoxCollider.h"
+#include "platform/UIPanel.h"
+#include "shell/UI_Window.h"
+
+namespace {
+
+// A stand-in popup: a full-screen window whose background blocks touches.
+class FakePopup : public UI_Window {
+public:
+    std::string_view WindowName() const override { return "Shop"; }
+};
+
+void BuildFakePopup(platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<FakePopup>();
+    auto* c = root.AddComponent<platform::BoxCollider>();
+    c->size = {platform::kDesignWidth, platform::kDesignHeight, 0};
+}
+
+class TouchAndFeverTest : public BroadcastFixture {};
+
+TEST_F(TouchAndFeverTest, ATapOnTheStreamPaysTheIncomeShownBeforeIt) {
+    StartGame();
+    HoldIncome();
+    const Decimal rate = User().MoneyPerTouch();
+    const Decimal before = User().Money();
+    TapStream();
+    EXPECT_EQ(User().Money(), before + rate);
+    EXPECT_EQ(User().TotalTouchCount(), 1);
+    EXPECT_EQ(store.GetText("MONEY"), User().Money().ToString());
+    EXPECT_EQ(store.GetInt("TOUCHCOUNT"), 1);
+}
+
+TEST_F(TouchAndFeverTest, TapsOnControlsAndOnAnOpenPopupPayNothing) {
+    extraResources.push_back({"Shop", BuildFakePopup});
+    StartGame();
+    HoldIncome();
+    const Decimal before = User().Money();
+    TapObject(*W()->objOption);
+    TapObject(*W()->btnItems);
+    TapObject(W()->trsLevelPlate->gameObject());
+    TapObject(W()->spriteLuckyAds->gameObject());
+    EXPECT_EQ(User().Money(), before);
+    EXPECT_EQ(User().TotalTouchCount(), 0);
+
+    PopupManager::Instance()->Show(POPUP::Shop);
+    Frames(1);
+    ASSERT_NE(PopupManager::Instance()->uwPopup, nullptr);
+    TapStream();
+    EXPECT_EQ(User().Money(), before);
+    EXPECT_EQ(User().TotalTouchCount(), 0);
+
+    PopupManager::Instance()->Close();
+    Frames(2);
+    TapStream();
+    EXPECT_EQ(User().TotalTouchCount(), 1);
+}
+
+TEST_F(TouchAndFeverTest, SeveralFingersMakeSeveralTapsAndThe300thStartsTheFever) {
+    StartGame();
+    HoldIncome();
+    const Decimal base = User().Get_MoneyPerTouch();
+    ManyFingers(299);
+    EXPECT_EQ(User().TotalTouchCount(), 299);
+    EXPECT_FALSE(W()->IsFeverOn());
+    EXPECT_EQ(User().FeverCount, 0);
+
+    const Decimal before = User().Money();
+    TapStream();
+    ASSERT_TRUE(W()->IsFeverOn());
+    EXPECT_EQ(User().Money(), before + base) << "the tap that starts the fever is paid at the old rate";
+    EXPECT_EQ(User().FeverCount, 1);
+    EXPECT_EQ(store.GetInt("FEVER_COUNT"), 1);
+    EXPECT_EQ(W()->feverMoney, base);
+    EXPECT_EQ(User().MoneyPerTouch(), base * Decimal(2));
+
+    const Decimal mid = User().Money();
+    TapStream();
+    EXPECT_EQ(User().Money(), mid + base * Decimal(2));
+    // Taps during the fever do not count toward the next one.
+    EXPECT_EQ(W()->progressLiveCur, 300);
+}
+
+TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
+    StartGame();
+    HoldIncome();
+    W()->progressLiveCur = 299;
+    TapStream();  // 2 frames: the fever started in the first
+    ASSERT_TRUE(W()->IsFeverOn());
+    // The start frame does not count down; the tap's second frame did.
+    Frames(64 * 10 - 2);
+    EXPECT_TRUE(W()->IsFeverOn());
+    EXPECT_GT(W()->spriteFeverNote[0]->alpha() + W()->spriteFeverNote[1]->alpha() + W()->spriteFeverNote[2]->alpha() +
+                  W()->spriteFeverNote[3]->alpha(),
+              0.0f)
+        << "notes pop up during the fever";
+    Frames(1);
+    EXPECT_FALSE(W()->IsFeverOn());
+    EXPECT_EQ(W()->feverTime, 0);
+    EXPECT_EQ(W()->feverMoney, Decimal(0));
+    EXPECT_EQ(User().addMoneyPerTouch, Decimal(0));
+    EXPECT_EQ(W()->progressLiveCur, 0);
+    EXPECT_FALSE(W()->spriteFever->gameObject().activeSelf());
+    Frames(2);
+    for (auto* note : W()->spriteFeverNote) EXPECT_EQ(note->alpha(), 0);
+}
+
+TEST_F(TouchAndFeverTest, TheFeverEndNeverLeavesTheTouchBonusBelowZero) {
+    StartGame();
+    HoldIncome();
+    W()->progressLiveCur = 299;
+    TapStream();
+    ASSERT_TRUE(W()->IsFeverOn());
+    // Another bonus ended in between and took more than it had added.
+    User().addMoneyPerTouch = Decimal(1);
+    Seconds(10.1f);
+    EXPECT_FALSE(W()->IsFeverOn());
+    EXPECT_EQ(User().addMoneyPerTouch, Decimal(0));
+}
+
+TEST_F(TouchAndFeverTest, ALevelUpDuringTheFeverRebasesItsBonus) {
+    StartGame();
+    HoldIncome();
+    W()->progressLiveCur = 299;
+    TapStream();
+    ASSERT_TRUE(W()->IsFeverOn());
+    User().Money(Decimal(1000000));
+    W()->OnClickBoradcastLevelUp(50);
+    const Decimal base = User().Get_MoneyPerTouch();
+    EXPECT_EQ(W()->feverMoney, base);
+    EXPECT_EQ(User().MoneyPerTouch(), base * Decimal(2));
+    const float left = W()->feverTime;
+    EXPECT_GT(left, 9.0f) << "re-basing leaves the fever's time alone";
+}
+
+class DragTest : public BroadcastFixture {
+protected:
+    // A finger that lands on the stream and slides `step` units right every frame.
+    int Slide(float step, int frames) {
+        // Low on the stream, where a slide across the whole width meets no control.
+        const float y = 1560;
+        const int before = User().TotalTouchCount();
+        float x = 20;
+        input.Push({{platform::Touch{0, platform::TouchPhase::Began, x, y}}, false, false});
+        for (int i = 0; i < frames; ++i) {
+            x += step;
+            input.Push({{platform::Touch{0, platform::TouchPhase::Moved, x, y, step, 0}}, false, false});
+        }
+        input.Push({{platform::Touch{0, platform::TouchPhase::Ended, x, y}}, false, false});
+        Frames(frames + 2);
+        return User().TotalTouchCount() - before;
+    }
+};
+
+TEST_F(DragTest, OnlySlidingPaysAtMostOneTapPerTwentiethOfASecond) {
+    store.SetInt("TOUCH_DRAG", 1);
+    StartGame();
+    ASSERT_TRUE(User().IsTouchDrag);
+    HoldIncome();
+    TapStream();
+    EXPECT_EQ(User().TotalTouchCount(), 0) << "a tap without movement earns nothing";
+    EXPECT_EQ(Slide(0, 64), 0) << "a finger held still earns nothing";
+    // 64 frames of 1/64 s: a step every 0.05 s lands on every fourth frame.
+    const int fast = Slide(16, 64);
+    EXPECT_EQ(fast, 16);
+    EXPECT_LE(fast, 20);
+    // 2 units a frame: 8 units per step is short of 10, so every second step pays.
+    EXPECT_EQ(Slide(2, 64), 8);
+}
+
+TEST_F(DragTest, ASlideStartedOnAControlPaysNothingOnTheControl) {
+    store.SetInt("TOUCH_DRAG", 1);
+    StartGame();
+    HoldIncome();
+    const platform::DesignPoint p = Where(W()->trsLevelPlate->gameObject());
+    input.Push({{platform::Touch{0, platform::TouchPhase::Began, p.x, p.y}}, false, false});
+    for (int i = 1; i <= 32; ++i)
+        input.Push({{platform::Touch{0, platform::TouchPhase::Moved, p.x + (i % 2) * 40.0f, p.y}}, false, false});
+    Frames(34);
+    EXPECT_EQ(User().TotalTouchCount(), 0);
+}
+
+class LoopTest : public BroadcastFixture {};
+
+TEST_F(LoopTest, AFrameLongerThanASecondPaysThePerSecondIncomeOnce) {
+    StartGame();
+    W()->MoneyPerSecondtime = 0.5f;
+    const Decimal rate = User().MoneyPerSecond();
+    const Decimal before = User().Money();
+    engine->Step(2.5f);
+    EXPECT_EQ(User().Money(), before + rate);
+    EXPECT_EQ(W()->MoneyPerSecondtime, 1.0f) << "the overshoot is dropped";
+}
+
+TEST_F(LoopTest, PerSecondIncomeArrivesEverySecond) {
+    StartGame();
+    W()->MoneyPerSecondtime = 1;
+    const Decimal rate = User().MoneyPerSecond();
+    const Decimal before = User().Money();
+    Frames(64 * 5);
+    EXPECT_EQ(User().Money(), before + rate * Decimal(5));
+}
+
+TEST_F(LoopTest, ReadyStateFreezesMoneyTimersTouchesAndResumesWhereItStood) {
+    StartGame();
+    W()->progressLiveCur = 299;
+    TapStream();
+    ASSERT_TRUE(W()->IsFeverOn());
+    User().ShopItems[1] = 1;
+    W()->OnClickDrink();
+    int calls = 0;
+    W()->AddUpdateFuction([&calls] { ++calls; });
+    const float fever = W()->feverTime;
+    const float drink = W()->itemsActiveTime[1];
+    const float second = W()->MoneyPerSecondtime;
+    const Decimal money = User().Money();
+
+    GM().gameData.nGameState = GAME_STATE::READY;
+    Seconds(3);
+    TapStream();
+    EXPECT_EQ(User().Money(), money);
+    EXPECT_EQ(W()->feverTime, fever);
+    EXPECT_EQ(W()->itemsActiveTime[1], drink);
+    EXPECT_EQ(W()->MoneyPerSecondtime, second);
+    EXPECT_EQ(calls, 0);
+
+    GM().gameData.nGameState = GAME_STATE::PLAY;
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(W()->feverTime, fever - kDt);
+    EXPECT_FLOAT_EQ(W()->itemsActiveTime[1], drink - kDt);
+}
+
+TEST_F(LoopTest, TheHundredthTapRaisesViewersAndThePerSecondIncome) {
+    StartGame();
+    HoldIncome();
+    const int32_t viewers = User().Viewers();
+    const Decimal perSecond = User().MoneyPerSecond();
+    ManyFingers(99);
+    EXPECT_EQ(User().Viewers(), viewers);
+    EXPECT_EQ(W()->progressViewerCur, 99);
+    TapStream();
+    EXPECT_EQ(User().Viewers(), viewers + User().viewerIncrease + GM().GetTotalViewerIncrease());
+    EXPECT_EQ(store.GetInt("VIEWERS"), User().Viewers());
+    EXPECT_EQ(W()->progressViewerCur, 0);
+    EXPECT_GT(User().MoneyPerSecond(), perSecond);
+}
+
+TEST_F(LoopTest, UpdateFunctionsRunInOrderAndCanBeRemoved) {
+    StartGame();
+    std::vector<int> order;
+    const int32_t a = W()->AddUpdateFuction([&order] { order.push_back(1); });
+    W()->AddUpdateFuction([&order] { order.push_back(2); });
+    Frames(1);
+    W()->RemoveUpdateFuction(a);
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 2}));
+}
+
+}  // namespace
