@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <set>
 #include <string>
 
 #include "core/Global.h"
@@ -13,6 +14,9 @@
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "ProgressionFixture.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundPrefabMGR.h"
+#include "shell/SoundSources.h"
 
 namespace {
 
@@ -296,6 +300,33 @@ TEST_F(LuckyBoxTest, CaptionsShowContinueAndOk) {
     ASSERT_EQ(Box()->labelLocalization.size(), 2u);
     EXPECT_EQ(Box()->labelLocalization[0]->text(), "Continue");
     EXPECT_EQ(Box()->labelLocalization[1]->text(), "OK");
+}
+
+TEST_F(LuckyBoxTest, ShowPlaysTheShakeThenTheRewardSound) {
+    auto* sound = engine->CreateObject("SoundManager")->AddComponent<SoundManager>(audio);
+    auto* sources = gm->gameObject().AddComponent<SoundSources>();
+    sources->StartCoroutine(sources->Init(), "Init");
+    Frames(3);  // the clips are loaded
+
+    // Every effect object started, in order, by its clip.
+    std::vector<int32_t> played;
+    std::set<const platform::GameObject*> seen;
+    auto collect = [&] {
+        platform::Transform& group = sound->m_effect_ui->transform();
+        for (int i = 0; i < group.childCount(); ++i) {
+            platform::GameObject& o = group.GetChild(i).gameObject();
+            if (!seen.insert(&o).second) continue;
+            if (auto* p = o.GetComponent<SoundPrefabMGR>()) played.push_back(p->m_Source->clip.id);
+        }
+    };
+    user().ShopItems[0] = 1;
+    LuckyBox::OpenLuckyBox();
+    ASSERT_TRUE(RunUntil([&] {
+        collect();
+        return OkShown();
+    }));
+    collect();
+    EXPECT_EQ(played, (std::vector<int32_t>{20024, 20023}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/FrameClock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
+#include "platform/NullAudioDevice.h"
 #include "platform/SystemLanguage.h"
 #include "platform/TextResources.h"
 #include "progression/ProgressionHooks.h"
@@ -155,6 +156,7 @@ protected:
     platform::FixedSystemLanguage english{"en_US.UTF-8"};
     RecordingScreen screen;
     RecordingMissions missions;
+    platform::NullAudioDevice audio;  // outlives the engine: sound objects stop on it as they go
     std::unique_ptr<platform::Engine> engine;
     std::unique_ptr<LanguageMGR> words;
     GameManager* gm = nullptr;
