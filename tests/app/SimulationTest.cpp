@@ -4,8 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "app/BotPlayer.h"
 #include "app/Simulation.h"
+#include "core/GameManager.h"
+#include "platform/FileLocalNotifications.h"
+#include "platform/FrameClock.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NullAudioDevice.h"
+#include "progression/LuckyBox.h"
+#include "shell/GameSession.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -87,6 +97,78 @@ TEST(SimulationRun, GrinderPlaysInDragModeAndOutpacesCasual) {
     EXPECT_LE(paid, 90 * 20 + 1);
     EXPECT_GT(paid, casual.report.end.taps - casual.report.start.taps);
     EXPECT_GT(g.end.level, casual.report.end.level);
+}
+
+}  // namespace
+
+namespace {
+
+// A game on an in-memory store with a simulated clock, driven through the Simulation loop, so a
+// test can set the player's record up before play.
+class SimulationSessionTest : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60;
+    TempDir dir;
+    platform::MemoryPreferences store;
+    SimulatedNow now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
+    platform::FixedFrameClock clock{kDt};
+    platform::HeadlessWindow window;
+    platform::NullAudioDevice audio;
+    std::unique_ptr<platform::FileLocalNotifications> notifications;
+    std::unique_ptr<GameSession> game;
+    std::unique_ptr<BotPlayer> bot;
+    std::unique_ptr<Simulation> sim;
+
+    void Start(const char* botName) {
+        notifications = std::make_unique<platform::FileLocalNotifications>(dir.Path() / "reminders", now);
+        GameSessionConfig c;
+        c.window = &window;
+        c.audio = &audio;
+        c.store = &store;
+        c.notifications = notifications.get();
+        c.now = &now;
+        c.clock = &clock;
+        c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
+        c.locale = "en_US";
+        c.seed = 4;
+        game = std::make_unique<GameSession>(c);
+        game->Start();
+        bot = BotPlayer::Create(botName, 4);
+        sim = std::make_unique<Simulation>(*game, window, *bot, now, kDt);
+        ASSERT_TRUE(sim->EnterPlay(60));
+    }
+    UserData& User() { return *GameManager::Instance()->userData; }
+};
+
+// Every snack button must be reachable on the opened menu: a player who has snacks and sees
+// their buttons uses each one once.
+TEST_F(SimulationSessionTest, CasualOpensTheSnackMenuAndUsesEverySnackItHas) {
+    Start("casual");
+    User().ShopItems = {2, 1, 1, 1};
+    User().SaveData(Datas::SHOPITEMS);
+    SimulationReport r;
+    sim->Play(90, r);
+    EXPECT_GE(bot->Stats().menuPresses, 1);
+    EXPECT_EQ(bot->Stats().snackPresses, 3);
+    EXPECT_EQ(User().ShopItems[1], 0);
+    EXPECT_EQ(User().ShopItems[2], 0);
+    EXPECT_EQ(User().ShopItems[3], 0);
+    EXPECT_EQ(User().ShopItems[0], 2);  // lucky boxes are not its business
+    EXPECT_EQ(User().useItemCount, 3);
+    // The energy drink's 60 s of automatic taps at 20 a second dwarf four taps a second.
+    EXPECT_GT(r.minutes.back().taps, 60 * 20);
+}
+
+TEST_F(SimulationSessionTest, CasualClosesTheComebackRewardAndKeepsPlaying) {
+    // Back after five hours: the screen opens with a reward window of 30 jewels.
+    store.SetText("APP_EXIT_TIME", now.LocalNow().AddSeconds(-5 * 3600).ToText());
+    Start("casual");
+    SimulationReport r;
+    sim->Play(30, r);
+    EXPECT_GE(bot->Stats().dismissPresses, 1);
+    EXPECT_EQ(User().Jewel(), 30);
+    EXPECT_EQ(LuckyBox::Instance, nullptr);
+    EXPECT_GT(User().TotalTouchCount(), 30 * 3);
 }
 
 }  // namespace
