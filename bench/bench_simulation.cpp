@@ -1,6 +1,7 @@
 // Simulation speed: simulated seconds per wall second for the casual and grinder players,
 // through the title into play and then SECONDS of play (default 600) at 60 and 30 frames a
-// second, saving to a fresh data folder as a real run does. Only the play part is timed.
+// second, saving to a fresh data folder as a real run does. Only the play part is timed. A last
+// pair of rows keeps the saved data in memory, to show what the per-change saves cost.
 //   bench_simulation [SECONDS]
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +27,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::printf("simulation speed, %.0f simulated seconds of play per run, saving to a data folder\n", seconds);
-    std::printf("%-8s %6s %12s %10s %14s %12s %10s %8s\n", "bot", "fps", "frames", "wall s", "sim s / wall s",
-                "us / frame", "taps", "level");
+    std::printf("%-8s %6s %7s %12s %10s %14s %12s %10s %8s\n", "bot", "fps", "store", "frames", "wall s",
+                "sim s / wall s", "us / frame", "taps", "level");
+    struct Case {
+        const char* bot;
+        int fps;
+        bool inMemory;
+    };
+    const Case cases[] = {{"casual", 60, false},  {"casual", 30, false}, {"grinder", 60, false},
+                          {"grinder", 30, false}, {"casual", 60, true},  {"grinder", 60, true}};
     int failures = 0;
-    for (const char* bot : {"casual", "grinder"}) {
-        for (int fps : {60, 30}) {
+    for (const Case& k : cases) {
+        const char* bot = k.bot;
+        const int fps = k.fps;
+        {
             const std::filesystem::path dir = FreshFolder();
             SimulationConfig c;
             c.seconds = seconds;
@@ -39,6 +49,7 @@ int main(int argc, char** argv) {
             c.seed = 1;
             c.locale = "en";
             c.dataDir = dir.string();
+            c.inMemory = k.inMemory;
             c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
             SimulationOutcome out = RunSimulation(c);
             std::error_code ec;
@@ -50,7 +61,8 @@ int main(int argc, char** argv) {
             }
             const SimulationReport& r = out.report;
             const double frames = (r.end.second - r.start.second) * fps;
-            std::printf("%-8s %6d %12.0f %10.3f %14.0f %12.2f %10lld %8d\n", bot, fps, frames, r.wallSeconds, r.Speed(),
+            std::printf("%-8s %6d %7s %12.0f %10.3f %14.0f %12.2f %10lld %8d\n", bot, fps, k.inMemory ? "memory" : "sqlite",
+                        frames, r.wallSeconds, r.Speed(),
                         r.wallSeconds * 1e6 / frames, static_cast<long long>(r.end.taps - r.start.taps), r.end.level);
         }
     }
