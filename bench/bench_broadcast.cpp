@@ -1,0 +1,150 @@
+// The broadcast screen's frame step, headless, at 60 frames a second with the energy drink
+// running: an automatic tap every third frame (20 a second), each paying, counting and saving
+// MONEY and TOUCHCOUNT, with its effect and pop-up from the pools, the per-second income, the
+// fever it sets off and the income label pulses. The root object, the interface root and the
+// screen are built as the main scene builds them, with the real resources and word table.
+// Figures: median and 99th percentile of one engine frame (with and without building the draw
+// list), for the in-memory store and for the SQLite store the game writes to.
+// Usage: bench_broadcast [frames]   (default 3600, one minute of play)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "broadcast/BroadcastResources.h"
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "core/GetRandomVar.h"
+#include "core/UserData.h"
+#include "platform/Engine.h"
+#include "platform/FileTextResources.h"
+#include "platform/FrameClock.h"
+#include "platform/HeadlessTextMetrics.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NowSource.h"
+#include "platform/SystemLanguage.h"
+#include "platform/UIRoot.h"
+#include "platform/UITouchRouter.h"
+#include "platform/sqlite/SqlitePreferences.h"
+#include "shell/LanguageMGR.h"
+#include "shell/PopupManager.h"
+#include "shell/ShellSceneLinks.h"
+#include "shell/UIManager.h"
+#include "shell/WindowResources.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchLinks : public ShellSceneLinks {
+public:
+    void StartSoundSources(platform::GameObject&) override {}
+};
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    return v[i];
+}
+
+struct Result {
+    double median = 0, p99 = 0, max = 0;
+    int taps = 0, fevers = 0;
+};
+
+Result Run(platform::Preferences& store, int frames, bool drawing) {
+    GetRandomVar::Seed(7);
+    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
+    platform::FixedFrameClock clock{1.0f / 60.0f};
+    platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
+    platform::FixedSystemLanguage language{"en_US.UTF-8"};
+    platform::HeadlessTextMetrics metrics;
+    BenchLinks links;
+    LanguageMGR words(texts, language);
+    platform::EngineServices services;
+    services.clock = &clock;
+    services.now = &now;
+    services.textMetrics = &metrics;
+    platform::Engine engine(services);
+    engine.SetDrawingEnabled(drawing);
+    WindowResources::Register(engine.prefabs());
+    BroadcastResources::Register(engine.prefabs());
+    engine.scenes().RegisterScene("Main", [&](platform::Engine& e) {
+        platform::GameObject* root = e.CreateObject("GameManager");
+        root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+        platform::GameObject* ui = e.CreateObject("UI Root");
+        ui->layer = platform::Layers::UI;
+        ui->AddComponent<platform::UIRoot>();
+        ui->AddComponent<platform::UITouchRouter>();
+        auto* manager = ui->AddComponent<UIManager>();
+        ui->AddComponent<PopupManager>();
+        manager->SetDefaultAnchors(&ui->CreateChild("UI_parent")->transform(),
+                                   &ui->CreateChild("UI_BaseParent")->transform(),
+                                   &ui->CreateChild("UI_PopupParent")->transform());
+    });
+    engine.LoadFirstScene("Main");
+    engine.RunFrames(90, 1.0f / 60.0f);
+    BroadcastWindow* w = BroadcastWindow::Instance;
+    if (!w) {
+        std::fprintf(stderr, "bench_broadcast: the broadcast screen did not open\n");
+        std::exit(1);
+    }
+    UserData& user = *GameManager::Instance()->userData;
+    const int tapsBefore = user.TotalTouchCount();
+    const int feversBefore = user.FeverCount;
+    std::vector<double> us;
+    us.reserve(static_cast<size_t>(frames));
+    for (int f = 0; f < frames; ++f) {
+        // Keep the drink running for the whole measurement.
+        if (w->itemsActiveTime[3] <= 0) {
+            user.ShopItems[3] = 1;
+            w->OnClickEnergyDrink();
+        }
+        const auto t0 = Clock::now();
+        engine.Step();
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    Result r;
+    r.median = Percentile(us, 0.5);
+    r.p99 = Percentile(us, 0.99);
+    r.max = *std::max_element(us.begin(), us.end());
+    r.taps = user.TotalTouchCount() - tapsBefore;
+    r.fevers = user.FeverCount - feversBefore;
+    return r;
+}
+
+void Print(const char* name, const Result& r, int frames) {
+    std::printf("%-34s median %8.1f us   p99 %8.1f us   max %8.1f us   %d taps in %d frames, %d fevers\n", name,
+                r.median, r.p99, r.max, r.taps, frames, r.fevers);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 3600;
+    {
+        platform::MemoryPreferences store;
+        Print("memory store, step only", Run(store, frames, false), frames);
+    }
+    {
+        platform::MemoryPreferences store;
+        Print("memory store, step + draw list", Run(store, frames, true), frames);
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_broadcast_store";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        auto store = platform::SqlitePreferences::Open(dir / "preferences.sqlite3");
+        if (!store) {
+            std::fprintf(stderr, "bench_broadcast: could not open the SQLite store\n");
+            return 1;
+        }
+        Print("SQLite store, step only", Run(*store, frames, false), frames);
+    }
+    std::filesystem::remove_all(dir);
+    return 0;
+}
