@@ -18,7 +18,9 @@ std::unique_ptr<BotPlayer> BotPlayer::Create(std::string_view name, uint32_t see
     return nullptr;
 }
 
-std::span<const std::string_view> BotPlayer::Names() { return kNames; }
+std::span<const std::string_view> BotPlayer::Names() {
+    return kNames;
+}
 
 platform::Touch BotPlayer::PressInside(const platform::Rect& r, int32_t finger) {
     platform::Touch t;

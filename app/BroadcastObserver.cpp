@@ -58,7 +58,8 @@ std::optional<platform::Rect> BroadcastObserver::Pressable(const platform::GameO
     if (!c || !c->gameObject().activeInHierarchy()) return std::nullopt;
     const platform::Rect r = ColliderRect(*c);
     const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
-    if (cx < 0 || cy < 0 || cx >= platform::kDesignWidth || cy >= platform::kDesignHeight) return std::nullopt;
+    if (cx < 0 || cy < 0 || cx >= platform::kDesignWidth || cy >= platform::kDesignHeight)
+        return std::nullopt;
     // Only when the middle of the control is what a touch there would reach.
     if (platform::HitTest(engine_, cx, cy, kUiMask).collider != c) return std::nullopt;
     return r;
@@ -70,7 +71,8 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
     controls_.itemsMenu = Pressable(w.btnItems);
     controls_.itemsMenuOpen = !w.btnItems || !w.btnItems->activeInHierarchy();
     for (size_t k = 0; k < controls_.items.size(); ++k)
-        if (k < w.spriteItems.size() && w.spriteItems[k]) controls_.items[k] = Pressable(&w.spriteItems[k]->gameObject());
+        if (k < w.spriteItems.size() && w.spriteItems[k])
+            controls_.items[k] = Pressable(&w.spriteItems[k]->gameObject());
     if (LuckyBox* box = LuckyBox::Instance) controls_.dismiss = Pressable(box->btnOk);
 }
 
@@ -91,11 +93,14 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view.dt = dt;
     view.playArea = {0, 0, platform::kDesignWidth, platform::kDesignHeight};
     const platform::Engine* engine = &engine_;
-    view.onInterface = [engine](float x, float y) { return static_cast<bool>(platform::HitTest(*engine, x, y, kUiMask)); };
+    view.onInterface = [engine](float x, float y) {
+        return static_cast<bool>(platform::HitTest(*engine, x, y, kUiMask));
+    };
 
     view.levelUpButton = controls_.levelUp;
     const int32_t level = user.Broadcastlevel();
-    view.canAffordLevel = level < 3000 && user.Money() >= gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level);
+    view.canAffordLevel =
+        level < 3000 && user.Money() >= gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level);
     view.itemsMenuButton = controls_.itemsMenu;
     view.itemsMenuOpen = controls_.itemsMenuOpen;
     view.itemButtons = controls_.items;

@@ -1,6 +1,8 @@
 #include "app/CasualBot.h"
 
-CasualBot::CasualBot(uint32_t seed) : BotPlayer(seed) { nextTap_ = Uniform(kMinTapGap, kMaxTapGap); }
+CasualBot::CasualBot(uint32_t seed) : BotPlayer(seed) {
+    nextTap_ = Uniform(kMinTapGap, kMaxTapGap);
+}
 
 std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& aim) const {
     if (view.dismissButton) {
@@ -46,10 +48,18 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
             downY_ = t.y;
             buttonWait_ = kButtonGap;
             switch (aim) {
-                case Aim::Dismiss: ++stats_.dismissPresses; break;
-                case Aim::Snack: ++stats_.snackPresses; break;
-                case Aim::Menu: ++stats_.menuPresses; break;
-                case Aim::Level: ++stats_.levelPresses; break;
+                case Aim::Dismiss:
+                    ++stats_.dismissPresses;
+                    break;
+                case Aim::Snack:
+                    ++stats_.snackPresses;
+                    break;
+                case Aim::Menu:
+                    ++stats_.menuPresses;
+                    break;
+                case Aim::Level:
+                    ++stats_.levelPresses;
+                    break;
             }
             return s;
         }

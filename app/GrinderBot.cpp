@@ -35,7 +35,8 @@ void GrinderBot::Slide(const BotView& view, platform::InputSnapshot& s) {
     // then (a popup may have come up); a finger that finds itself on a control lifts and
     // starts somewhere else.
     sinceMeasure_ += view.dt;
-    if (sinceMeasure_ >= kRemeasureSeconds && !MeasureRow(view) && (rowHi_ <= rowLo_ || view.OnInterface(x_, y_))) {
+    if (sinceMeasure_ >= kRemeasureSeconds && !MeasureRow(view) &&
+        (rowHi_ <= rowLo_ || view.OnInterface(x_, y_))) {
         s.touches.push_back({kSlideFinger, platform::TouchPhase::Ended, x_, y_, 0, 0});
         sliding_ = false;
         return;
@@ -65,8 +66,9 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         // complains) or the button went away.
         broke_ = view.canAffordLevel ? 0 : broke_ + view.dt;
         const bool keep = view.levelUpButton && broke_ < kHoldPatience;
-        s.touches.push_back(
-            {kHoldFinger, keep ? platform::TouchPhase::Stationary : platform::TouchPhase::Ended, holdX_, holdY_, 0, 0});
+        s.touches.push_back({kHoldFinger,
+                             keep ? platform::TouchPhase::Stationary : platform::TouchPhase::Ended, holdX_,
+                             holdY_, 0, 0});
         hold_ = keep;
         return;
     }

@@ -74,8 +74,8 @@ bool Simulation::EnterPlay(double seconds) {
     while (t < seconds && !game_.QuitRequested()) {
         if (InPlay()) return true;
         IntroWindow* title = FindTitle(game_.engine());
-        const bool pulsing = title && title->tweenScaleMsg && title->tweenScaleMsg->isPlaying() && title->labelMSG &&
-                             title->labelMSG->transform().parent() &&
+        const bool pulsing = title && title->tweenScaleMsg && title->tweenScaleMsg->isPlaying() &&
+                             title->labelMSG && title->labelMSG->transform().parent() &&
                              title->labelMSG->transform().parent()->gameObject().activeInHierarchy();
         if (pulsing && title->spriteBroadcast && sincePress >= kStartRetrySeconds) {
             // Press the start button where a finger would: its middle.
@@ -114,7 +114,8 @@ void Simulation::Play(double seconds, SimulationReport& report) {
     BroadcastObserver eyes(game_.engine());
     // The touch mode is the player's option: switch it the way the options would, saved.
     if (auto drag = bot_.DragMode()) {
-        if (GameManager* gm = GameManager::Instance(); gm && gm->userData && gm->userData->IsTouchDrag != *drag) {
+        if (GameManager* gm = GameManager::Instance();
+            gm && gm->userData && gm->userData->IsTouchDrag != *drag) {
             gm->userData->IsTouchDrag = *drag;
             gm->userData->SaveData(Datas::TOUCH_DRAG);
         }

@@ -60,7 +60,8 @@ private:
 // The loop over an existing game session on a headless window.
 class Simulation {
 public:
-    Simulation(GameSession& game, platform::HeadlessWindow& window, BotPlayer& bot, SimulatedNow& now, float dt);
+    Simulation(GameSession& game, platform::HeadlessWindow& window, BotPlayer& bot, SimulatedNow& now,
+               float dt);
 
     // Steps the title until its start prompt pulses, presses start and steps on until the
     // broadcast screen is in play. False when that does not happen within the time given.

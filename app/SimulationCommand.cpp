@@ -23,12 +23,14 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
         return 2;
     }
     // A run that played prints what it got even when writing a file afterwards failed.
-    if (out.report.wallSeconds > 0 || !out.report.bot.empty()) std::fputs(out.report.Summary().c_str(), stdout);
+    if (out.report.wallSeconds > 0 || !out.report.bot.empty())
+        std::fputs(out.report.Summary().c_str(), stdout);
     if (out.exitCode != 0) {
         std::fprintf(stderr, "streamer: %s\n", out.error.c_str());
         return out.exitCode;
     }
-    if (options.csv) std::printf("csv written: %s (%zu minutes)\n", options.csv->c_str(), out.report.minutes.size());
+    if (options.csv)
+        std::printf("csv written: %s (%zu minutes)\n", options.csv->c_str(), out.report.minutes.size());
     if (options.screenshot) std::printf("screenshot written: %s\n", options.screenshot->c_str());
     return 0;
 }

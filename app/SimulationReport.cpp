@@ -21,20 +21,24 @@ std::string SimulationReport::Summary() const {
     out += "  money:    " + end.money.ToString() + " (started at " + start.money.ToString() + ")\n";
     out += Format("  level:    %d (+%d)\n", end.level, end.level - start.level);
     out += Format("  viewers:  %d (+%d)\n", end.viewers, end.viewers - start.viewers);
-    out += Format("  taps:     %" PRId64 " paid (+%" PRId64 "); the bot touched the stream %" PRId64 " times\n", end.taps,
-                  end.taps - start.taps, botStats.playTouches);
+    out +=
+        Format("  taps:     %" PRId64 " paid (+%" PRId64 "); the bot touched the stream %" PRId64 " times\n",
+               end.taps, end.taps - start.taps, botStats.playTouches);
     out += Format("  fevers:   %d (+%d)\n", end.fevers, end.fevers - start.fevers);
-    out += Format("  rewards:  %d jewels (+%d), %d queued, %d items used (+%d)\n", end.jewel, end.jewel - start.jewel,
-                  end.queuedRewards, end.itemsUsed, end.itemsUsed - start.itemsUsed);
-    out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() + " per second\n";
-    out += Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
-                  botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
+    out += Format("  rewards:  %d jewels (+%d), %d queued, %d items used (+%d)\n", end.jewel,
+                  end.jewel - start.jewel, end.queuedRewards, end.itemsUsed, end.itemsUsed - start.itemsUsed);
+    out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() +
+           " per second\n";
+    out +=
+        Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
+               botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
     if (wallSeconds > 0) out += Format("  speed:    %.0f simulated seconds per wall second\n", Speed());
     return out;
 }
 
 std::string SimulationReport::CsvHeader() {
-    return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_rewards,"
+    return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
+           "rewards,"
            "items_used";
 }
 

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_simulation [SECONDS]\n");
         return 2;
     }
-    std::printf("simulation speed, %.0f simulated seconds of play per run, saving to a data folder\n", seconds);
+    std::printf("simulation speed, %.0f simulated seconds of play per run, saving to a data folder\n",
+                seconds);
     std::printf("%-8s %6s %7s %12s %10s %14s %12s %10s %8s\n", "bot", "fps", "store", "frames", "wall s",
                 "sim s / wall s", "us / frame", "taps", "level");
     struct Case {
@@ -61,9 +62,10 @@ int main(int argc, char** argv) {
             }
             const SimulationReport& r = out.report;
             const double frames = (r.end.second - r.start.second) * fps;
-            std::printf("%-8s %6d %7s %12.0f %10.3f %14.0f %12.2f %10lld %8d\n", bot, fps, k.inMemory ? "memory" : "sqlite",
-                        frames, r.wallSeconds, r.Speed(),
-                        r.wallSeconds * 1e6 / frames, static_cast<long long>(r.end.taps - r.start.taps), r.end.level);
+            std::printf("%-8s %6d %7s %12.0f %10.3f %14.0f %12.2f %10lld %8d\n", bot, fps,
+                        k.inMemory ? "memory" : "sqlite", frames, r.wallSeconds, r.Speed(),
+                        r.wallSeconds * 1e6 / frames, static_cast<long long>(r.end.taps - r.start.taps),
+                        r.end.level);
         }
     }
     return failures ? 1 : 0;

@@ -14,7 +14,8 @@ std::optional<std::string> Parse(std::vector<const char*> args, AppOptions& o) {
 
 TEST(AppOptionsSimulate, ReadsSecondsBotAndCsv) {
     AppOptions o;
-    ASSERT_EQ(Parse({"--headless", "--simulate", "3600", "--bot", "grinder", "--csv=run.csv"}, o), std::nullopt);
+    ASSERT_EQ(Parse({"--headless", "--simulate", "3600", "--bot", "grinder", "--csv=run.csv"}, o),
+              std::nullopt);
     EXPECT_EQ(o.simulate, 3600.0);
     EXPECT_EQ(o.bot, "grinder");
     EXPECT_EQ(o.csv, "run.csv");
@@ -26,9 +27,16 @@ TEST(AppOptionsSimulate, ReadsSecondsBotAndCsv) {
 
 TEST(AppOptionsSimulate, RefusesBadValuesAndStrayOptions) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--simulate"},           {"--simulate", "0"},        {"--simulate", "-5"},  {"--simulate", "ten"},
-        {"--simulate", "inf"},    {"--simulate", "1e12"},     {"--simulate", "60", "--bot"},
-        {"--bot", "casual"},      {"--csv", "x.csv"},         {"--simulate", "60", "--csv="},
+        {"--simulate"},
+        {"--simulate", "0"},
+        {"--simulate", "-5"},
+        {"--simulate", "ten"},
+        {"--simulate", "inf"},
+        {"--simulate", "1e12"},
+        {"--simulate", "60", "--bot"},
+        {"--bot", "casual"},
+        {"--csv", "x.csv"},
+        {"--simulate", "60", "--csv="},
     };
     for (const auto& args : bad) {
         AppOptions o;

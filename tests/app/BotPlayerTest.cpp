@@ -119,8 +119,10 @@ TEST(CasualBotTest, BuysALevelAsSoonAsItCanAffordOneAndNeverBefore) {
     for (size_t i = 0; i < r.frames.size(); ++i)
         for (auto& t : r.frames[i])
             if (t.phase == TouchPhase::Began && kLevelUp.Contains(t.x, t.y)) {
-                if (i < 600) ++pressesWhilePoor;
-                else if (firstPress < 0) firstPress = static_cast<int>(i);
+                if (i < 600)
+                    ++pressesWhilePoor;
+                else if (firstPress < 0)
+                    firstPress = static_cast<int>(i);
             }
     EXPECT_EQ(pressesWhilePoor, 0);
     EXPECT_GE(firstPress, 600);
@@ -221,8 +223,8 @@ TEST(GrinderBotTest, HoldsLevelUpUntilTheMoneyStaysShort) {
     const float dt = 0.25f;
     static_assert(GrinderBot::kHoldPatience == 1.5f);
     GrinderBot bot(6);
-    const std::vector<bool> afford = {false, false, true, false, true, false, false, false,
-                                      false, false, false, false, true, true};
+    const std::vector<bool> afford = {false, false, true,  false, true,  false, false,
+                                      false, false, false, false, false, true,  true};
     std::vector<std::optional<TouchPhase>> hold;
     for (bool a : afford) {
         BotView v = Screen(dt);

@@ -34,7 +34,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
     SimulationReport r;
-    r.minutes = {At(60, "1234.50", 3), At(120, "79228162514264337593543950335", 3000), At(180, "0.0000000001", 1)};
+    r.minutes = {At(60, "1234.50", 3), At(120, "79228162514264337593543950335", 3000),
+                 At(180, "0.0000000001", 1)};
     const auto lines = Lines(r.Csv());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
