@@ -281,7 +281,7 @@ void BuildRight(GameObject& right, BroadcastWindow& w) {
     w.tweenPosRightContents.push_back(SlideIn(*column, {300, 0, 0}, {0, 0, 0}));
     UILabel* label = nullptr;
     GameObject* mission =
-        MenuButton(*column, "Mission", -78, 600, "ui_bc_menu_mission", OnWindow(&BroadcastWindow::OnClickMission), &label);
+        MenuButton(*column, "Mission", -78, 650, "ui_bc_menu_mission", OnWindow(&BroadcastWindow::OnClickMission), &label);
     w.labelLocalization[6] = label;
     w.spriteAlram[4] = Dot(*mission, 48, 48);
     w.tweenScaleMission = mission->AddComponent<platform::TweenScale>();
@@ -290,17 +290,19 @@ void BuildRight(GameObject& right, BroadcastWindow& w) {
     w.tweenScaleMission->style = platform::TweenStyle::PingPong;
     w.tweenScaleMission->SetEnabled(false);
     GameObject* hobby =
-        MenuButton(*column, "Hobby", -78, 455, "ui_bc_menu_hobby", OnWindow(&BroadcastWindow::OnClickHobby), &label);
+        MenuButton(*column, "Hobby", -78, 520, "ui_bc_menu_hobby", OnWindow(&BroadcastWindow::OnClickHobby), &label);
     w.labelLocalization[5] = label;
     w.spriteAlram[5] = Dot(*hobby, 48, 48);
-    MenuButton(*column, "Shop", -78, 310, "ui_bc_menu_shop", OnWindow(&BroadcastWindow::OnClickShop), &label);
+    MenuButton(*column, "Shop", -78, 390, "ui_bc_menu_shop", OnWindow(&BroadcastWindow::OnClickShop), &label);
     w.labelLocalization[4] = label;
-    MenuButton(*column, "Package", -78, 165, "ui_bc_menu_package", OnWindow(&BroadcastWindow::OnClickPackage), &label);
+    MenuButton(*column, "Package", -78, 260, "ui_bc_menu_package", OnWindow(&BroadcastWindow::OnClickPackage), &label);
     w.labelLocalization[3] = label;
     GameObject* upload =
-        MenuButton(*column, "Upload", -78, 20, "ui_bc_menu_upload", OnWindow(&BroadcastWindow::OnClickUpload), &label);
-    w.labelLocalization[10] = label;  // the videos' "update" word
+        MenuButton(*column, "Upload", -78, 130, "ui_bc_menu_upload", OnWindow(&BroadcastWindow::OnClickUpload), &label);
+    w.labelUpload = label;
     w.spriteAlram[7] = Dot(*upload, 48, 48);
+    MenuButton(*column, "Update", -78, 0, "ui_bc_menu_update", OnWindow(&BroadcastWindow::OnClickPromotion), &label);
+    w.labelLocalization[10] = label;
 
     BuildItemMenu(right, w);
     BuildCameraMenu(right, w);

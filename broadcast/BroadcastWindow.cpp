@@ -203,6 +203,7 @@ void BroadcastWindow::SetUp() {
     UpdateUITouchMoney();
     UpdateUISecondMoney();
     UpdateUICareerPoint();
+    if (labelUpload) labelUpload->SetText(Word(LOCALIZINGWORD::UI_UPLOAD));
     // 4. Main-mission banner.
     if (labelMainMissionTitle) labelMainMissionTitle->SetText(Word(LOCALIZINGWORD::UI_MAIN_MISSION));
     if (spriteMainMissionBanner) {

@@ -138,6 +138,7 @@ public:
     platform::UILabel* labelPet = nullptr;
     platform::UILabel* labelSkill = nullptr;
     platform::UILabel* labelInterior = nullptr;
+    platform::UILabel* labelUpload = nullptr;
     std::vector<platform::UISprite*> spriteAlram;
     platform::TweenScale* tweenScaleMission = nullptr;
 

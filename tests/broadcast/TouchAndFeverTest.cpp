@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BroadcastFixture.h"
+#include "broadcast/TouchEffect.h"
+#include "broadcast/TouchMoney.h"
 #include "platform/BoxCollider.h"
 #include "platform/UIPanel.h"
 #include "shell/UI_Window.h"
@@ -258,6 +260,57 @@ TEST_F(LoopTest, UpdateFunctionsRunInOrderAndCanBeRemoved) {
     W()->RemoveUpdateFuction(a);
     Frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+class TapVisualsTest : public BroadcastFixture {
+protected:
+    // The pop-ups and effects now on show.
+    std::vector<TouchMoney*> ShownPopups() const {
+        std::vector<TouchMoney*> out;
+        for (TouchMoney* m : W()->objPanelDefault->gameObject().GetComponentsInChildren<TouchMoney>())
+            if (m->isShowing()) out.push_back(m);
+        return out;
+    }
+    std::vector<std::string> ShownEffects() const {
+        std::vector<std::string> out;
+        for (TouchEffect* e : W()->trsGetAnchor->gameObject().GetComponentsInChildren<TouchEffect>())
+            out.push_back(e->gameObject().name);
+        return out;
+    }
+};
+
+TEST_F(TapVisualsTest, ThePopUpShowsWhatTheTapPaidAndTurnsPinkInAFever) {
+    StartGame();
+    HoldIncome();
+    EXPECT_GE(GM().listTouchMoney.size(), 10u) << "filled before the first tap";
+    const std::string paid = Global::Get_NumberString(User().MoneyPerTouch(), true, false);
+    input.PushTap(kStreamX, kStreamY);
+    Frames(1);
+    auto shown = ShownPopups();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->labelMoney->text(), paid);
+    EXPECT_EQ(shown[0]->labelMoney->color(), (platform::Color{226, 206, 38, 255}));
+    EXPECT_EQ(ShownEffects(), std::vector<std::string>{"TouchEffectNormal"});
+    Seconds(1);
+    EXPECT_TRUE(ShownPopups().empty()) << "faded and parked again";
+    EXPECT_TRUE(ShownEffects().empty());
+
+    W()->progressLiveCur = 299;
+    TapStream();  // starts the fever
+    ASSERT_TRUE(W()->IsFeverOn());
+    Seconds(1);
+    const std::string doubled = Global::Get_NumberString(User().MoneyPerTouch(), true, false);
+    input.PushTap(kStreamX, kStreamY);
+    Frames(1);
+    shown = ShownPopups();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->labelMoney->text(), doubled);
+    EXPECT_EQ(shown[0]->labelMoney->color(), (platform::Color{219, 1, 76, 255}));
+    EXPECT_EQ(ShownEffects(), std::vector<std::string>{"TouchEffectFever"});
 }
 
 }  // namespace
