@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/FileLocalNotifications.h"
@@ -12,8 +13,10 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/sdl/DisplayAvailable.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "shell/GameSession.h"
@@ -107,6 +110,29 @@ int main() {
                 l.p99, l.max);
     std::printf("  after (prompt pulsing): median %.1f us, p99 %.1f us\n", p.median, p.p99);
     std::printf("draw commands per frame: %zu\n", game.engine().drawList().commands.size());
+
+    // The windowed game: step plus drawing and showing the frame, when a window can be opened
+    // (SDL_VIDEODRIVER=dummy gives SDL's invisible window, drawn by its software renderer).
+    std::string why;
+    if (!platform::sdl::DisplayAvailable(&why)) {
+        std::printf("windowed frame: skipped (%s)\n", why.c_str());
+    } else if (auto window = platform::sdl::SdlWindow::Open({.title = "bench", .size = {540, 960}, .assetsDir = run.assets})) {
+        Run wrun(schedule);
+        GameSessionConfig c = wrun.Config(&window->Metrics());
+        c.window = window.get();
+        GameSession wgame(c);
+        wgame.Start();
+        std::vector<double> frames;
+        for (int i = 0; i < 600; ++i) {
+            const auto t = Clock::now();
+            wgame.Frame();
+            frames.push_back(Micros(Clock::now() - t));
+        }
+        frames.erase(frames.begin(), frames.begin() + 120);  // past the logo and the clip synthesis
+        const Figures w = Summarize(frames);
+        std::printf("windowed title frame (step + draw + present, %dx%d target): median %.1f us, p99 %.1f us\n",
+                    window->RenderResolution().width, window->RenderResolution().height, w.median, w.p99);
+    }
     std::error_code ec;
     std::filesystem::remove(schedule, ec);
     return 0;
