@@ -17,6 +17,10 @@ public:
     // grinder keeps holding through a short gap (income comes in all the time) and lets go
     // only after this long without being able to pay.
     static constexpr float kHoldPatience = 1.5f;
+    // A row with free room both ways is looked for this many times before taking any.
+    static constexpr int kRowTries = 8;
+    // The free stretch of the sliding row is measured again this often.
+    static constexpr float kRemeasureSeconds = 2;
 
     explicit GrinderBot(uint32_t seed);
     std::string_view Name() const override { return "grinder"; }
@@ -28,9 +32,6 @@ public:
 private:
     static constexpr int32_t kSlideFinger = 1;
     static constexpr int32_t kHoldFinger = 2;
-    // A row with free room both ways is looked for this many times before taking any.
-    static constexpr int kRowTries = 8;
-    static constexpr float kRemeasureSeconds = 2;
     void Slide(const BotView& view, platform::InputSnapshot& s);
     // Finds the free stretch of the finger's row; false when it is too short to slide in.
     bool MeasureRow(const BotView& view);

@@ -245,6 +245,37 @@ TEST(GrinderBotTest, HoldsLevelUpUntilTheMoneyStaysShort) {
     EXPECT_EQ(bot.Stats().levelPresses, 2);
 }
 
+// A popup that comes up under the sliding finger: within a re-measure the finger lifts and
+// starts again on what is still the stream.
+TEST(GrinderBotTest, LiftsAndStartsElsewhereWhenAPopupCoversItsRow) {
+    const float dt = 1.0f / 60;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        GrinderBot bot(seed);
+        // The popup comes up across the finger's row; the rest of the screen stays free.
+        Rect popup{};
+        bool covered = false;
+        int coveredAt = -1, liftedAt = -1, restartedAt = -1;
+        float restartY = 0;
+        for (int i = 0; i < 400 && restartedAt < 0; ++i) {
+            BotView v = Screen(dt);
+            if (covered) v.onInterface = [&](float x, float y) { return popup.Contains(x, y); };
+            for (auto& t : bot.Decide(v).touches) {
+                if (t.fingerId != 1) continue;
+                if (i == 59) popup = {0, t.y - 300, 1080, 600};
+                if (!covered) continue;
+                if (t.phase == TouchPhase::Ended && liftedAt < 0) liftedAt = i;
+                if (t.phase == TouchPhase::Began && liftedAt >= 0) restartedAt = i, restartY = t.y;
+            }
+            if (i == 59) covered = true, coveredAt = 60;
+        }
+        ASSERT_GE(liftedAt, coveredAt);
+        EXPECT_LE(liftedAt - coveredAt, static_cast<int>(GrinderBot::kRemeasureSeconds / dt) + 1);
+        ASSERT_GT(restartedAt, liftedAt);
+        EXPECT_FALSE(popup.Contains(540, restartY));
+    }
+}
+
 TEST(BotPlayerTest, SameSeedSameTouchesOtherSeedOthers) {
     for (std::string_view name : {"casual", "grinder"}) {
         SCOPED_TRACE(name);
