@@ -55,7 +55,8 @@ TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     EXPECT_LE(a.end.taps - a.start.taps, a.botStats.playTouches);
     EXPECT_GT(a.end.level, a.start.level);  // it bought levels with what it earned
     EXPECT_GT(a.botStats.levelPresses, 0);
-    EXPECT_GT(a.end.money + Decimal(1), Decimal(0));
+    EXPECT_GT(a.end.money, a.start.money);
+    EXPECT_GT(a.end.moneyPerTouch, a.start.moneyPerTouch);  // levels raise the tap income
     EXPECT_GE(a.end.viewers, a.start.viewers + 3);  // a viewer batch every 100 taps
     EXPECT_GE(a.end.fevers, a.start.fevers + 1);    // 300 taps fill the live gauge
     ASSERT_EQ(a.minutes.size(), 2u);
