@@ -1,5 +1,6 @@
 #include "app/Simulation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
