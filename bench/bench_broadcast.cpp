@@ -4,7 +4,8 @@
 // fever it sets off and the income label pulses. The root object, the interface root and the
 // screen are built as the main scene builds them, with the real resources and word table.
 // Figures: median and 99th percentile of one engine frame (with and without building the draw
-// list), for the in-memory store and for the SQLite store the game writes to.
+// list), for the in-memory store and for the SQLite store the game writes to; then the same
+// screen drawn in software at 540 x 960 (the window's size) with the real sprites and fonts.
 // Usage: bench_broadcast [frames]   (default 3600, one minute of play)
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,12 @@
 #include "platform/SystemLanguage.h"
 #include "platform/UIRoot.h"
 #include "platform/UITouchRouter.h"
+#include "platform/AssetSpriteCatalog.h"
+#include "platform/SpriteCatalog.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/sdl/SpriteLibrary.h"
 #include "platform/sqlite/SqlitePreferences.h"
 #include "shell/LanguageMGR.h"
 #include "shell/PopupManager.h"
@@ -53,10 +60,13 @@ double Percentile(std::vector<double> v, double p) {
 
 struct Result {
     double median = 0, p99 = 0, max = 0;
+    double drawMedian = 0, drawP99 = 0;
     int taps = 0, fevers = 0;
 };
 
-Result Run(platform::Preferences& store, int frames, bool drawing) {
+// With a canvas, each frame's draw list is also drawn on it (timed apart from the step).
+Result Run(platform::Preferences& store, int frames, bool drawing, platform::sdl::SoftwareCanvas* canvas = nullptr,
+           const platform::TextMetrics* textMetrics = nullptr) {
     GetRandomVar::Seed(7);
     platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
     platform::FixedFrameClock clock{1.0f / 60.0f};
@@ -68,7 +78,7 @@ Result Run(platform::Preferences& store, int frames, bool drawing) {
     platform::EngineServices services;
     services.clock = &clock;
     services.now = &now;
-    services.textMetrics = &metrics;
+    services.textMetrics = textMetrics ? textMetrics : &metrics;
     platform::Engine engine(services);
     engine.SetDrawingEnabled(drawing);
     WindowResources::Register(engine.prefabs());
@@ -96,7 +106,7 @@ Result Run(platform::Preferences& store, int frames, bool drawing) {
     UserData& user = *GameManager::Instance()->userData;
     const int tapsBefore = user.TotalTouchCount();
     const int feversBefore = user.FeverCount;
-    std::vector<double> us;
+    std::vector<double> us, drawUs;
     us.reserve(static_cast<size_t>(frames));
     for (int f = 0; f < frames; ++f) {
         // Keep the drink running for the whole measurement.
@@ -107,11 +117,20 @@ Result Run(platform::Preferences& store, int frames, bool drawing) {
         const auto t0 = Clock::now();
         engine.Step();
         us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        if (canvas) {
+            const auto d0 = Clock::now();
+            canvas->Draw(engine.drawList());
+            drawUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - d0).count());
+        }
     }
     Result r;
     r.median = Percentile(us, 0.5);
     r.p99 = Percentile(us, 0.99);
     r.max = *std::max_element(us.begin(), us.end());
+    if (!drawUs.empty()) {
+        r.drawMedian = Percentile(drawUs, 0.5);
+        r.drawP99 = Percentile(drawUs, 0.99);
+    }
     r.taps = user.TotalTouchCount() - tapsBefore;
     r.fevers = user.FeverCount - feversBefore;
     return r;
@@ -146,5 +165,23 @@ int main(int argc, char** argv) {
         Print("SQLite store, step only", Run(*store, frames, false), frames);
     }
     std::filesystem::remove_all(dir);
+
+    const std::filesystem::path assets = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
+    platform::AssetSpriteCatalog catalog(assets / "sprites");
+    platform::SpriteCatalog::SetShared(&catalog);
+    platform::sdl::FontLibrary fonts;
+    platform::sdl::SpriteLibrary sprites(assets);
+    platform::sdl::SoftwareCanvas canvas({540, 960}, sprites, fonts);
+    if (!canvas.Ok() || !fonts.Ready()) {
+        std::fprintf(stderr, "bench_broadcast: no canvas or no font, drawing not measured\n");
+        return 0;
+    }
+    platform::sdl::SdlTextMetrics textMetrics(fonts);
+    const int drawFrames = std::min(frames, 1200);
+    platform::MemoryPreferences store;
+    const Result r = Run(store, drawFrames, true, &canvas, &textMetrics);
+    std::printf("software drawing at 540 x 960       median %8.2f ms  p99 %8.2f ms   (%d frames, %d fevers)\n",
+                r.drawMedian / 1000.0, r.drawP99 / 1000.0, drawFrames, r.fevers);
+    platform::SpriteCatalog::SetShared(nullptr);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "broadcast/AlphaGroup.h"
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/ObjectItem.h"
 #include "broadcast/PressRelay.h"
@@ -381,9 +382,17 @@ void BuildBottom(GameObject& window, BroadcastWindow& w) {
 
 void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
     if (!front) {
+        // The glow is two bands at the top and bottom edges: a full-screen picture would cost
+        // a full-screen blend on every fever frame.
         GameObject* bg = Child(window, "FeverBG");
-        Sprite(*bg, "ui_bc_fever_glow", platform::kDesignWidth, platform::kDesignHeight, kFeverBg)->SetAlpha(0);
+        auto* glow = bg->AddComponent<AlphaGroup>();
+        UISprite* top = Sprite(*Child(*bg, "Top", 0, 750), "ui_bc_fever_glow_band", platform::kDesignWidth, 420, kFeverBg);
+        UISprite* bottom = Sprite(*Child(*bg, "Bottom", 0, -750), "ui_bc_fever_glow_band", platform::kDesignWidth, 420, kFeverBg);
+        bottom->flip = UISprite::Flip::Vertically;
+        glow->widgets = {top, bottom};
+        glow->SetAlpha(0);
         w.tweenAlphaFeverBg = bg->AddComponent<platform::TweenAlpha>();
+        w.tweenAlphaFeverBg->target = glow;
         w.tweenAlphaFeverBg->SetEnabled(false);
         GameObject* lights = Child(window, "FeverAnim");
         w.spriteFeverAnim = Sprite(*lights, "ui_bc_fever_lights", platform::kDesignWidth, platform::kDesignHeight, kFeverLights);
@@ -407,9 +416,22 @@ void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
         w.tweenScaleFeverNote.push_back(scale);
         w.tweenAlphaFeverNote.push_back(alpha);
     }
-    GameObject* frame = Child(window, "FeverFrame");
-    w.spriteFever = Sprite(*frame, "ui_bc_fever_frame", platform::kDesignWidth + 93, platform::kDesignHeight + 93, kFeverFrame);
+    // The frame overhangs the screen (left and bottom by 45, right and top by 48), drawn as its
+    // four edges; the design space is fixed, so this is where an anchor would put it.
+    GameObject* frame = Child(window, "FeverFrame", 1.5f, 1.5f);
+    w.objFeverFrame = frame;
+    auto* edges = frame->AddComponent<AlphaGroup>();
+    const float fw = platform::kDesignWidth + 93, fh = platform::kDesignHeight + 93;
+    UISprite* top = Sprite(*Child(*frame, "Top", 0, fh / 2 - 75), "ui_bc_fever_edge_h", fw, 150, kFeverFrame);
+    UISprite* bottom = Sprite(*Child(*frame, "Bottom", 0, -fh / 2 + 75), "ui_bc_fever_edge_h", fw, 150, kFeverFrame);
+    bottom->flip = UISprite::Flip::Vertically;
+    UISprite* left = Sprite(*Child(*frame, "Left", -fw / 2 + 75, 0), "ui_bc_fever_edge_v", 150, fh - 300, kFeverFrame);
+    UISprite* right = Sprite(*Child(*frame, "Right", fw / 2 - 75, 0), "ui_bc_fever_edge_v", 150, fh - 300, kFeverFrame);
+    right->flip = UISprite::Flip::Horizontally;
+    edges->widgets = {top, bottom, left, right};
+    w.spriteFever = top;
     w.tweenAlphaFever = frame->AddComponent<platform::TweenAlpha>();
+    w.tweenAlphaFever->target = edges;
     w.tweenAlphaFever->SetEnabled(false);
     w.tweenScaleFever = frame->AddComponent<platform::TweenScale>();
     w.tweenScaleFever->SetEnabled(false);

@@ -185,8 +185,9 @@ void BroadcastWindow::RemoveUpdateFuction(int32_t token) {
 void BroadcastWindow::SetUp() {
     setUp_ = true;
     GameManager* gm = GameManager::Instance();
-    // 1. The fever frame overhangs the screen; its animation covers it exactly.
-    if (spriteFever) platform::UIAnchor::StretchToScreen(spriteFever->gameObject(), -45, -45, 48, 48);
+    // 1. The fever animation covers the screen exactly; the frame, drawn as its edges, is laid
+    // out overhanging the fixed design space by the resource.
+    if (spriteFever && !objFeverFrame) platform::UIAnchor::StretchToScreen(spriteFever->gameObject(), -45, -45, 48, 48);
     if (spriteFeverAnim) platform::UIAnchor::StretchToScreen(spriteFeverAnim->gameObject(), 0, 0, 0, 0);
     // 2. Windows and popups open inside the screen.
     if (UIManager* ui = UIManager::Instance()) {
@@ -483,7 +484,7 @@ void BroadcastWindow::OnProcessProgressLive(int32_t _delta) {
 void BroadcastWindow::StartFever() {
     GameManager& gm = GM();
     UserData& user = *gm.userData;
-    if (spriteFever) spriteFever->gameObject().SetActive(true);
+    if (platform::GameObject* frame = FeverFrame()) frame->SetActive(true);
     if (progressLive) progressLive->SetValue(1);
     if (labelLive) labelLive->SetColor(kWhite);
 
@@ -561,7 +562,7 @@ void BroadcastWindow::FeverCountdown(float dt) {
 
 void BroadcastWindow::EndFever(bool lowerBonus) {
     UserData& user = User();
-    if (spriteFever) spriteFever->gameObject().SetActive(false);
+    if (platform::GameObject* frame = FeverFrame()) frame->SetActive(false);
     progressLiveCur = 0;
     if (progressLive) progressLive->SetValue(0);
     if (labelLive) labelLive->SetColor(kGrey);
@@ -588,6 +589,11 @@ void BroadcastWindow::EndFever(bool lowerBonus) {
     Audience().OnOffEmotion(Emotions::Smile1, false);
     Audience().End_PetAnimationLoop();
     Audience().DeActiveFeverTime();
+}
+
+platform::GameObject* BroadcastWindow::FeverFrame() const {
+    if (objFeverFrame) return objFeverFrame;
+    return spriteFever ? &spriteFever->gameObject() : nullptr;
 }
 
 void BroadcastWindow::ApplyMoneyPerTouchForFever() {

@@ -125,6 +125,7 @@ public:
     platform::UILabel* labelLive = nullptr;
     platform::UIProgressBar* progressLive = nullptr;
     platform::UISprite* spriteFever = nullptr;
+    platform::GameObject* objFeverFrame = nullptr;  // the frame's object (spriteFever is one edge)
     platform::UISprite* spriteFeverAnim = nullptr;
     platform::TweenAlpha* tweenAlphaFever = nullptr;
     platform::TweenScale* tweenScaleFever = nullptr;
@@ -276,6 +277,7 @@ private:
     void StartFever();
     // The fever's end; lowerBonus false after a cloud load (the loader zeroes the sums).
     void EndFever(bool lowerBonus);
+    platform::GameObject* FeverFrame() const;
     void UseSnack(int32_t slot);
     void AutoTouch();
     void SpawnTapVisuals(platform::Vector3 localOnGet);

@@ -105,7 +105,7 @@ TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
     EXPECT_EQ(W()->feverMoney, Decimal(0));
     EXPECT_EQ(User().addMoneyPerTouch, Decimal(0));
     EXPECT_EQ(W()->progressLiveCur, 0);
-    EXPECT_FALSE(W()->spriteFever->gameObject().activeSelf());
+    EXPECT_FALSE(W()->spriteFever->gameObject().activeInHierarchy());
     Frames(2);
     for (auto* note : W()->spriteFeverNote) EXPECT_EQ(note->alpha(), 0);
 }
