@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "broadcast/BroadcastAudienceHooks.h"
+#include "broadcast/MissionRows.h"
 #include "broadcast/ObjectItem.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/StartRewards.h"
@@ -100,6 +101,14 @@ void SetDot(platform::UISprite* dot, bool lit) {
 }
 
 bool DotLit(const platform::UISprite* dot) { return dot && dot->alpha() > 0; }
+
+// The mission window's rows when it is the popup on show and has more than minRows rows.
+MissionRows* ShownMissionRows(int32_t minRows) {
+    const PopupManager* popups = PopupManager::Instance();
+    if (!popups || popups->nPopupType != POPUP::Mission || !popups->uwPopup) return nullptr;
+    auto* rows = dynamic_cast<MissionRows*>(popups->uwPopup);
+    return rows && rows->RowCount() > minRows ? rows : nullptr;
+}
 
 }  // namespace
 
@@ -367,7 +376,13 @@ void BroadcastWindow::PerSecondTick(float dt) {
     UserData& user = User();
     user.Money(user.Money() + user.MoneyPerSecond());
     UpdateUIMoney();
-    user.OnProgressMissionForDelta(MISSION::PlayTime, 1);
+    // With the mission window open the second counts on its play-time row (the main mission
+    // does not advance meanwhile).
+    if (MissionRows* rows = ShownMissionRows(6)) {
+        rows->SetRowProgress(6, 1);
+    } else {
+        user.OnProgressMissionForDelta(MISSION::PlayTime, 1);
+    }
 }
 
 void BroadcastWindow::OnProcessProgressViewer(int32_t _delta) {
@@ -458,7 +473,11 @@ void BroadcastWindow::TouchScreen() {
     Sound(ToInt(E::S_UI_EFF_TOUCH_1) + GetRandomVar::Range(0, 4));
     user.Money(user.Money() + user.MoneyPerTouch());
     user.TotalTouchCount(user.TotalTouchCount() + 1);
-    user.OnProgressMissionForDelta(MISSION::TouchCount, 1);
+    if (MissionRows* rows = ShownMissionRows(1)) {
+        rows->SetRowProgress(0, 1);
+    } else {
+        user.OnProgressMissionForDelta(MISSION::TouchCount, 1);
+    }
     if (user.TutorialStep == 0 && tweenAlphaFeverBg && tweenAlphaFeverBg->isPlaying()) {
         if (ScreenTouchWindow::Instance) ScreenTouchWindow::Instance->CloseUI();
         tweenAlphaFeverBg->from = spriteFever ? spriteFever->alpha() : 1;

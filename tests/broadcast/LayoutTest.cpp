@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "BroadcastFixture.h"
+#include <array>
+
+#include "broadcast/MissionRows.h"
 #include "broadcast/ObjectItem.h"
+#include "broadcast/ScreenTouchWindow.h"
 #include "core/DataTable.h"
 #include "platform/TweenPosition.h"
 #include "platform/UILabel.h"
@@ -122,6 +126,90 @@ TEST_F(LayoutTest, ACloudLoadEndsFeverAndSnacksAndRedrawsTheCounters) {
     EXPECT_NE(W()->labelMoney->text().find("123"), std::string::npos);
     Frames(2);
     EXPECT_EQ(User().MoneyPerSecond(), User().Get_MoneyPerSecond());
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in mission window: counts what reaches its rows.
+class FakeMissionWindow : public UI_Window, public MissionRows {
+public:
+    std::string_view WindowName() const override { return "Mission"; }
+    int32_t RowCount() const override { return rows; }
+    void SetRowProgress(int32_t row, int32_t delta) override { progress[static_cast<size_t>(row)] += delta; }
+    int32_t rows = 7;
+    std::array<int32_t, 8> progress{};
+};
+
+// Counts what reaches the mission rules.
+class CountingMissions : public MissionHooks {
+public:
+    void OnProgressMissionForDelta(UserData&, MISSION kind, int32_t delta) override {
+        counts[static_cast<size_t>(ToInt(kind))] += delta;
+    }
+    std::array<int32_t, 18> counts{};
+};
+
+class MissionCountTest : public BroadcastFixture {};
+
+TEST_F(MissionCountTest, WithTheMissionWindowOpenTapsAndSecondsCountOnItsRows) {
+    extraResources.push_back({"Mission", [](platform::GameObject& root) { root.AddComponent<FakeMissionWindow>(); }});
+    StartGame();
+    CountingMissions missions;
+    GM().missions = &missions;
+    W()->MoneyPerSecondtime = 1;
+    Seconds(2);
+    TapStream();
+    EXPECT_EQ(missions.counts[ToInt(MISSION::PlayTime)], 2);
+    EXPECT_EQ(missions.counts[ToInt(MISSION::TouchCount)], 1);
+
+    PopupManager::Instance()->Show(POPUP::Mission);
+    auto* window = dynamic_cast<FakeMissionWindow*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(window, nullptr);
+    W()->MoneyPerSecondtime = 1;
+    Seconds(3);
+    W()->TouchScreen();
+    EXPECT_EQ(window->progress[6], 3);
+    EXPECT_EQ(window->progress[0], 1);
+    EXPECT_EQ(missions.counts[ToInt(MISSION::PlayTime)], 2) << "the main mission does not advance meanwhile";
+    EXPECT_EQ(missions.counts[ToInt(MISSION::TouchCount)], 1);
+
+    window->rows = 6;  // too few rows: the seconds go to the rules again
+    W()->MoneyPerSecondtime = 1;
+    Seconds(1);
+    EXPECT_EQ(missions.counts[ToInt(MISSION::PlayTime)], 3);
+    GM().missions = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class TouchPromptTest : public BroadcastFixture {};
+
+TEST_F(TouchPromptTest, TheFeverPromptPopsNotesAndTheTutorialsFirstTapClosesIt) {
+    StartGame();
+    ScreenTouchWindow::OpenWindowForFever();
+    ScreenTouchWindow* prompt = ScreenTouchWindow::Instance;
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_EQ(prompt->labelTouchNote.size(), 10u);
+    EXPECT_FALSE(prompt->labelScreenTouch->gameObject().activeSelf());
+    Seconds(0.5f);
+    int shown = 0;
+    for (auto* note : prompt->labelTouchNote) shown += note->alpha() > 0;
+    EXPECT_GE(shown, 2) << "a note every 0.15 s";
+
+    // The tutorial's first fever: the background is fading in and out when the first tap comes.
+    ASSERT_EQ(User().TutorialStep, 0);
+    W()->tweenAlphaFeverBg->style = platform::TweenStyle::PingPong;
+    W()->tweenAlphaFeverBg->ResetToBeginning();
+    W()->tweenAlphaFeverBg->PlayForward();
+    W()->TouchScreen();
+    Frames(1);
+    EXPECT_EQ(ScreenTouchWindow::Instance, nullptr);
+    Seconds(0.6f);
+    EXPECT_FALSE(W()->tweenAlphaFeverBg->isPlaying()) << "faded out once";
 }
 
 }  // namespace
