@@ -156,8 +156,8 @@ TEST_F(SimulationSessionTest, CasualOpensTheSnackMenuAndUsesEverySnackItHas) {
     EXPECT_EQ(User().ShopItems[3], 0);
     EXPECT_EQ(User().ShopItems[0], 2);  // lucky boxes are not its business
     EXPECT_EQ(User().useItemCount, 3);
-    // The energy drink's 60 s of automatic taps at 20 a second dwarf four taps a second.
-    EXPECT_GT(r.minutes.back().taps, 60 * 20);
+    // The energy drink's 60 s of automatic taps at 20 a second, on top of the finger's.
+    EXPECT_GT(sim->Sample().taps, 60 * 20);
 }
 
 TEST_F(SimulationSessionTest, CasualClosesTheComebackRewardAndKeepsPlaying) {
