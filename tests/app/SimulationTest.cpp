@@ -57,8 +57,8 @@ TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     EXPECT_GT(a.botStats.levelPresses, 0);
     EXPECT_GT(a.end.money, a.start.money);
     EXPECT_GT(a.end.moneyPerTouch, a.start.moneyPerTouch);  // levels raise the tap income
-    EXPECT_GE(a.end.viewers, a.start.viewers + 3);  // a viewer batch every 100 taps
-    EXPECT_GE(a.end.fevers, a.start.fevers + 1);    // 300 taps fill the live gauge
+    EXPECT_GE(a.end.viewers, a.start.viewers + 3);          // a viewer batch every 100 taps
+    EXPECT_GE(a.end.fevers, a.start.fevers + 1);            // 300 taps fill the live gauge
     ASSERT_EQ(a.minutes.size(), 2u);
     EXPECT_NEAR(a.minutes[0].second, a.start.second + 60, 1e-3);
     EXPECT_NEAR(a.minutes[1].second, a.start.second + 120, 1e-3);
@@ -83,6 +83,27 @@ TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     EXPECT_EQ(b.end.taps, b.start.taps);
     EXPECT_EQ(b.end.level, b.start.level);
     EXPECT_GE(b.end.money, b.start.money + b.start.moneyPerSecond * Decimal(29));
+}
+
+// Play skips building draw lists for speed; that must not change what happens. With the same
+// seed two runs end alike, drawn or not.
+TEST(SimulationRun, SameSeedSameOutcomeWithOrWithoutDrawing) {
+    TempDir unused;
+    auto run = [&](bool draw) {
+        SimulationConfig c = Config(unused, "casual", 60);
+        c.inMemory = true;
+        c.drawDuringPlay = draw;
+        return RunSimulation(c);
+    };
+    SimulationOutcome plain = run(false), drawn = run(true);
+    ASSERT_EQ(plain.exitCode, 0) << plain.error;
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.error;
+    EXPECT_EQ(plain.report.end.money, drawn.report.end.money);
+    EXPECT_EQ(plain.report.end.taps, drawn.report.end.taps);
+    EXPECT_EQ(plain.report.end.level, drawn.report.end.level);
+    EXPECT_EQ(plain.report.end.fevers, drawn.report.end.fevers);
+    EXPECT_EQ(plain.report.botStats.levelPresses, drawn.report.botStats.levelPresses);
+    EXPECT_GT(plain.report.end.taps, 200);
 }
 
 TEST(SimulationRun, GrinderPlaysInDragModeAndOutpacesCasual) {
