@@ -151,7 +151,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         return out;
     }
 
-    SimulatedNow now(platform::SystemNowSource().LocalNow());
+    SimulatedNow now(config.start.value_or(platform::SystemNowSource().LocalNow()));
     std::unique_ptr<platform::Preferences> store;
     std::unique_ptr<platform::LocalNotifications> notifications;
     if (!config.inMemory) {

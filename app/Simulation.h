@@ -24,6 +24,8 @@ struct SimulationConfig {
     float dt = 1.0f / 60.0f;
     std::optional<uint32_t> seed;
     std::optional<std::string> locale;
+    // The moment play starts at, as the game's clock shows it; none: the machine's time now.
+    std::optional<DateTime> start;
     // Where the saved data lives: this folder, else the game's usual one (as a real run
     // chooses it). inMemory keeps it in memory instead, so nothing carries over.
     std::optional<std::string> dataDir;

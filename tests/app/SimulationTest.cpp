@@ -26,6 +26,7 @@ SimulationConfig Config(const TempDir& dir, const char* bot, double seconds) {
     c.bot = bot;
     c.seed = 3;
     c.locale = "en_US.UTF-8";
+    c.start = DateTime::FromCivil(2026, 3, 14, 9, 30, 0);
     c.dataDir = dir.Path().string();
     c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
     return c;
