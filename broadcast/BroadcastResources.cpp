@@ -233,7 +233,9 @@ void BuildItemMenu(GameObject& right, BroadcastWindow& w) {
     w.tweenPosItems->SetEnabled(false);
     w.btnItems = Button(*menu, "Open", "ui_bc_items_btn", 0, 0, 104, 104, OnWindow(&BroadcastWindow::OnProcessOpenItems));
     GameObject* group = Child(*menu, "Items");
-    Sprite(*group, "ui_bc_tray", 560, 132, kPlate)->transform().localPosition = {235, 0, 0};
+    GameObject* tray = Child(*group, "Tray", 235, 0);
+    Sprite(*tray, "ui_bc_tray", 560, 132, kPlate);
+    Collider(*tray, 560, 132, kPlate);
     Button(*group, "Close", "ui_bc_fold", 0, 0, 90, 104, OnWindow(&BroadcastWindow::OnProcessCloseItems));
     static constexpr const char* kItems[] = {"ui_item_0", "ui_item_1", "ui_item_2", "ui_item_3"};
     static constexpr void (BroadcastWindow::*kUse[])() = {&BroadcastWindow::OnClickLuckyBox,
@@ -264,7 +266,9 @@ void BuildCameraMenu(GameObject& right, BroadcastWindow& w) {
     w.btnCameras = Button(*menu, "Open", "ui_bc_items_btn", 0, 0, 104, 104, OnWindow(&BroadcastWindow::OnProcessOpenCameras));
     w.spriteCameraCur = Sprite(*Child(*w.btnCameras, "Current"), "ui_camera_1", 70, 70, kText);
     GameObject* group = Child(*menu, "Cameras");
-    Sprite(*group, "ui_bc_tray", 560, 132, kPlate)->transform().localPosition = {235, 0, 0};
+    GameObject* tray = Child(*group, "Tray", 235, 0);
+    Sprite(*tray, "ui_bc_tray", 560, 132, kPlate);
+    Collider(*tray, 560, 132, kPlate);
     Button(*group, "Close", "ui_bc_fold", 0, 0, 90, 104, OnWindow(&BroadcastWindow::OnProcessCloseCameras));
     static constexpr const char* kCams[] = {"ui_camera_0", "ui_camera_1", "ui_camera_2", "ui_camera_3"};
     static constexpr void (BroadcastWindow::*kChoose[])() = {

@@ -75,6 +75,17 @@ TEST_F(LayoutTest, TheItemMenuFoldsOutAndBack) {
     EXPECT_EQ(W()->tweenPosItems->transform().localPosition, platform::Vector3(-510, -180, 0));
     EXPECT_FALSE(W()->btnItems->activeSelf());
     EXPECT_TRUE(W()->spriteItems[0]->gameObject().activeInHierarchy());
+    // Every item button is on the screen and takes a touch at its middle.
+    for (platform::UISprite* item : W()->spriteItems) {
+        const platform::DesignPoint p = Where(item->gameObject());
+        EXPECT_GT(p.x, 0);
+        EXPECT_LT(p.x, platform::kDesignWidth);
+        EXPECT_EQ(platform::HitTest(*engine, p.x, p.y, platform::Layers::Mask(platform::Layers::UI)).object,
+                  &item->gameObject());
+    }
+    User().ShopItems[2] = 1;
+    TapObject(W()->spriteItems[2]->gameObject());
+    EXPECT_GT(W()->itemsActiveTime[2], 0) << "a touch on the kimbab uses it";
     W()->OnProcessCloseItems();
     Seconds(0.2f);
     EXPECT_EQ(W()->tweenPosItems->transform().localPosition, platform::Vector3(-58, -180, 0));
