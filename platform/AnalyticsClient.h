@@ -1,11 +1,13 @@
 #pragma once
 // The analytics client as the game uses it: a readiness check that completes later, and named
 // events with at most one integer parameter. RecordingAnalyticsClient keeps what was logged
-// (tests, the debug log); it is ready at once.
+// (tests, the debug log); it is ready at once and keeps only the newest events, so a long
+// session does not grow without bound.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -27,14 +29,23 @@ struct AnalyticsEvent {
 
 class RecordingAnalyticsClient final : public AnalyticsClient {
 public:
+    explicit RecordingAnalyticsClient(std::size_t capacity = 1000) : capacity_(capacity) {}
     void CheckAndFixDependencies(std::function<void(bool)> done) override {
         if (done) done(true);
     }
-    void LogEvent(const std::string& name) override { events.push_back({name, {}, 0}); }
+    void LogEvent(const std::string& name) override { Add({name, {}, 0}); }
     void LogEvent(const std::string& name, const std::string& parameter, int32_t value) override {
-        events.push_back({name, parameter, value});
+        Add({name, parameter, value});
     }
-    std::vector<AnalyticsEvent> events;
+    // Oldest first.
+    std::deque<AnalyticsEvent> events;
+
+private:
+    void Add(AnalyticsEvent e) {
+        events.push_back(std::move(e));
+        while (events.size() > capacity_) events.pop_front();
+    }
+    std::size_t capacity_;
 };
 
 }  // namespace platform
