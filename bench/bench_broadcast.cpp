@@ -21,17 +21,17 @@
 #include "core/GameManager.h"
 #include "core/GetRandomVar.h"
 #include "core/UserData.h"
+#include "platform/AssetSpriteCatalog.h"
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessTextMetrics.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
+#include "platform/SpriteCatalog.h"
 #include "platform/SystemLanguage.h"
 #include "platform/UIRoot.h"
 #include "platform/UITouchRouter.h"
-#include "platform/AssetSpriteCatalog.h"
-#include "platform/SpriteCatalog.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/SoftwareCanvas.h"
@@ -65,7 +65,8 @@ struct Result {
 };
 
 // With a canvas, each frame's draw list is also drawn on it (timed apart from the step).
-Result Run(platform::Preferences& store, int frames, bool drawing, platform::sdl::SoftwareCanvas* canvas = nullptr,
+Result Run(platform::Preferences& store, int frames, bool drawing,
+           platform::sdl::SoftwareCanvas* canvas = nullptr,
            const platform::TextMetrics* textMetrics = nullptr) {
     GetRandomVar::Seed(7);
     platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
@@ -137,8 +138,8 @@ Result Run(platform::Preferences& store, int frames, bool drawing, platform::sdl
 }
 
 void Print(const char* name, const Result& r, int frames) {
-    std::printf("%-34s median %8.1f us   p99 %8.1f us   max %8.1f us   %d taps in %d frames, %d fevers\n", name,
-                r.median, r.p99, r.max, r.taps, frames, r.fevers);
+    std::printf("%-34s median %8.1f us   p99 %8.1f us   max %8.1f us   %d taps in %d frames, %d fevers\n",
+                name, r.median, r.p99, r.max, r.taps, frames, r.fevers);
 }
 
 }  // namespace
@@ -180,8 +181,9 @@ int main(int argc, char** argv) {
     const int drawFrames = std::min(frames, 1200);
     platform::MemoryPreferences store;
     const Result r = Run(store, drawFrames, true, &canvas, &textMetrics);
-    std::printf("software drawing at 540 x 960       median %8.2f ms  p99 %8.2f ms   (%d frames, %d fevers)\n",
-                r.drawMedian / 1000.0, r.drawP99 / 1000.0, drawFrames, r.fevers);
+    std::printf(
+        "software drawing at 540 x 960       median %8.2f ms  p99 %8.2f ms   (%d frames, %d fevers)\n",
+        r.drawMedian / 1000.0, r.drawP99 / 1000.0, drawFrames, r.fevers);
     platform::SpriteCatalog::SetShared(nullptr);
     return 0;
 }

@@ -89,8 +89,8 @@ void Collider(GameObject& o, float w, float h, int depth = kButton) {
 }
 
 // A touchable sprite that runs fn on a click.
-GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y, float w, float h,
-                   std::function<void()> fn) {
+GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y, float w,
+                   float h, std::function<void()> fn) {
     GameObject* b = Child(parent, name, x, y);
     Sprite(*b, sprite, w, h, kButton);
     Collider(*b, w, h);
@@ -180,7 +180,8 @@ void BuildTopBar(GameObject& top, BroadcastWindow& w) {
 
     GameObject* option = Child(top, "OptionGroup");
     w.tweenPosTopContents.push_back(SlideIn(*option, {462, 1168, 0}, {462, 868, 0}));
-    w.objOption = Button(*option, "Option", "ui_bc_option", 0, 0, 104, 104, OnWindow(&BroadcastWindow::OnClickOption));
+    w.objOption =
+        Button(*option, "Option", "ui_bc_option", 0, 0, 104, 104, OnWindow(&BroadcastWindow::OnClickOption));
 
     GameObject* second = Child(top, "SecondRow");
     w.tweenPosTopContents.push_back(SlideIn(*second, {0, 1052, 0}, {0, 752, 0}));
@@ -231,19 +232,20 @@ void BuildItemMenu(GameObject& right, BroadcastWindow& w) {
     w.tweenPosItems->to = {-58, -180, 0};
     w.tweenPosItems->method = platform::TweenMethod::EaseOut;
     w.tweenPosItems->SetEnabled(false);
-    w.btnItems = Button(*menu, "Open", "ui_bc_items_btn", 0, 0, 104, 104, OnWindow(&BroadcastWindow::OnProcessOpenItems));
+    w.btnItems = Button(*menu, "Open", "ui_bc_items_btn", 0, 0, 104, 104,
+                        OnWindow(&BroadcastWindow::OnProcessOpenItems));
     GameObject* group = Child(*menu, "Items");
     GameObject* tray = Child(*group, "Tray", 235, 0);
     Sprite(*tray, "ui_bc_tray", 560, 132, kPlate);
     Collider(*tray, 560, 132, kPlate);
     Button(*group, "Close", "ui_bc_fold", 0, 0, 90, 104, OnWindow(&BroadcastWindow::OnProcessCloseItems));
     static constexpr const char* kItems[] = {"ui_item_0", "ui_item_1", "ui_item_2", "ui_item_3"};
-    static constexpr void (BroadcastWindow::*kUse[])() = {&BroadcastWindow::OnClickLuckyBox,
-                                                          &BroadcastWindow::OnClickDrink,
-                                                          &BroadcastWindow::OnClickKimbab,
-                                                          &BroadcastWindow::OnClickEnergyDrink};
+    static constexpr void (BroadcastWindow::*kUse[])() = {
+        &BroadcastWindow::OnClickLuckyBox, &BroadcastWindow::OnClickDrink, &BroadcastWindow::OnClickKimbab,
+        &BroadcastWindow::OnClickEnergyDrink};
     for (int i = 0; i < 4; ++i) {
-        GameObject* b = Button(*group, "Item", kItems[i], 115.0f + 112.0f * i, 8, 100, 100, OnWindow(kUse[i]));
+        GameObject* b =
+            Button(*group, "Item", kItems[i], 115.0f + 112.0f * i, 8, 100, 100, OnWindow(kUse[i]));
         w.spriteItems.push_back(b->GetComponent<UISprite>());
         w.labelItems.push_back(Outlined(Label(*Child(*b, "Count", 0, -46), 24, true, kWhite, kText)));
         if (i > 0) {
@@ -263,7 +265,8 @@ void BuildCameraMenu(GameObject& right, BroadcastWindow& w) {
     w.tweenPosCameras->to = {-58, -315, 0};
     w.tweenPosCameras->method = platform::TweenMethod::EaseOut;
     w.tweenPosCameras->SetEnabled(false);
-    w.btnCameras = Button(*menu, "Open", "ui_bc_items_btn", 0, 0, 104, 104, OnWindow(&BroadcastWindow::OnProcessOpenCameras));
+    w.btnCameras = Button(*menu, "Open", "ui_bc_items_btn", 0, 0, 104, 104,
+                          OnWindow(&BroadcastWindow::OnProcessOpenCameras));
     w.spriteCameraCur = Sprite(*Child(*w.btnCameras, "Current"), "ui_camera_1", 70, 70, kText);
     GameObject* group = Child(*menu, "Cameras");
     GameObject* tray = Child(*group, "Tray", 235, 0);
@@ -272,10 +275,11 @@ void BuildCameraMenu(GameObject& right, BroadcastWindow& w) {
     Button(*group, "Close", "ui_bc_fold", 0, 0, 90, 104, OnWindow(&BroadcastWindow::OnProcessCloseCameras));
     static constexpr const char* kCams[] = {"ui_camera_0", "ui_camera_1", "ui_camera_2", "ui_camera_3"};
     static constexpr void (BroadcastWindow::*kChoose[])() = {
-        &BroadcastWindow::OnClickCameraCloseUp, &BroadcastWindow::OnClickCameraBasic, &BroadcastWindow::OnClickCamera1,
-        &BroadcastWindow::OnClickCamera2};
+        &BroadcastWindow::OnClickCameraCloseUp, &BroadcastWindow::OnClickCameraBasic,
+        &BroadcastWindow::OnClickCamera1, &BroadcastWindow::OnClickCamera2};
     for (int i = 0; i < 4; ++i) {
-        GameObject* b = Button(*group, "Camera", kCams[i], 115.0f + 112.0f * i, 0, 100, 100, OnWindow(kChoose[i]));
+        GameObject* b =
+            Button(*group, "Camera", kCams[i], 115.0f + 112.0f * i, 0, 100, 100, OnWindow(kChoose[i]));
         w.spriteCameras.push_back(b->GetComponent<UISprite>());
     }
     group->SetActive(false);
@@ -285,8 +289,8 @@ void BuildRight(GameObject& right, BroadcastWindow& w) {
     GameObject* column = Child(right, "Menus");
     w.tweenPosRightContents.push_back(SlideIn(*column, {300, 0, 0}, {0, 0, 0}));
     UILabel* label = nullptr;
-    GameObject* mission =
-        MenuButton(*column, "Mission", -78, 650, "ui_bc_menu_mission", OnWindow(&BroadcastWindow::OnClickMission), &label);
+    GameObject* mission = MenuButton(*column, "Mission", -78, 650, "ui_bc_menu_mission",
+                                     OnWindow(&BroadcastWindow::OnClickMission), &label);
     w.labelLocalization[6] = label;
     w.spriteAlram[4] = Dot(*mission, 48, 48);
     w.tweenScaleMission = mission->AddComponent<platform::TweenScale>();
@@ -294,19 +298,21 @@ void BuildRight(GameObject& right, BroadcastWindow& w) {
     w.tweenScaleMission->to = {1.12f, 1.12f, 1};
     w.tweenScaleMission->style = platform::TweenStyle::PingPong;
     w.tweenScaleMission->SetEnabled(false);
-    GameObject* hobby =
-        MenuButton(*column, "Hobby", -78, 520, "ui_bc_menu_hobby", OnWindow(&BroadcastWindow::OnClickHobby), &label);
+    GameObject* hobby = MenuButton(*column, "Hobby", -78, 520, "ui_bc_menu_hobby",
+                                   OnWindow(&BroadcastWindow::OnClickHobby), &label);
     w.labelLocalization[5] = label;
     w.spriteAlram[5] = Dot(*hobby, 48, 48);
     MenuButton(*column, "Shop", -78, 390, "ui_bc_menu_shop", OnWindow(&BroadcastWindow::OnClickShop), &label);
     w.labelLocalization[4] = label;
-    MenuButton(*column, "Package", -78, 260, "ui_bc_menu_package", OnWindow(&BroadcastWindow::OnClickPackage), &label);
+    MenuButton(*column, "Package", -78, 260, "ui_bc_menu_package", OnWindow(&BroadcastWindow::OnClickPackage),
+               &label);
     w.labelLocalization[3] = label;
-    GameObject* upload =
-        MenuButton(*column, "Upload", -78, 130, "ui_bc_menu_upload", OnWindow(&BroadcastWindow::OnClickUpload), &label);
+    GameObject* upload = MenuButton(*column, "Upload", -78, 130, "ui_bc_menu_upload",
+                                    OnWindow(&BroadcastWindow::OnClickUpload), &label);
     w.labelUpload = label;
     w.spriteAlram[7] = Dot(*upload, 48, 48);
-    MenuButton(*column, "Update", -78, 0, "ui_bc_menu_update", OnWindow(&BroadcastWindow::OnClickPromotion), &label);
+    MenuButton(*column, "Update", -78, 0, "ui_bc_menu_update", OnWindow(&BroadcastWindow::OnClickPromotion),
+               &label);
     w.labelLocalization[10] = label;
 
     BuildItemMenu(right, w);
@@ -314,7 +320,8 @@ void BuildRight(GameObject& right, BroadcastWindow& w) {
 
     GameObject* ads = Child(right, "LuckyAds");
     w.tweenPosRightContents.push_back(SlideIn(*ads, {300, -460, 0}, {-78, -460, 0}));
-    GameObject* adsButton = Button(*ads, "Button", "ui_lobby_adsbox_0", 0, 0, 124, 124, OnWindow(&BroadcastWindow::OnClickLuckyAds));
+    GameObject* adsButton = Button(*ads, "Button", "ui_lobby_adsbox_0", 0, 0, 124, 124,
+                                   OnWindow(&BroadcastWindow::OnClickLuckyAds));
     w.spriteLuckyAds = adsButton->GetComponent<UISprite>();
     w.labelLuckyAds = Outlined(Label(*Child(*ads, "Time", 0, -72), 28, true, kWhite, kText));
     w.labelLuckyAds->gameObject().SetActive(false);
@@ -329,7 +336,8 @@ void BuildBottom(GameObject& window, BroadcastWindow& w) {
     w.objBottomRightAnchor = &right->transform();
 
     UILabel* label = nullptr;
-    auto menu = [&](const char* name, const char* sprite, void (BroadcastWindow::*fn)(), size_t word, int dot) {
+    auto menu = [&](const char* name, const char* sprite, void (BroadcastWindow::*fn)(), size_t word,
+                    int dot) {
         GameObject* e = Child(*right, name);
         GameObject* b = Button(*e, "Button", sprite, 0, 0, 240, 92, OnWindow(fn));
         label = Outlined(Label(*Child(*b, "Label", 0, 2), 34, true, kWhite, kText));
@@ -390,8 +398,10 @@ void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
         // a full-screen blend on every fever frame.
         GameObject* bg = Child(window, "FeverBG");
         auto* glow = bg->AddComponent<AlphaGroup>();
-        UISprite* top = Sprite(*Child(*bg, "Top", 0, 750), "ui_bc_fever_glow_band", platform::kDesignWidth, 420, kFeverBg);
-        UISprite* bottom = Sprite(*Child(*bg, "Bottom", 0, -750), "ui_bc_fever_glow_band", platform::kDesignWidth, 420, kFeverBg);
+        UISprite* top = Sprite(*Child(*bg, "Top", 0, 750), "ui_bc_fever_glow_band", platform::kDesignWidth,
+                               420, kFeverBg);
+        UISprite* bottom = Sprite(*Child(*bg, "Bottom", 0, -750), "ui_bc_fever_glow_band",
+                                  platform::kDesignWidth, 420, kFeverBg);
         bottom->flip = UISprite::Flip::Vertically;
         glow->widgets = {top, bottom};
         glow->SetAlpha(0);
@@ -399,7 +409,8 @@ void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
         w.tweenAlphaFeverBg->target = glow;
         w.tweenAlphaFeverBg->SetEnabled(false);
         GameObject* lights = Child(window, "FeverAnim");
-        w.spriteFeverAnim = Sprite(*lights, "ui_bc_fever_lights", platform::kDesignWidth, platform::kDesignHeight, kFeverLights);
+        w.spriteFeverAnim = Sprite(*lights, "ui_bc_fever_lights", platform::kDesignWidth,
+                                   platform::kDesignHeight, kFeverLights);
         w.spriteAnimFever = w.spriteFeverAnim;
         lights->SetActive(false);
         return;
@@ -427,10 +438,13 @@ void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
     auto* edges = frame->AddComponent<AlphaGroup>();
     const float fw = platform::kDesignWidth + 93, fh = platform::kDesignHeight + 93;
     UISprite* top = Sprite(*Child(*frame, "Top", 0, fh / 2 - 75), "ui_bc_fever_edge_h", fw, 150, kFeverFrame);
-    UISprite* bottom = Sprite(*Child(*frame, "Bottom", 0, -fh / 2 + 75), "ui_bc_fever_edge_h", fw, 150, kFeverFrame);
+    UISprite* bottom =
+        Sprite(*Child(*frame, "Bottom", 0, -fh / 2 + 75), "ui_bc_fever_edge_h", fw, 150, kFeverFrame);
     bottom->flip = UISprite::Flip::Vertically;
-    UISprite* left = Sprite(*Child(*frame, "Left", -fw / 2 + 75, 0), "ui_bc_fever_edge_v", 150, fh - 300, kFeverFrame);
-    UISprite* right = Sprite(*Child(*frame, "Right", fw / 2 - 75, 0), "ui_bc_fever_edge_v", 150, fh - 300, kFeverFrame);
+    UISprite* left =
+        Sprite(*Child(*frame, "Left", -fw / 2 + 75, 0), "ui_bc_fever_edge_v", 150, fh - 300, kFeverFrame);
+    UISprite* right =
+        Sprite(*Child(*frame, "Right", fw / 2 - 75, 0), "ui_bc_fever_edge_v", 150, fh - 300, kFeverFrame);
     right->flip = UISprite::Flip::Horizontally;
     edges->widgets = {top, bottom, left, right};
     w.spriteFever = top;
@@ -557,8 +571,10 @@ void BuildScreenTouchWindow(GameObject& root) {
 void BroadcastResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("BroadcastWindow", BuildBroadcastWindow);
     prefabs.Register("TouchMoney", BuildTouchMoney);
-    prefabs.Register("TouchEffectNormal", [](GameObject& root) { BuildTouchEffect(root, "ui_bc_touch_normal", 150); });
-    prefabs.Register("TouchEffectFever", [](GameObject& root) { BuildTouchEffect(root, "ui_bc_touch_fever", 190); });
+    prefabs.Register("TouchEffectNormal",
+                     [](GameObject& root) { BuildTouchEffect(root, "ui_bc_touch_normal", 150); });
+    prefabs.Register("TouchEffectFever",
+                     [](GameObject& root) { BuildTouchEffect(root, "ui_bc_touch_fever", 190); });
     prefabs.Register("ObjectItem", BuildObjectItem);
     prefabs.Register("ScreenTouchWindow", BuildScreenTouchWindow);
 }

@@ -64,8 +64,12 @@ void Sound(int32_t id) {
     if (SoundManager* s = SoundManager::Instance()) s->AddSound_Effect(id, false);
 }
 
-GameManager& GM() { return *GameManager::Instance(); }
-UserData& User() { return *GM().userData; }
+GameManager& GM() {
+    return *GameManager::Instance();
+}
+UserData& User() {
+    return *GM().userData;
+}
 
 std::string Hex8(Color c) {
     char buf[9];
@@ -86,7 +90,9 @@ float PingPong(double t, float length) {
     return static_cast<float>(length - std::abs(m - length));
 }
 
-Decimal NotBelowZero(const Decimal& d) { return d < Decimal(0) ? Decimal(0) : d; }
+Decimal NotBelowZero(const Decimal& d) {
+    return d < Decimal(0) ? Decimal(0) : d;
+}
 
 void PlayOnce(platform::Tweener* t, float duration) {
     if (!t) return;
@@ -100,7 +106,9 @@ void SetDot(platform::UISprite* dot, bool lit) {
     if (dot) dot->SetColor(lit ? kWhite : kClear);
 }
 
-bool DotLit(const platform::UISprite* dot) { return dot && dot->alpha() > 0; }
+bool DotLit(const platform::UISprite* dot) {
+    return dot && dot->alpha() > 0;
+}
 
 // The mission window's rows when it is the popup on show and has more than minRows rows.
 MissionRows* ShownMissionRows(int32_t minRows) {
@@ -114,7 +122,9 @@ MissionRows* ShownMissionRows(int32_t minRows) {
 
 // ---------------------------------------------------------------- life
 
-BroadcastAudienceHooks& BroadcastWindow::Audience() { return audience ? *audience : NoAudience(); }
+BroadcastAudienceHooks& BroadcastWindow::Audience() {
+    return audience ? *audience : NoAudience();
+}
 
 BroadcastWindow::BroadcastWindow()
     : color226_206_38{226, 206, 38, 255},
@@ -149,10 +159,12 @@ void BroadcastWindow::OpenForPlay() {
 
 void BroadcastWindow::SetLocalizationWords() {
     using W = LOCALIZINGWORD;
-    const W words[] = {W::UI_ITEM_EFFECT_1, W::UI_ITEM_EFFECT_2, W::UI_ITEM_EFFECT_3, W::UI_PACKAGE, W::UI_SHOP,
-                       W::UI_HOBBY,         W::UI_MISSION,       W::UI_ABILITY,       W::UI_EQUIPMENT, W::UI_PET,
-                       W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE};
-    for (size_t i = 0; i < localizationWord.size() && i < std::size(words); ++i) localizationWord[i] = words[i];
+    const W words[] = {
+        W::UI_ITEM_EFFECT_1, W::UI_ITEM_EFFECT_2, W::UI_ITEM_EFFECT_3,    W::UI_PACKAGE,   W::UI_SHOP,
+        W::UI_HOBBY,         W::UI_MISSION,       W::UI_ABILITY,          W::UI_EQUIPMENT, W::UI_PET,
+        W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE};
+    for (size_t i = 0; i < localizationWord.size() && i < std::size(words); ++i)
+        localizationWord[i] = words[i];
 }
 
 void BroadcastWindow::Awake() {
@@ -196,7 +208,8 @@ void BroadcastWindow::SetUp() {
     GameManager* gm = GameManager::Instance();
     // 1. The fever animation covers the screen exactly; the frame, drawn as its edges, is laid
     // out overhanging the fixed design space by the resource.
-    if (spriteFever && !objFeverFrame) platform::UIAnchor::StretchToScreen(spriteFever->gameObject(), -45, -45, 48, 48);
+    if (spriteFever && !objFeverFrame)
+        platform::UIAnchor::StretchToScreen(spriteFever->gameObject(), -45, -45, 48, 48);
     if (spriteFeverAnim) platform::UIAnchor::StretchToScreen(spriteFeverAnim->gameObject(), 0, 0, 0, 0);
     // 2. Windows and popups open inside the screen.
     if (UIManager* ui = UIManager::Instance()) {
@@ -238,8 +251,8 @@ void BroadcastWindow::SetUp() {
         gm->AddEffect(CString::TouchEffectFever);
     }
     // 8. Music.
-    static constexpr SOUNDENUM::BGMS kLobby[] = {SOUNDENUM::BGMS::S_BGM_LOBBY_1, SOUNDENUM::BGMS::S_BGM_LOBBY_2,
-                                                  SOUNDENUM::BGMS::S_BGM_LOBBY_3};
+    static constexpr SOUNDENUM::BGMS kLobby[] = {
+        SOUNDENUM::BGMS::S_BGM_LOBBY_1, SOUNDENUM::BGMS::S_BGM_LOBBY_2, SOUNDENUM::BGMS::S_BGM_LOBBY_3};
     const int32_t track = GetRandomVar::Range(0, 3);
     if (SoundManager* sound = SoundManager::Instance()) sound->ChangeSound_BGM(kLobby[track]);
     // 9. Camera icon.
@@ -323,12 +336,12 @@ void BroadcastWindow::Update() {
     UserData& user = *gm->userData;
     const float dt = engine().time().deltaTime;
 
-    PerSecondTick(dt);                          // 1
+    PerSecondTick(dt);                         // 1
     if (isPressLevelUpBtn) LevelUpRepeat(dt);  // 2
-    UpdateItems(dt);                            // 3
-    PulseIncomeLabels();                        // 4
-    FeverCountdown(dt);                         // 5
-    if (waitUpdateLeaderboadScoreTime > 0) {    // 6
+    UpdateItems(dt);                           // 3
+    PulseIncomeLabels();                       // 4
+    FeverCountdown(dt);                        // 5
+    if (waitUpdateLeaderboadScoreTime > 0) {   // 6
         waitUpdateLeaderboadScoreTime -= dt;
         if (waitUpdateLeaderboadScoreTime <= 0)
             Audience().PostLeaderboardScore(int64_t{user.Viewers()} + gm->GetTotalView());
@@ -340,8 +353,8 @@ void BroadcastWindow::Update() {
             if (labelLuckyAds) labelLuckyAds->gameObject().SetActive(false);
         } else if (labelLuckyAds) {
             const int whole = static_cast<int>(luckyAdsTime);
-            labelLuckyAds->SetText(TextFormat::Format("{0:00}:{1:00}", {TextFormat::TwoDigits(whole / 60),
-                                                                        TextFormat::TwoDigits(whole % 60)}));
+            labelLuckyAds->SetText(TextFormat::Format(
+                "{0:00}:{1:00}", {TextFormat::TwoDigits(whole / 60), TextFormat::TwoDigits(whole % 60)}));
         }
     }
     if (missionAdsTime > 0) missionAdsTime -= dt;  // 8
@@ -412,7 +425,9 @@ void BroadcastWindow::OnProcessProgressViewer(int32_t _delta) {
 void BroadcastWindow::ReadTouches(float dt) {
     const platform::Input& input = engine().input();
     const uint32_t uiMask = platform::Layers::Mask(platform::Layers::UI);
-    auto onInterface = [&](float x, float y) { return static_cast<bool>(platform::HitTest(engine(), x, y, uiMask)); };
+    auto onInterface = [&](float x, float y) {
+        return static_cast<bool>(platform::HitTest(engine(), x, y, uiMask));
+    };
     if (!User().IsTouchDrag) {
         for (const platform::Touch& t : input.touches()) {
             if (t.phase != platform::TouchPhase::Began || onInterface(t.x, t.y)) continue;
@@ -442,7 +457,8 @@ void BroadcastWindow::ReadTouches(float dt) {
 
 void BroadcastWindow::SpawnTapVisuals(Vector3 localOnGet) {
     GameManager& gm = GM();
-    platform::GameObject* effect = gm.LoadEffect(IsFeverOn() ? CString::TouchEffectFever : CString::TouchEffect, "");
+    platform::GameObject* effect =
+        gm.LoadEffect(IsFeverOn() ? CString::TouchEffectFever : CString::TouchEffect, "");
     if (effect) {
         effect->transform().SetParent(trsGetAnchor, false);
         effect->transform().localPosition = localOnGet;
@@ -451,7 +467,8 @@ void BroadcastWindow::SpawnTapVisuals(Vector3 localOnGet) {
     }
     platform::GameObject* popup = gm.LoadTouchMoney(CString::TouchMoney, "");
     if (popup) {
-        if (popup->transform().parent() != objPanelDefault) popup->transform().SetParent(objPanelDefault, false);
+        if (popup->transform().parent() != objPanelDefault)
+            popup->transform().SetParent(objPanelDefault, false);
         popup->transform().localScale = Vector3::One();
         // The default panel and the effect anchor share the window's origin.
         popup->transform().localPosition = localOnGet + Vector3(0, 50, 0);
@@ -462,9 +479,11 @@ void BroadcastWindow::SpawnTapVisuals(Vector3 localOnGet) {
 
 void BroadcastWindow::TouchAtDesignPoint(float x, float y, bool fromFinger) {
     const platform::DesignPoint w = platform::WorldFromDesign(x, y);
-    const Vector3 local = trsGetAnchor ? trsGetAnchor->InverseTransformPoint({w.x, w.y, 0}) : Vector3(w.x, w.y, 0);
+    const Vector3 local =
+        trsGetAnchor ? trsGetAnchor->InverseTransformPoint({w.x, w.y, 0}) : Vector3(w.x, w.y, 0);
     SpawnTapVisuals({local.x, local.y, 0});
-    if (fromFinger && User().TutorialStep <= 9) listTaps.push_back(static_cast<float>(engine().time().timeSinceLevelLoad));
+    if (fromFinger && User().TutorialStep <= 9)
+        listTaps.push_back(static_cast<float>(engine().time().timeSinceLevelLoad));
     TouchScreen();
 }
 
@@ -551,7 +570,8 @@ void BroadcastWindow::StartFever() {
         Audience().ChangeAnimation(dance);
     } else {
         const int32_t pick = GetRandomVar::Range(0, 12);
-        Audience().ChangeAnimation(pick == 0 ? dance : static_cast<Animations>(ToInt(Animations::Fever_1) + pick - 1));
+        Audience().ChangeAnimation(
+            pick == 0 ? dance : static_cast<Animations>(ToInt(Animations::Fever_1) + pick - 1));
         Audience().OnOffEmotion(Emotions::Smile1, true);
     }
     Audience().Start_PetAnimationLoop(PetAnimations::Jump);
@@ -567,8 +587,8 @@ void BroadcastWindow::StartFever() {
                                  std::to_string(GetRandomVar::Range(1, 4));
         const LanguageMGR* words = LanguageMGR::Instance();
         Audience().OpenSpeechBalloon(words ? words->Get_LocalizingWord(name) : std::string(), 4, 1);
-        MessageWindow::OpenWindowShortMsg(TextFormat::Format(Word(LOCALIZINGWORD::MENT_FEVER_EFFECT), {"10"}), false,
-                                          1, false, false);
+        MessageWindow::OpenWindowShortMsg(TextFormat::Format(Word(LOCALIZINGWORD::MENT_FEVER_EFFECT), {"10"}),
+                                          false, 1, false, false);
     }
 }
 
@@ -647,7 +667,8 @@ platform::Co BroadcastWindow::Co_FeverNoteProduction() {
             note->transform().localEulerAngles = {0, 0, static_cast<float>(GetRandomVar::Range(-20, 20))};
             note->SetSprite("ui_note_" + std::to_string(GetRandomVar::Range(0, 3)), true);
             note->SetColor(kWhite);
-            platform::TweenScale* scale = pick < tweenScaleFeverNote.size() ? tweenScaleFeverNote[pick] : nullptr;
+            platform::TweenScale* scale =
+                pick < tweenScaleFeverNote.size() ? tweenScaleFeverNote[pick] : nullptr;
             if (scale) PlayOnce(scale, 0.2f);
             if (gm) StartCoroutine(gm->Co_ShakeObject(scale, &note->transform()));
             if (pick < tweenAlphaFeverNote.size() && tweenAlphaFeverNote[pick]) {
@@ -675,9 +696,13 @@ void BroadcastWindow::OnClickPressBoradcasgLevelUp() {
     isPressLevelUpBtn = true;
 }
 
-void BroadcastWindow::OnClickReleaseBoradcasgLevelUp() { isPressLevelUpBtn = false; }
+void BroadcastWindow::OnClickReleaseBoradcasgLevelUp() {
+    isPressLevelUpBtn = false;
+}
 
-void BroadcastWindow::BoradcastLevelUpOne() { OnClickBoradcastLevelUp(1); }
+void BroadcastWindow::BoradcastLevelUpOne() {
+    OnClickBoradcastLevelUp(1);
+}
 
 void BroadcastWindow::LevelUpRepeat(float dt) {
     PressPerLevelUptime -= dt;
@@ -756,8 +781,9 @@ void BroadcastWindow::UpdateUIBroadcastLevel() {
     if (!gm) return;
     const int32_t level = gm->userData->Broadcastlevel();
     if (labelLevel)
-        labelLevel->SetText(TextFormat::Format(CString_Format::BroadCastLevel,
-                                               {Word(LOCALIZINGWORD::UI_BROADCAST_POWER), std::to_string(level)}));
+        labelLevel->SetText(
+            TextFormat::Format(CString_Format::BroadCastLevel,
+                               {Word(LOCALIZINGWORD::UI_BROADCAST_POWER), std::to_string(level)}));
     if (labelLevelUp) {
         if (level < kMaxLevel) {
             const Decimal price = gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level);
@@ -770,14 +796,21 @@ void BroadcastWindow::UpdateUIBroadcastLevel() {
 }
 
 void BroadcastWindow::UpdateUICareerPoint() {
-    if (labelCareerPoint && GameManager::Instance()) labelCareerPoint->SetText(FormatN0(int64_t{User().CareerPoint()}));
+    if (labelCareerPoint && GameManager::Instance())
+        labelCareerPoint->SetText(FormatN0(int64_t{User().CareerPoint()}));
 }
 
 // ---------------------------------------------------------------- consumables
 
-void BroadcastWindow::OnClickDrink() { UseSnack(1); }
-void BroadcastWindow::OnClickKimbab() { UseSnack(2); }
-void BroadcastWindow::OnClickEnergyDrink() { UseSnack(3); }
+void BroadcastWindow::OnClickDrink() {
+    UseSnack(1);
+}
+void BroadcastWindow::OnClickKimbab() {
+    UseSnack(2);
+}
+void BroadcastWindow::OnClickEnergyDrink() {
+    UseSnack(3);
+}
 
 void BroadcastWindow::UseSnack(int32_t s) {
     using W = LOCALIZINGWORD;
@@ -789,7 +822,8 @@ void BroadcastWindow::UseSnack(int32_t s) {
         {W::NONE, W::NONE, W::NONE, ""},
         {W::MENT_DRINK_IS_USING, W::MENT_NOT_ENOUGH_DRINK, W::MENT_DRINK_EFFECT, "drink"},
         {W::MENT_KIMBAB_IS_USING, W::MENT_NOT_ENOUGH_KIMBAB, W::MENT_KIMBAB_EFFECT, "kimbab"},
-        {W::MENT_ENERGYDRINK_IS_USING, W::MENT_NOT_ENOUGH_ENERGYDRINK, W::MENT_ENERGYDRINK_EFFECT, "energydrink"},
+        {W::MENT_ENERGYDRINK_IS_USING, W::MENT_NOT_ENOUGH_ENERGYDRINK, W::MENT_ENERGYDRINK_EFFECT,
+         "energydrink"},
     };
     Click();
     GameManager& gm = GM();
@@ -862,7 +896,8 @@ void BroadcastWindow::LuckyAdsCallback() {
     if (spriteLuckyAds) spriteLuckyAds->SetSprite("ui_lobby_adsbox_1");
     if (labelLuckyAds) labelLuckyAds->gameObject().SetActive(true);
     luckyAdsTime = Global::LUCKYBOX_LIMITED_TIME;
-    LuckyBox::OpenLuckyBoxOnlyResult(REWARD::LuckyBox, Decimal(1), Word(LOCALIZINGWORD::MENT_GET_LUCKYBOX_THROUGH_AD));
+    LuckyBox::OpenLuckyBoxOnlyResult(REWARD::LuckyBox, Decimal(1),
+                                     Word(LOCALIZINGWORD::MENT_GET_LUCKYBOX_THROUGH_AD));
 }
 
 void BroadcastWindow::RefreshItemButton(int32_t i) {
@@ -943,7 +978,8 @@ void BroadcastWindow::UpdateUITouchMoney() {
 void BroadcastWindow::UpdateUISecondMoney() {
     if (!labelSecond || !GameManager::Instance()) return;
     const std::string amount = Global::Get_NumberString(User().MoneyPerSecond(), true, false);
-    labelSecond->SetText(Word(LOCALIZINGWORD::UI_PER_SECOND) + TextFormat::Format(RevenuePerSecond, {amount}));
+    labelSecond->SetText(Word(LOCALIZINGWORD::UI_PER_SECOND) +
+                         TextFormat::Format(RevenuePerSecond, {amount}));
 }
 
 void BroadcastWindow::PulseIncomeLabels() {
@@ -1012,7 +1048,8 @@ void BroadcastWindow::UpdateUIViewer() {
     if (labelViewer)
         labelViewer->SetText(TextFormat::Format(Word(LOCALIZINGWORD::UI_PEOPLE),
                                                 {Global::Get_NumberString(Decimal(n), false, false)}));
-    user.OnProgressMissionForAbsolute(MISSION::CollectViewer, static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
+    user.OnProgressMissionForAbsolute(MISSION::CollectViewer,
+                                      static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
 }
 
 void BroadcastWindow::Update_MainMission() {
@@ -1045,33 +1082,63 @@ void BroadcastWindow::OnProcessAddChildGoods(platform::Transform* _parent) {
     objTopRightAnchor->gameObject().SetActive(true);
 }
 
-void BroadcastWindow::OnProcessGoodsToDefault() { OnProcessAddChildGoods(objPanelDefault); }
+void BroadcastWindow::OnProcessGoodsToDefault() {
+    OnProcessAddChildGoods(objPanelDefault);
+}
 
 void BroadcastWindow::ShowPopup(POPUP type) {
     Click();
     if (PopupManager* popups = PopupManager::Instance()) popups->Show(type);
 }
 
-void BroadcastWindow::OnClickOption() { ShowPopup(POPUP::Option); }
+void BroadcastWindow::OnClickOption() {
+    ShowPopup(POPUP::Option);
+}
 void BroadcastWindow::OnClickSkill() {
     Click();
     Audience().ChangeAnimation(Animations::Cuty);
 }
-void BroadcastWindow::OnClickEquipment() { ShowPopup(POPUP::Equipment); }
-void BroadcastWindow::OnClickPet() { ShowPopup(POPUP::Pet); }
-void BroadcastWindow::OnClickInterior() { ShowPopup(POPUP::Interior); }
-void BroadcastWindow::OnClickPackage() { ShowPopup(POPUP::Package); }
-void BroadcastWindow::OnClickShop() { ShowPopup(POPUP::Shop); }
-void BroadcastWindow::OnClickHobby() { ShowPopup(POPUP::Hobby); }
-void BroadcastWindow::OnClickMission() { ShowPopup(POPUP::Mission); }
-void BroadcastWindow::OnClickManager() { ShowPopup(POPUP::Manager); }
-void BroadcastWindow::OnClickUpload() { ShowPopup(POPUP::Upload); }
-void BroadcastWindow::OnClickAbility() { ShowPopup(POPUP::Ability); }
+void BroadcastWindow::OnClickEquipment() {
+    ShowPopup(POPUP::Equipment);
+}
+void BroadcastWindow::OnClickPet() {
+    ShowPopup(POPUP::Pet);
+}
+void BroadcastWindow::OnClickInterior() {
+    ShowPopup(POPUP::Interior);
+}
+void BroadcastWindow::OnClickPackage() {
+    ShowPopup(POPUP::Package);
+}
+void BroadcastWindow::OnClickShop() {
+    ShowPopup(POPUP::Shop);
+}
+void BroadcastWindow::OnClickHobby() {
+    ShowPopup(POPUP::Hobby);
+}
+void BroadcastWindow::OnClickMission() {
+    ShowPopup(POPUP::Mission);
+}
+void BroadcastWindow::OnClickManager() {
+    ShowPopup(POPUP::Manager);
+}
+void BroadcastWindow::OnClickUpload() {
+    ShowPopup(POPUP::Upload);
+}
+void BroadcastWindow::OnClickAbility() {
+    ShowPopup(POPUP::Ability);
+}
 // The shop and package windows pick their page once they exist; the kind check keeps any other
 // popup untouched.
-void BroadcastWindow::OnClickMoney() { ShowPopup(POPUP::Shop); }
-void BroadcastWindow::OnClickJewel() { ShowPopup(POPUP::Package); }
-void BroadcastWindow::OnClickPromotion() { Click(); }
+void BroadcastWindow::OnClickMoney() {
+    ShowPopup(POPUP::Shop);
+}
+void BroadcastWindow::OnClickJewel() {
+    ShowPopup(POPUP::Package);
+}
+void BroadcastWindow::OnClickPromotion() {
+    Click();
+}
 
 void BroadcastWindow::OnProcessOpenItems() {
     Click();
@@ -1157,10 +1224,18 @@ void BroadcastWindow::ChooseCamera(Camera_Position pos) {
     user.OnProgressMissionForDelta(MISSION::ChangeCamera, 1);
 }
 
-void BroadcastWindow::OnClickCameraCloseUp() { ChooseCamera(Camera_Position::Camera_Pos_CloseUp); }
-void BroadcastWindow::OnClickCameraBasic() { ChooseCamera(Camera_Position::Camera_Pos_Basic); }
-void BroadcastWindow::OnClickCamera1() { ChooseCamera(Camera_Position::Camera_Pos_1); }
-void BroadcastWindow::OnClickCamera2() { ChooseCamera(Camera_Position::Camera_Pos_2); }
+void BroadcastWindow::OnClickCameraCloseUp() {
+    ChooseCamera(Camera_Position::Camera_Pos_CloseUp);
+}
+void BroadcastWindow::OnClickCameraBasic() {
+    ChooseCamera(Camera_Position::Camera_Pos_Basic);
+}
+void BroadcastWindow::OnClickCamera1() {
+    ChooseCamera(Camera_Position::Camera_Pos_1);
+}
+void BroadcastWindow::OnClickCamera2() {
+    ChooseCamera(Camera_Position::Camera_Pos_2);
+}
 
 int32_t BroadcastWindow::GetItemIconCount(Datas _data, const Decimal& _amount) {
     static constexpr int32_t kCounts[] = {5, 10, 15, 20, 25, 30};
@@ -1183,15 +1258,17 @@ void BroadcastWindow::OnProcessGetItems(Datas _data, const Decimal& _amount, Vec
     if (!trsGetAnchor) return;
     const int32_t n = GetItemIconCount(_data, _amount);
     GameManager* gm = GameManager::Instance();
-    const float width = (gm && gm->default_screensize.width > 0) ? static_cast<float>(gm->default_screensize.width)
-                                                                  : platform::kDesignWidth;
+    const float width = (gm && gm->default_screensize.width > 0)
+                            ? static_cast<float>(gm->default_screensize.width)
+                            : platform::kDesignWidth;
     const float a = 0.12f * width;
-    const platform::UISprite* icon = _data == Datas::MONEY    ? spriteMoney
+    const platform::UISprite* icon = _data == Datas::MONEY     ? spriteMoney
                                      : _data == Datas::JEWEL   ? spriteJewel
                                      : _data == Datas::VIEWERS ? spriteViewer
                                                                : nullptr;
     // The counter's icon in the anchor's space, wherever the top bar is parented now.
-    const Vector3 target = icon ? trsGetAnchor->InverseTransformPoint(icon->transform().position()) : Vector3{};
+    const Vector3 target =
+        icon ? trsGetAnchor->InverseTransformPoint(icon->transform().position()) : Vector3{};
     for (int32_t i = 0; i < n; ++i) {
         platform::GameObject* obj = engine().Instantiate("ObjectItem", trsGetAnchor);
         if (!obj) return;
@@ -1215,7 +1292,9 @@ void BroadcastWindow::ShowHobbyAlarm() {
     if (spriteAlram.size() > 5 && !DotLit(spriteAlram[5])) SetDot(spriteAlram[5], true);
 }
 
-void BroadcastWindow::UpdateUseItemTime() { Audience().UpdateUseItemTime(); }
+void BroadcastWindow::UpdateUseItemTime() {
+    Audience().UpdateUseItemTime();
+}
 
 void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotion) {
     Audience().ChangeAnimation(static_cast<Animations>(_animation));
@@ -1258,7 +1337,8 @@ void BroadcastWindow::PlaceBottom(bool forOpening) {
         platform::UILabel* label;
         float y;
     };
-    for (const LabelPlace& l : {LabelPlace{labelSecond, 210}, LabelPlace{labelTouch, 180}, LabelPlace{labelLevel, 140}}) {
+    for (const LabelPlace& l :
+         {LabelPlace{labelSecond, 210}, LabelPlace{labelTouch, 180}, LabelPlace{labelLevel, 140}}) {
         if (!l.label) continue;
         l.label->transform().SetParent(mirrored ? objBottomRightAnchor : objBottomLeftAnchor, false);
         l.label->pivot = mirrored ? platform::UIWidget::Pivot::Right : platform::UIWidget::Pivot::Left;
@@ -1266,8 +1346,12 @@ void BroadcastWindow::PlaceBottom(bool forOpening) {
     }
 }
 
-void BroadcastWindow::UpdateUIReverse() { PlaceBottom(false); }
-void BroadcastWindow::UpdateUIReverseForOpenWindow() { PlaceBottom(true); }
+void BroadcastWindow::UpdateUIReverse() {
+    PlaceBottom(false);
+}
+void BroadcastWindow::UpdateUIReverseForOpenWindow() {
+    PlaceBottom(true);
+}
 
 void BroadcastWindow::OnProcessClearForDataLoad() {
     UserData& user = User();
@@ -1319,7 +1403,9 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
 
 // ---------------------------------------------------------------- helpers
 
-void BroadcastWindow::Click() { Sound(E::S_UI_EFF_CLICK); }
+void BroadcastWindow::Click() {
+    Sound(E::S_UI_EFF_CLICK);
+}
 
 void BroadcastWindow::ShortMsg(LOCALIZINGWORD word, float seconds) {
     MessageWindow::OpenWindowShortMsg(Word(word), false, seconds, false, false);

@@ -18,7 +18,8 @@ public:
     platform::Vector3 targetPos2{};
     platform::TweenScale* tweenScaleItem = nullptr;
 
-    void Init(Datas _data, platform::Vector3 _target1, platform::Vector3 _target2, float _delay, bool _playSound);
+    void Init(Datas _data, platform::Vector3 _target1, platform::Vector3 _target2, float _delay,
+              bool _playSound);
 
     // Moves from toward to by at most maxStep.
     static platform::Vector3 MoveTowards(platform::Vector3 from, platform::Vector3 to, float maxStep);

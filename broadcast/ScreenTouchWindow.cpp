@@ -49,7 +49,8 @@ platform::Co ScreenTouchWindow::Co_TouchNote() {
     std::vector<int32_t> weights(labelTouchNote.size(), 1);
     GameManager* gm = GameManager::Instance();
     const float rx = 0.8f * ((gm && gm->screenRect.x > 0) ? gm->screenRect.x : platform::kDesignWidth * 0.5f);
-    const float ry = 0.8f * ((gm && gm->screenRect.y > 0) ? gm->screenRect.y : platform::kDesignHeight * 0.5f);
+    const float ry =
+        0.8f * ((gm && gm->screenRect.y > 0) ? gm->screenRect.y : platform::kDesignHeight * 0.5f);
     while (!isTerminated) {
         countdown -= engine().time().deltaTime;
         if (countdown <= 0 && !labelTouchNote.empty()) {

@@ -9,7 +9,8 @@ namespace {
 
 void SetLayer(platform::GameObject& o, int layer) {
     o.layer = layer;
-    for (int i = 0; i < o.transform().childCount(); ++i) SetLayer(o.transform().GetChild(i).gameObject(), layer);
+    for (int i = 0; i < o.transform().childCount(); ++i)
+        SetLayer(o.transform().GetChild(i).gameObject(), layer);
 }
 
 }  // namespace

@@ -22,11 +22,11 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/SystemLanguage.h"
-#include "platform/UIRoot.h"
 #include "platform/TweenAlpha.h"
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
 #include "platform/UILabel.h"
+#include "platform/UIRoot.h"
 #include "platform/UISprite.h"
 #include "platform/UITouchRouter.h"
 #include "shell/LanguageMGR.h"
@@ -137,7 +137,8 @@ protected:
     void ManyFingers(int n) {
         platform::InputSnapshot s;
         for (int i = 0; i < n; ++i)
-            s.touches.push_back({i, platform::TouchPhase::Began, 200.0f + (i % 30) * 20.0f, 1200.0f + (i / 30) * 10.0f});
+            s.touches.push_back(
+                {i, platform::TouchPhase::Began, 200.0f + (i % 30) * 20.0f, 1200.0f + (i / 30) * 10.0f});
         input.Push(s);
         Frames(1);
     }

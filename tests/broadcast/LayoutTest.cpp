@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "BroadcastFixture.h"
 #include <array>
 
+#include "BroadcastFixture.h"
 #include "broadcast/MissionRows.h"
 #include "broadcast/ObjectItem.h"
 #include "broadcast/ScreenTouchWindow.h"
@@ -20,12 +20,12 @@ TEST(FlyingIcons, CountByKindAndAmount) {
         int32_t icons;
     };
     const Case cases[] = {
-        {Datas::JEWEL, Decimal(10), 5},          {Datas::JEWEL, Decimal(11), 10},
-        {Datas::JEWEL, Decimal(300), 20},        {Datas::JEWEL, Decimal(4000), 30},
-        {Datas::JEWEL, Decimal(4001), 40},       {Datas::MONEY, Decimal(100000), 5},
-        {Datas::MONEY, Decimal(100001), 10},     {Datas::MONEY, Decimal::Pow10(12), 15},
-        {Datas::MONEY, Decimal::Pow10(24), 30},  {Datas::MONEY, Decimal::Pow10(25), 40},
-        {Datas::VIEWERS, Decimal(1), 10},        {Datas::SHOPITEMS, Decimal::Pow10(20), 10},
+        {Datas::JEWEL, Decimal(10), 5},         {Datas::JEWEL, Decimal(11), 10},
+        {Datas::JEWEL, Decimal(300), 20},       {Datas::JEWEL, Decimal(4000), 30},
+        {Datas::JEWEL, Decimal(4001), 40},      {Datas::MONEY, Decimal(100000), 5},
+        {Datas::MONEY, Decimal(100001), 10},    {Datas::MONEY, Decimal::Pow10(12), 15},
+        {Datas::MONEY, Decimal::Pow10(24), 30}, {Datas::MONEY, Decimal::Pow10(25), 40},
+        {Datas::VIEWERS, Decimal(1), 10},       {Datas::SHOPITEMS, Decimal::Pow10(20), 10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BroadcastWindow::GetItemIconCount(c.kind, c.amount), c.icons) << c.amount.ToString();
@@ -165,7 +165,8 @@ public:
 class MissionCountTest : public BroadcastFixture {};
 
 TEST_F(MissionCountTest, WithTheMissionWindowOpenTapsAndSecondsCountOnItsRows) {
-    extraResources.push_back({"Mission", [](platform::GameObject& root) { root.AddComponent<FakeMissionWindow>(); }});
+    extraResources.push_back(
+        {"Mission", [](platform::GameObject& root) { root.AddComponent<FakeMissionWindow>(); }});
     StartGame();
     CountingMissions missions;
     GM().missions = &missions;

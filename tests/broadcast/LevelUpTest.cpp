@@ -77,7 +77,8 @@ TEST_F(LevelUpTest, MilestonesAndTheProfileDot) {
         int expectedMilestone;  // 0: none
         bool profileDot;
     };
-    const Case cases[] = {{90, 220, 100, false}, {1490, 20, 1500, true}, {1510, 10, 0, false}, {2999, 1, 3000, false}};
+    const Case cases[] = {
+        {90, 220, 100, false}, {1490, 20, 1500, true}, {1510, 10, 0, false}, {2999, 1, 3000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         links.events.clear();
@@ -160,7 +161,8 @@ TEST_F(LevelUpTest, TheButtonBuysWhileAFingerHoldsIt) {
     platform::GameObject& button = W()->labelLevelUp->transform().parent()->gameObject();
     const platform::DesignPoint p = Where(button);
     input.Push({{platform::Touch{0, platform::TouchPhase::Began, p.x, p.y}}, false, false});
-    for (int i = 0; i < 63; ++i) input.Push({{platform::Touch{0, platform::TouchPhase::Stationary, p.x, p.y}}, false, false});
+    for (int i = 0; i < 63; ++i)
+        input.Push({{platform::Touch{0, platform::TouchPhase::Stationary, p.x, p.y}}, false, false});
     input.Push({{platform::Touch{0, platform::TouchPhase::Ended, p.x, p.y}}, false, false});
     Frames(64);
     // One second held: a step at once, then after 0.2, 0.19, 0.18, 0.17 and 0.16 s.

@@ -12,7 +12,7 @@ TEST(StartRewardsRules, ComebackJewelsByHoursAway) {
         int32_t jewels;
     };
     const Case cases[] = {
-        {3 * 3600 - 1, 0}, {3 * 3600, 30},    {10 * 3600 - 1, 30}, {10 * 3600, 60},
+        {3 * 3600 - 1, 0},   {3 * 3600, 30},   {10 * 3600 - 1, 30}, {10 * 3600, 60},
         {24 * 3600 - 1, 60}, {24 * 3600, 200}, {400 * 3600, 200},   {-5 * 3600, 0},
     };
     for (const Case& c : cases) {
@@ -21,7 +21,8 @@ TEST(StartRewardsRules, ComebackJewelsByHoursAway) {
     }
     EXPECT_EQ(StartRewards::ComebackJewels(std::nullopt, now), 0);
     EXPECT_EQ(StartRewards::ComebackJewels("", now), 0);
-    EXPECT_EQ(StartRewards::ComebackJewels("04/05/2026 1:00 PM", now), 0) << "an unreadable text gives nothing";
+    EXPECT_EQ(StartRewards::ComebackJewels("04/05/2026 1:00 PM", now), 0)
+        << "an unreadable text gives nothing";
 }
 
 TEST(StartRewardsRules, DayOfYear) {

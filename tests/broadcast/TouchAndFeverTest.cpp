@@ -95,8 +95,8 @@ TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
     // The start frame does not count down; the tap's second frame did.
     Frames(64 * 10 - 2);
     EXPECT_TRUE(W()->IsFeverOn());
-    EXPECT_GT(W()->spriteFeverNote[0]->alpha() + W()->spriteFeverNote[1]->alpha() + W()->spriteFeverNote[2]->alpha() +
-                  W()->spriteFeverNote[3]->alpha(),
+    EXPECT_GT(W()->spriteFeverNote[0]->alpha() + W()->spriteFeverNote[1]->alpha() +
+                  W()->spriteFeverNote[2]->alpha() + W()->spriteFeverNote[3]->alpha(),
               0.0f)
         << "notes pop up during the fever";
     Frames(1);
@@ -180,7 +180,8 @@ TEST_F(DragTest, ASlideStartedOnAControlPaysNothingOnTheControl) {
     const platform::DesignPoint p = Where(W()->trsLevelPlate->gameObject());
     input.Push({{platform::Touch{0, platform::TouchPhase::Began, p.x, p.y}}, false, false});
     for (int i = 1; i <= 32; ++i)
-        input.Push({{platform::Touch{0, platform::TouchPhase::Moved, p.x + (i % 2) * 40.0f, p.y}}, false, false});
+        input.Push(
+            {{platform::Touch{0, platform::TouchPhase::Moved, p.x + (i % 2) * 40.0f, p.y}}, false, false});
     Frames(34);
     EXPECT_EQ(User().TotalTouchCount(), 0);
 }
