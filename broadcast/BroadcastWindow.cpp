@@ -7,6 +7,7 @@
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/MissionRows.h"
 #include "broadcast/ObjectItem.h"
+#include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/StartRewards.h"
 #include "broadcast/TextFormat.h"
@@ -1128,14 +1129,22 @@ void BroadcastWindow::OnClickUpload() {
 void BroadcastWindow::OnClickAbility() {
     ShowPopup(POPUP::Ability);
 }
-// The shop and package windows pick their page once they exist; the kind check keeps any other
-// popup untouched.
+// The counters open the shop on its money page and the package window on its jewel page; the
+// page is set only when the popup on show is of the expected kind.
 void BroadcastWindow::OnClickMoney() {
     ShowPopup(POPUP::Shop);
+    const PopupManager* popups = PopupManager::Instance();
+    if (popups && popups->nPopupType == POPUP::Shop)
+        if (auto* pages = dynamic_cast<PopupMenuPage*>(popups->uwPopup)) pages->SetMenuType(0);
 }
+
 void BroadcastWindow::OnClickJewel() {
     ShowPopup(POPUP::Package);
+    const PopupManager* popups = PopupManager::Instance();
+    if (popups && popups->nPopupType == POPUP::Package)
+        if (auto* pages = dynamic_cast<PopupMenuPage*>(popups->uwPopup)) pages->SetMenuType(1);
 }
+
 void BroadcastWindow::OnClickPromotion() {
     Click();
 }

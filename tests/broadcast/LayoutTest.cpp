@@ -5,6 +5,7 @@
 #include "BroadcastFixture.h"
 #include "broadcast/MissionRows.h"
 #include "broadcast/ObjectItem.h"
+#include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "core/DataTable.h"
 #include "platform/TweenPosition.h"
@@ -222,6 +223,44 @@ TEST_F(TouchPromptTest, TheFeverPromptPopsNotesAndTheTutorialsFirstTapClosesIt) 
     EXPECT_EQ(ScreenTouchWindow::Instance, nullptr);
     Seconds(0.6f);
     EXPECT_FALSE(W()->tweenAlphaFeverBg->isPlaying()) << "faded out once";
+}
+
+}  // namespace
+
+namespace {
+
+class FakeShop : public UI_Window, public PopupMenuPage {
+public:
+    std::string_view WindowName() const override { return "Shop"; }
+    void SetMenuType(int32_t m) override { menuType = m; }
+    int32_t menuType = -1;
+};
+
+class CounterButtonsTest : public BroadcastFixture {};
+
+TEST_F(CounterButtonsTest, TheMoneyCounterOpensTheShopOnItsMoneyPageAndMovesTheTopBarAboveIt) {
+    extraResources.push_back({"Shop", [](platform::GameObject& root) { root.AddComponent<FakeShop>(); }});
+    StartGame();
+    W()->OnClickMoney();
+    auto* shop = dynamic_cast<FakeShop*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->menuType, 0);
+    EXPECT_EQ(W()->objTopRightAnchor->parent(), W()->trsPopupAnchor->parent());
+    EXPECT_FALSE(W()->objOption->activeInHierarchy());
+    EXPECT_TRUE(W()->objCareerGroup->activeInHierarchy())
+        << "in the shop the career points replace the viewers";
+    EXPECT_FALSE(W()->objViewerGroup->activeInHierarchy());
+    EXPECT_EQ(W()->spriteMoneyBG->color(), (platform::Color{0, 27, 31, 255}));
+
+    PopupManager::Instance()->Close();
+    EXPECT_EQ(W()->objTopRightAnchor->parent(), W()->objPanelDefault);
+    EXPECT_TRUE(W()->objOption->activeInHierarchy());
+    EXPECT_TRUE(W()->objViewerGroup->activeInHierarchy());
+    EXPECT_FALSE(W()->objCareerGroup->activeInHierarchy());
+
+    W()->OnClickJewel();  // no package window: nothing opens, the screen stays as it was
+    EXPECT_EQ(PopupManager::Instance()->uwPopup, nullptr);
+    EXPECT_EQ(W()->objTopRightAnchor->parent(), W()->objPanelDefault);
 }
 
 }  // namespace
