@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/AdSimulationSettings.h"
+
 namespace {
 
 template <class T>
@@ -32,6 +34,14 @@ bool IsLocaleName(std::string_view s) {
     return true;
 }
 
+// The setting an --ad-* option sets, or null.
+const char* AdSettingKey(const std::string& arg) {
+    if (arg == "--ad-fill") return "fill_rate";
+    if (arg == "--ad-load-fail") return "load_failure_rate";
+    if (arg == "--ad-show-fail") return "show_failure_rate";
+    if (arg == "--ad-seconds") return "video_seconds";
+    return nullptr;
+}
 }  // namespace
 
 const char* AppOptions::Usage() {
@@ -47,7 +57,9 @@ const char* AppOptions::Usage() {
            "  --screenshot F     after the last frame, draw it in software and write F as PNG\n"
            "  --simulate S       headless: press start, then play S seconds with a scripted player\n"
            "  --bot NAME         the scripted player: idle, casual (default) or grinder\n"
-           "  --csv FILE         with --simulate: write one line per simulated minute\n";
+           "  --csv FILE         with --simulate: write one line per simulated minute\n"
+           "  --ad-fill R, --ad-load-fail R, --ad-show-fail R   chances 0..1 for the simulated ads\n"
+           "  --ad-seconds S     length of a simulated sponsored video (also in DATA_DIR/ads.cfg)\n";
 }
 
 std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, AppOptions& o) {
@@ -108,6 +120,10 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
         } else if (arg == "--csv") {
             if (!value(v) || v.empty()) return "--csv needs a file name";
             o.csv = v;
+        } else if (const char* key = AdSettingKey(arg)) {
+            platform::AdSimulationSettings check;
+            if (!value(v) || !check.Set(key, v)) return arg + " needs a number (chances 0..1, seconds 0..3600)";
+            o.adOverrides.emplace_back(key, v);
         } else {
             return "unknown option: " + arg;
         }

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include <utility>
+#include <vector>
+
 struct AppOptions {
     bool headless = false;
     std::optional<int> frames;       // headless: how many frames to run (default 60); windowed: stop after
@@ -21,6 +24,9 @@ struct AppOptions {
     std::optional<double> simulate;
     std::optional<std::string> bot;  // with --simulate; default casual
     std::optional<std::string> csv;  // with --simulate: one line per simulated minute
+    // The simulated ad networks (--ad-fill, --ad-load-fail, --ad-show-fail, --ad-seconds), over
+    // the data folder's ads.cfg.
+    std::vector<std::pair<std::string, std::string>> adOverrides;  // setting key, value
 
     // Nothing on success; else the message to show.
     static std::optional<std::string> Parse(int argc, const char* const* argv, AppOptions& out);

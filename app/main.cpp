@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SimulationCommand.h"
+#include "platform/AdSimulationSettings.h"
 #include "platform/AudioDevice.h"
 #include "platform/DataDir.h"
 #include "platform/FileLocalNotifications.h"
@@ -86,7 +87,10 @@ int main(int argc, char** argv) {
     // Saved data and the reminder schedule live in the data folder.
     std::unique_ptr<platform::Preferences> store;
     std::unique_ptr<platform::LocalNotifications> notifications;
+    // The simulated ad networks: the data folder's ads.cfg, then the command line.
+    platform::AdSimulationSettings ads;
     if (auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(options.dataDir))) {
+        ads.ApplyFile(*dir / std::string(platform::AdSimulationSettings::kFileName));
         store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
         notifications = std::make_unique<platform::FileLocalNotifications>(
             *dir / std::string(platform::FileLocalNotifications::kFileName), now);
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
         store = std::make_unique<platform::MemoryPreferences>();
     }
     if (!notifications) notifications = std::make_unique<NoReminders>();
+    for (const auto& [key, value] : options.adOverrides) ads.Set(key, value);
 
     platform::sdl::FontLibrary fonts;
     platform::sdl::SdlTextMetrics metrics(fonts);
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
     config.locale = options.lang;
     config.seed = options.seed;
     config.metrics = &metrics;
+    config.ads = ads;
     if (options.headless) {
         config.window = &headlessWindow;
         config.clock = &fixedClock;

@@ -10,6 +10,9 @@
 #include "platform/UISprite.h"
 #include "platform/UITouchRouter.h"
 #include "progression/ProgressionResources.h"
+#include "services/AdNetworkHost.h"
+#include "services/AnalyticsManager.h"
+#include "services/SponsoredVideoOverlay.h"
 #include "shell/BackSequenceSystem.h"
 #include "shell/IntroWindow.h"
 #include "shell/PopupManager.h"
@@ -24,6 +27,8 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* root = e.CreateObject("GameManager");
     root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
+    auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
+    if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
 
     platform::GameObject* ui = e.CreateObject("UI Root");
     ui->layer = platform::Layers::UI;
@@ -36,6 +41,9 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* popup = ui->CreateChild("UI_PopupParent");
     platform::GameObject* windows = ui->CreateChild("UI_parent");
     manager->SetDefaultAnchors(&windows->transform(), &base->transform(), &popup->transform());
+    // Above every window: the simulated networks' sponsored video.
+    ui->CreateChild("SponsoredVideo")
+        ->AddComponent<SponsoredVideoOverlay>(std::vector<platform::SponsoredVideo*>{&ads->first(), &ads->second()});
 
     platform::GameObject* intro = manager->CreateUI("IntroWindow", manager->UI_parent);
     if (auto* w = intro ? intro->GetComponent<IntroWindow>() : nullptr) {

@@ -6,7 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "platform/AdSimulationSettings.h"
+
 namespace platform {
+class AnalyticsClient;
 class AudioDevice;
 class Engine;
 class GameObject;
@@ -27,6 +30,8 @@ struct ShellServices {
     platform::AudioDevice* audio = nullptr;
     const platform::SystemLanguage* systemLanguage = nullptr;
     GameSceneLinks* links = nullptr;
+    platform::AdSimulationSettings ads;
+    platform::AnalyticsClient* analytics = nullptr;  // null: no analytics manager
     // The platform services the title starts, one per frame (none yet).
     std::vector<std::function<void(platform::GameObject&)>> plugins;
 };

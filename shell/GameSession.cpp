@@ -49,6 +49,8 @@ GameSession::GameSession(const GameSessionConfig& config)
     shell.systemLanguage = systemLanguage_.get();
     shell.links = links_.get();
     shell.plugins = config_.plugins;
+    shell.ads = config_.ads;
+    shell.analytics = &analytics_;
     GameScenes::Register(*engine_, shell);
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AdSimulationSettings.h"
+#include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
 #include "platform/RandomSource.h"
@@ -43,6 +45,8 @@ struct GameSessionConfig {
     std::optional<uint32_t> seed;                  // none: from the clock's milliseconds
     // The platform services the title starts, one per frame (none yet).
     std::vector<std::function<void(platform::GameObject&)>> plugins;
+    // How the simulated ad networks behave.
+    platform::AdSimulationSettings ads;
 };
 
 class GameSession {
@@ -67,6 +71,7 @@ private:
     GameSessionConfig config_;
     platform::SystemNowSource systemNow_;
     platform::SeededRandom random_;
+    platform::RecordingAnalyticsClient analytics_;
     platform::FileTextResources texts_;
     std::unique_ptr<platform::SystemLanguage> systemLanguage_;
     std::unique_ptr<platform::AssetSpriteCatalog> sprites_;

@@ -2,6 +2,8 @@
 
 #include "broadcast/BroadcastWindow.h"
 #include "platform/GameObject.h"
+#include "services/AdNetworkRouting.h"
+#include "services/AnalyticsManager.h"
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
 #include "shell/SoundManager.h"
@@ -33,4 +35,16 @@ void ShellSceneLinks::OpenWindowShortMsg(int32_t word) {
     const LanguageMGR* words = LanguageMGR::Instance();
     const std::string text = words ? words->Get_LocalizingWord(static_cast<LOCALIZINGWORD>(word)) : std::string();
     MessageWindow::OpenWindowShortMsg(text, false, 1, false, false);
+}
+
+bool ShellSceneLinks::ShowRewardBasedVideo() { return ShowFirstNetworkAd(); }
+
+bool ShellSceneLinks::ShowPlacementAd() { return ShowSecondNetworkAd(); }
+
+void ShellSceneLinks::LogEvent(const std::string& event) {
+    if (AnalyticsManager::instance) AnalyticsManager::instance->LogEvent(event);
+}
+
+void ShellSceneLinks::LogEvent(const std::string& event, const std::string& parameter, int32_t value) {
+    if (AnalyticsManager::instance) AnalyticsManager::instance->LogEvent(event, parameter, value);
 }

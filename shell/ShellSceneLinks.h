@@ -15,4 +15,9 @@ public:
     void OpenTutorialWindow() override;
     platform::Transform* BroadcastDefaultPanel() override;
     void OpenWindowShortMsg(int32_t word) override;
+    // Rewarded ads through the two network wrappers, analytics through its manager.
+    bool ShowRewardBasedVideo() override;
+    bool ShowPlacementAd() override;
+    void LogEvent(const std::string& event) override;
+    void LogEvent(const std::string& event, const std::string& parameter, int32_t value) override;
 };

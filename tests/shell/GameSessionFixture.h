@@ -52,6 +52,7 @@ protected:
     std::unique_ptr<GameSession> game;
     std::string locale = "ko_KR.UTF-8";
     std::vector<std::function<void(platform::GameObject&)>> plugins;
+    platform::AdSimulationSettings ads;
 
     std::filesystem::path ScheduleFile() const {
         return folder.Path() / std::string(platform::FileLocalNotifications::kFileName);
@@ -70,6 +71,7 @@ protected:
         c.locale = locale;
         c.seed = 5;
         c.plugins = plugins;
+        c.ads = ads;
         game = std::make_unique<GameSession>(c);
         game->Start();
     }
