@@ -30,7 +30,7 @@
 #include "platform/UIProgressBar.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
-#include "services/PreloadAdsManager.h"
+#include "services/AdNetworkRouting.h"
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
 #include "shell/PopupManager.h"
@@ -373,14 +373,7 @@ void BroadcastWindow::Update() {
     }
     // 13, 14: the reward flag first, so a skip reported in the same frame cannot drop a
     // reward that was earned.
-    if (PreloadAdsManager* ads = PreloadAdsManager::instance; ads && ads->is_reward) {
-        ads->is_reward = false;
-        gm->ShowAdsSuccess();
-    }
-    if (gm->isSkipAds) {
-        gm->isSkipAds = false;
-        gm->AdsSkip();
-    }
+    HandOverAdResults();
 }
 
 void BroadcastWindow::PerSecondTick(float dt) {
