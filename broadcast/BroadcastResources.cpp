@@ -17,6 +17,7 @@
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
 #include "platform/UIAnchor.h"
+#include "platform/UIBuild.h"
 #include "platform/UIButton.h"
 #include "platform/UILabel.h"
 #include "platform/UIPanel.h"
@@ -24,6 +25,8 @@
 #include "platform/UISprite.h"
 
 namespace {
+
+using namespace platform::build;
 
 using platform::Color;
 using platform::GameObject;
@@ -52,29 +55,6 @@ enum Depth : int {
     kPopup = 10,
 };
 
-GameObject* Child(GameObject& parent, const char* name, float x = 0, float y = 0) {
-    GameObject* o = parent.CreateChild(name);
-    o->transform().localPosition = {x, y, 0};
-    return o;
-}
-
-UISprite* Sprite(GameObject& o, const char* sprite, float w, float h, int depth) {
-    auto* s = o.AddComponent<UISprite>();
-    s->spriteName = sprite;
-    s->SetSize(w, h);
-    s->depth = depth;
-    return s;
-}
-
-UILabel* Label(GameObject& o, float size, bool bold, Color color, int depth) {
-    auto* l = o.AddComponent<UILabel>();
-    l->SetFontSize(size);
-    l->SetBold(bold);
-    l->SetColor(color);
-    l->depth = depth;
-    return l;
-}
-
 UILabel* Outlined(UILabel* l) {
     l->effect = UILabel::Effect::Outline;
     l->effectColor = {40, 20, 60, 255};
@@ -82,18 +62,12 @@ UILabel* Outlined(UILabel* l) {
     return l;
 }
 
-void Collider(GameObject& o, float w, float h, int depth = kButton) {
-    auto* c = o.AddComponent<platform::BoxCollider>();
-    c->size = {w, h, 0};
-    c->depth = depth;
-}
-
 // A touchable sprite that runs fn on a click.
 GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y, float w,
                    float h, std::function<void()> fn) {
     GameObject* b = Child(parent, name, x, y);
     Sprite(*b, sprite, w, h, kButton);
-    Collider(*b, w, h);
+    Collider(*b, w, h, kButton);
     auto* button = b->AddComponent<platform::UIButton>();
     if (fn) button->onClick.push_back(std::move(fn));
     return b;
@@ -151,7 +125,7 @@ void BuildTopBar(GameObject& top, BroadcastWindow& w) {
     w.tweenPosTopContents.push_back(SlideIn(*money, {-235, 1168, 0}, {-235, 868, 0}));
     w.spriteMoneyBG = Sprite(*money, "ui_bc_counter", 560, 108, kPlate);
     w.spriteMoneyBG->SetColor(kShade);
-    Collider(*money, 560, 108);
+    Collider(*money, 560, 108, kButton);
     money->AddComponent<platform::UIButton>()->onClick.push_back(OnWindow(&BroadcastWindow::OnClickMoney));
     GameObject* moneyBody = Child(*money, "Body");
     w.tweenScaleMoney = moneyBody->AddComponent<platform::TweenScale>();
@@ -167,7 +141,7 @@ void BuildTopBar(GameObject& top, BroadcastWindow& w) {
     w.tweenPosTopContents.push_back(SlideIn(*jewel, {215, 1168, 0}, {215, 868, 0}));
     w.spriteJewelBG = Sprite(*jewel, "ui_bc_counter", 300, 108, kPlate);
     w.spriteJewelBG->SetColor(kShade);
-    Collider(*jewel, 300, 108);
+    Collider(*jewel, 300, 108, kButton);
     jewel->AddComponent<platform::UIButton>()->onClick.push_back(OnWindow(&BroadcastWindow::OnClickJewel));
     GameObject* jewelBody = Child(*jewel, "Body");
     w.tweenScaleJewel = jewelBody->AddComponent<platform::TweenScale>();
@@ -372,7 +346,7 @@ void BuildBottom(GameObject& window, BroadcastWindow& w) {
     GameObject* up = Child(*left, "LevelUp");
     GameObject* upButton = Child(*up, "Button");
     Sprite(*upButton, "ui_bc_levelup", 500, 118, kButton);
-    Collider(*upButton, 500, 118);
+    Collider(*upButton, 500, 118, kButton);
     upButton->AddComponent<platform::UIButton>();
     auto* relay = upButton->AddComponent<PressRelay>();
     relay->onPress = OnWindow(&BroadcastWindow::OnClickPressBoradcasgLevelUp);

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
+#include "platform/UIBuild.h"
 #include "platform/UIButton.h"
 #include "platform/UILabel.h"
 #include "platform/UIPanel.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+using namespace platform::build;
+
 using platform::Color;
 using platform::GameObject;
 using platform::UILabel;
@@ -23,41 +26,6 @@ using platform::UISprite;
 
 constexpr Color kInk{58, 38, 110, 255};
 constexpr Color kWhite{255, 255, 255, 255};
-
-GameObject* Child(GameObject& parent, const char* name, float x = 0, float y = 0) {
-    GameObject* o = parent.CreateChild(name);
-    o->transform().localPosition = {x, y, 0};
-    return o;
-}
-
-UISprite* Sprite(GameObject& o, const char* sprite, float w, float h, int depth) {
-    auto* s = o.AddComponent<UISprite>();
-    s->spriteName = sprite;
-    s->SetSize(w, h);
-    s->depth = depth;
-    return s;
-}
-
-UILabel* Label(GameObject& o, float size, bool bold, Color color, int depth, float wrapWidth = 0) {
-    auto* l = o.AddComponent<UILabel>();
-    l->SetFontSize(size);
-    l->SetBold(bold);
-    l->SetColor(color);
-    l->depth = depth;
-    l->alignment = UILabel::Alignment::Center;
-    if (wrapWidth > 0) {
-        l->SetOverflow(UILabel::Overflow::ResizeHeight);
-        l->SetWidth(wrapWidth);
-    }
-    return l;
-}
-
-platform::BoxCollider* Collider(GameObject& o, float w, float h, int depth = 0) {
-    auto* c = o.AddComponent<platform::BoxCollider>();
-    c->size = {w, h, 0};
-    c->depth = depth;
-    return c;
-}
 
 // A full-screen dim layer that keeps touches from the screen below.
 void Dim(GameObject& root, float alpha) {
@@ -70,7 +38,7 @@ GameObject* Button(GameObject& parent, const char* name, const char* sprite, flo
     GameObject* b = Child(parent, name, x, y);
     Sprite(*b, sprite, 320, 128, 5);
     Collider(*b, 320, 128, 2);
-    *label = Label(*Child(*b, "Label", 0, 6), 46, true, kWhite, 6);
+    *label = CenteredLabel(*Child(*b, "Label", 0, 6), 46, true, kWhite, 6);
     return b;
 }
 
@@ -100,7 +68,7 @@ void BuildLuckyBox(GameObject& root) {
 
     // White under the colour mark, so the reward colour shows as it is; the dark rim keeps
     // the light colour readable on the white box.
-    w->labelAmount = Label(*Child(root, "Amount", 0, -110), 50, true, kWhite, 4, 780);
+    w->labelAmount = CenteredLabel(*Child(root, "Amount", 0, -110), 50, true, kWhite, 4, 780);
     w->labelAmount->effect = UILabel::Effect::Outline;
     w->labelAmount->effectColor = kInk;
     w->labelAmount->effectDistance = 3;
@@ -150,7 +118,7 @@ void BuildRoulette(GameObject& root) {
 void BuildRouletteContents(GameObject& root) {
     auto* c = root.AddComponent<RouletteContents>();
     Sprite(*Child(root, "BG"), "ui_roulette_entry", 600, 60, 0);
-    c->label = Label(*Child(root, "Label", 0, 2), 38, true, kInk, 1);
+    c->label = CenteredLabel(*Child(root, "Label", 0, 2), 38, true, kInk, 1);
 }
 
 }  // namespace

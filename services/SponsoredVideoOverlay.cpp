@@ -6,6 +6,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/DesignSpace.h"
 #include "platform/GameObject.h"
+#include "platform/UIBuild.h"
 #include "platform/UIButton.h"
 #include "platform/UILabel.h"
 #include "platform/UIPanel.h"
@@ -14,34 +15,16 @@
 namespace {
 
 using platform::GameObject;
+using platform::build::Child;
+using platform::build::Sprite;
 using platform::UILabel;
 using platform::UISprite;
 
 constexpr float kCardWidth = 860, kCardHeight = 520;
 constexpr float kBarWidth = 760;
 
-GameObject* Child(GameObject& parent, const char* name, float x, float y) {
-    GameObject* o = parent.CreateChild(name);
-    o->transform().localPosition = {x, y, 0};
-    return o;
-}
-
-UISprite* Sprite(GameObject& o, const char* name, float w, float h, int depth) {
-    auto* s = o.AddComponent<UISprite>();
-    s->spriteName = name;
-    s->SetSize(w, h);
-    s->depth = depth;
-    return s;
-}
-
 UILabel* Label(GameObject& o, float size, int depth) {
-    auto* l = o.AddComponent<UILabel>();
-    l->SetFontSize(size);
-    l->SetBold(true);
-    l->SetColor({255, 255, 255, 255});
-    l->alignment = UILabel::Alignment::Center;
-    l->depth = depth;
-    return l;
+    return platform::build::CenteredLabel(o, size, true, {255, 255, 255, 255}, depth);
 }
 
 }  // namespace
