@@ -32,8 +32,10 @@ bool SetOne(AdNetworkBehaviour& b, std::string_view key, double v) {
     if (key == "load_failure_rate") return rate && (b.loadFailureRate = v, true);
     if (key == "show_failure_rate") return rate && (b.showFailureRate = v, true);
     // A video of a whole hour is surely a typing mistake; keep the sim playable.
-    if (key == "video_seconds") return v >= 0.0 && v <= 3600.0 && (b.videoSeconds = static_cast<float>(v), true);
-    if (key == "load_seconds") return v >= 0.0 && v <= 3600.0 && (b.loadSeconds = static_cast<float>(v), true);
+    if (key == "video_seconds")
+        return v >= 0.0 && v <= 3600.0 && (b.videoSeconds = static_cast<float>(v), true);
+    if (key == "load_seconds")
+        return v >= 0.0 && v <= 3600.0 && (b.loadSeconds = static_cast<float>(v), true);
     return false;
 }
 
@@ -97,7 +99,8 @@ std::vector<std::string> AdSimulationSettings::ApplyOptions(int argc, const char
                 hit = true;
             }
             if (!hit) continue;
-            if (!Set(key, value)) problems.push_back(std::string(option) + ": bad value '" + std::string(value) + "'");
+            if (!Set(key, value))
+                problems.push_back(std::string(option) + ": bad value '" + std::string(value) + "'");
             break;
         }
     }

@@ -33,7 +33,8 @@ public:
     virtual ~RewardedAdClient() = default;
     virtual void Initialize(const std::string& appId) = 0;
     // A new ad object for the unit; the events go to the handlers given here.
-    virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId, RewardedAdEvents events) = 0;
+    virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId,
+                                                         RewardedAdEvents events) = 0;
 };
 
 }  // namespace platform

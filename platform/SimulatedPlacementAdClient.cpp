@@ -21,9 +21,13 @@ void SimulatedPlacementAdClient::AddListener(PlacementAdListener* listener) {
         listeners_.push_back(listener);
 }
 
-void SimulatedPlacementAdClient::RemoveListener(PlacementAdListener* listener) { std::erase(listeners_, listener); }
+void SimulatedPlacementAdClient::RemoveListener(PlacementAdListener* listener) {
+    std::erase(listeners_, listener);
+}
 
-bool SimulatedPlacementAdClient::IsReady(const std::string&) const { return state_ == State::Ready; }
+bool SimulatedPlacementAdClient::IsReady(const std::string&) const {
+    return state_ == State::Ready;
+}
 
 void SimulatedPlacementAdClient::StartLoad() {
     state_ = State::Loading;

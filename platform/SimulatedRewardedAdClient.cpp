@@ -8,7 +8,8 @@ class SimulatedRewardedAdClient::Ad final : public RewardedAd {
 public:
     enum class State { Idle, Loading, Loaded, Showing, Used };
 
-    Ad(SimulatedRewardedAdClient& owner, RewardedAdEvents events) : owner_(&owner), events_(std::move(events)) {}
+    Ad(SimulatedRewardedAdClient& owner, RewardedAdEvents events)
+        : owner_(&owner), events_(std::move(events)) {}
     ~Ad() override {
         if (owner_) owner_->Forget(this);
     }
@@ -90,15 +91,20 @@ SimulatedRewardedAdClient::~SimulatedRewardedAdClient() {
     for (Ad* ad : ads_) ad->Detach();
 }
 
-void SimulatedRewardedAdClient::Initialize(const std::string&) { initialized_ = true; }
+void SimulatedRewardedAdClient::Initialize(const std::string&) {
+    initialized_ = true;
+}
 
-std::unique_ptr<RewardedAd> SimulatedRewardedAdClient::CreateRewardedAd(const std::string&, RewardedAdEvents events) {
+std::unique_ptr<RewardedAd> SimulatedRewardedAdClient::CreateRewardedAd(const std::string&,
+                                                                        RewardedAdEvents events) {
     auto ad = std::make_unique<Ad>(*this, std::move(events));
     ads_.push_back(ad.get());
     return ad;
 }
 
-void SimulatedRewardedAdClient::Forget(Ad* ad) { std::erase(ads_, ad); }
+void SimulatedRewardedAdClient::Forget(Ad* ad) {
+    std::erase(ads_, ad);
+}
 
 void SimulatedRewardedAdClient::Tick(float dtSeconds) {
     if (!initialized_) return;

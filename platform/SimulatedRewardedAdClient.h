@@ -20,7 +20,8 @@ public:
     ~SimulatedRewardedAdClient() override;
 
     void Initialize(const std::string& appId) override;
-    std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId, RewardedAdEvents events) override;
+    std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId,
+                                                 RewardedAdEvents events) override;
     void Tick(float dtSeconds);
 
     bool initialized() const { return initialized_; }

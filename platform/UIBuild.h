@@ -34,7 +34,8 @@ inline UILabel* Label(GameObject& o, float size, bool bold, Color color, int dep
 }
 
 // Centred, and wrapped at wrapWidth when that is above 0 (the label then grows downwards).
-inline UILabel* CenteredLabel(GameObject& o, float size, bool bold, Color color, int depth, float wrapWidth = 0) {
+inline UILabel* CenteredLabel(GameObject& o, float size, bool bold, Color color, int depth,
+                              float wrapWidth = 0) {
     UILabel* l = Label(o, size, bold, color, depth);
     l->alignment = UILabel::Alignment::Center;
     if (wrapWidth > 0) {

@@ -5,7 +5,8 @@
 #include "services/PlacementAdsManager.h"
 #include "services/PreloadAdsManager.h"
 
-AdNetworkHost::AdNetworkHost(platform::AdSimulationSettings simulation, platform::RandomSource& random, AdsSettings ids)
+AdNetworkHost::AdNetworkHost(platform::AdSimulationSettings simulation, platform::RandomSource& random,
+                             AdsSettings ids)
     : first_(simulation.first, random), second_(simulation.second, random), ids_(std::move(ids)) {}
 
 void AdNetworkHost::Awake() {

@@ -12,7 +12,8 @@
 
 class AdNetworkHost : public platform::Component {
 public:
-    AdNetworkHost(platform::AdSimulationSettings simulation, platform::RandomSource& random, AdsSettings ids = {});
+    AdNetworkHost(platform::AdSimulationSettings simulation, platform::RandomSource& random,
+                  AdsSettings ids = {});
 
     platform::SimulatedRewardedAdClient& first() { return first_; }
     platform::SimulatedPlacementAdClient& second() { return second_; }

@@ -1,7 +1,6 @@
 #include "services/AdNetworkRouting.h"
 
 #include "core/GameManager.h"
-
 #include "services/PlacementAdsManager.h"
 #include "services/PreloadAdsManager.h"
 

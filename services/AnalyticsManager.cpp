@@ -19,7 +19,9 @@ void AnalyticsManager::Start() {
     });
 }
 
-void AnalyticsManager::LogEvent(const std::string& _event) { client_->LogEvent(_event); }
+void AnalyticsManager::LogEvent(const std::string& _event) {
+    client_->LogEvent(_event);
+}
 
 void AnalyticsManager::LogEvent(const std::string& _event, const std::string& _param_name, int32_t _value) {
     client_->LogEvent(_event, _param_name, _value);

@@ -42,7 +42,9 @@ void PlacementAdsManager::OnPlacementError(const std::string& message) {
     if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("corvaads_failed");
 }
 
-void PlacementAdsManager::OnPlacementStart(const std::string&) { platform::Log("The ad started playing."); }
+void PlacementAdsManager::OnPlacementStart(const std::string&) {
+    platform::Log("The ad started playing.");
+}
 
 void PlacementAdsManager::OnPlacementFinish(const std::string&, platform::ShowResult result) {
     auto* gm = GameManager::Instance();

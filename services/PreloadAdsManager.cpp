@@ -31,7 +31,9 @@ void PreloadAdsManager::RequestRewardBasedVideo() {
     events.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
     events.opening = [this] { HandleRewardBasedVideoOpened(); };
     events.failedToShow = [this](const std::string& m) { HandleRewardBasedVideoFailedToShow(m); };
-    events.userEarnedReward = [this](double a, const std::string& t) { HandleRewardBasedVideoRewarded(a, t); };
+    events.userEarnedReward = [this](double a, const std::string& t) {
+        HandleRewardBasedVideoRewarded(a, t);
+    };
     events.closed = [this] { HandleRewardBasedVideoClosed(); };
     rewardBasedVideo = network_->CreateRewardedAd(settings_.rewardedUnitId, std::move(events));
     if (rewardBasedVideo) rewardBasedVideo->Load(createAdRequest());
@@ -47,7 +49,9 @@ void PreloadAdsManager::ShowRewardBasedVideo() {
     platform::Log("Reward based video ad is not ready yet.");
 }
 
-void PreloadAdsManager::ShowRewardBasedVideo_co_Start() { StartCoroutine(ShowRewardBasedVideo_co(), "ShowRewardBasedVideo_co"); }
+void PreloadAdsManager::ShowRewardBasedVideo_co_Start() {
+    StartCoroutine(ShowRewardBasedVideo_co(), "ShowRewardBasedVideo_co");
+}
 
 platform::Co PreloadAdsManager::ShowRewardBasedVideo_co() {
     if (active_coprocess) co_return;
@@ -58,14 +62,18 @@ platform::Co PreloadAdsManager::ShowRewardBasedVideo_co() {
     active_coprocess = false;
 }
 
-void PreloadAdsManager::HandleRewardBasedVideoLoaded() { platform::Log("HandleRewardBasedVideoLoaded event received"); }
+void PreloadAdsManager::HandleRewardBasedVideoLoaded() {
+    platform::Log("HandleRewardBasedVideoLoaded event received");
+}
 
 void PreloadAdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("admob_load_failed");
     platform::Log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
-void PreloadAdsManager::HandleRewardBasedVideoOpened() { platform::Log("HandleRewardBasedVideoOpened event received"); }
+void PreloadAdsManager::HandleRewardBasedVideoOpened() {
+    platform::Log("HandleRewardBasedVideoOpened event received");
+}
 
 void PreloadAdsManager::HandleRewardBasedVideoFailedToShow(const std::string& message) {
     if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("admob_show_failed");

@@ -15,10 +15,10 @@
 namespace {
 
 using platform::GameObject;
-using platform::build::Child;
-using platform::build::Sprite;
 using platform::UILabel;
 using platform::UISprite;
+using platform::build::Child;
+using platform::build::Sprite;
 
 constexpr float kCardWidth = 860, kCardHeight = 520;
 constexpr float kBarWidth = 760;
@@ -72,7 +72,9 @@ platform::SponsoredVideo* SponsoredVideoOverlay::Current() const {
     return nullptr;
 }
 
-bool SponsoredVideoOverlay::Visible() const { return content_ && content_->activeSelf(); }
+bool SponsoredVideoOverlay::Visible() const {
+    return content_ && content_->activeSelf();
+}
 
 void SponsoredVideoOverlay::OnClickClose() {
     if (platform::SponsoredVideo* v = Current()) v->CloseByPlayer();

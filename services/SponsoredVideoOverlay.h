@@ -17,7 +17,8 @@ class SponsoredVideoOverlay : public platform::Component {
 public:
     static constexpr int kPanelDepth = 5000;
 
-    explicit SponsoredVideoOverlay(std::vector<platform::SponsoredVideo*> sources) : sources_(std::move(sources)) {}
+    explicit SponsoredVideoOverlay(std::vector<platform::SponsoredVideo*> sources)
+        : sources_(std::move(sources)) {}
 
     void Awake() override;
     void LateUpdate() override;

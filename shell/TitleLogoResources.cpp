@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
+#include "platform/UIBuild.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "shell/TitleAnimController.h"
@@ -16,14 +17,15 @@ using platform::GameObject;
 using platform::UILabel;
 using platform::UISprite;
 
-constexpr Color kLetterColors[] = {{255, 111, 165, 255}, {255, 160, 40, 255}, {40, 185, 170, 255}, {90, 160, 240, 255}};
+constexpr Color kLetterColors[] = {
+    {255, 111, 165, 255}, {255, 160, 40, 255}, {40, 185, 170, 255}, {90, 160, 240, 255}};
 constexpr const char* kTiles[] = {"ui_logo_tile_1", "ui_logo_tile_2", "ui_logo_tile_3", "ui_logo_tile_4"};
 constexpr float kRowY = 20;
 constexpr float kWordGap = 36;
 
 struct LogoStyle {
-    bool tiles;       // letters on coloured tiles (scripts of square glyphs)
-    float tileSize;   // tile side, design units
+    bool tiles;      // letters on coloured tiles (scripts of square glyphs)
+    float tileSize;  // tile side, design units
     float fontSize;
     float waitWordTime;
 };
@@ -35,13 +37,7 @@ LogoStyle StyleOf(std::string_view name) {
     return {false, 0, 112, 0.05f};
 }
 
-UISprite* Sprite(GameObject& o, const char* sprite, float w, float h, int depth) {
-    auto* s = o.AddComponent<UISprite>();
-    s->spriteName = sprite;
-    s->SetSize(w, h);
-    s->depth = depth;
-    return s;
-}
+using platform::build::Sprite;
 
 platform::TweenScale* PopTween(GameObject& o) {
     auto* t = o.AddComponent<platform::TweenScale>();
@@ -154,6 +150,7 @@ std::vector<std::string_view> TitleLogoResources::Letters(std::string_view name)
 }
 
 void TitleLogoResources::Register(platform::PrefabRegistry& prefabs) {
-    for (const char* name : {"TitleAnim_Kor", "TitleAnim_Eng", "TitleAnim_Jpn", "TitleAnim_Twn", "TitleAnim_Tha"})
+    for (const char* name :
+         {"TitleAnim_Kor", "TitleAnim_Eng", "TitleAnim_Jpn", "TitleAnim_Twn", "TitleAnim_Tha"})
         prefabs.Register(name, [n = std::string(name)](GameObject& root) { BuildLogo(root, n); });
 }

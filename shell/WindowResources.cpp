@@ -8,6 +8,7 @@
 #include "platform/TweenAlpha.h"
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
+#include "platform/UIBuild.h"
 #include "platform/UIButton.h"
 #include "platform/UILabel.h"
 #include "platform/UIPanel.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using namespace platform::build;
+
 using platform::Color;
 using platform::GameObject;
 using platform::UILabel;
@@ -25,40 +28,6 @@ using platform::UISprite;
 
 constexpr Color kInk{58, 38, 110, 255};  // the dark purple of texts on light boxes
 constexpr Color kWhite{255, 255, 255, 255};
-
-GameObject* Child(GameObject& parent, const char* name, float x = 0, float y = 0) {
-    GameObject* o = parent.CreateChild(name);
-    o->transform().localPosition = {x, y, 0};
-    return o;
-}
-
-UISprite* Sprite(GameObject& o, const char* sprite, float w, float h, int depth) {
-    auto* s = o.AddComponent<UISprite>();
-    s->spriteName = sprite;
-    s->SetSize(w, h);
-    s->depth = depth;
-    return s;
-}
-
-UILabel* Label(GameObject& o, float size, bool bold, Color color, int depth, float wrapWidth = 0) {
-    auto* l = o.AddComponent<UILabel>();
-    l->SetFontSize(size);
-    l->SetBold(bold);
-    l->SetColor(color);
-    l->depth = depth;
-    l->alignment = UILabel::Alignment::Center;
-    if (wrapWidth > 0) {
-        l->SetOverflow(UILabel::Overflow::ResizeHeight);
-        l->SetWidth(wrapWidth);
-    }
-    return l;
-}
-
-platform::BoxCollider* Collider(GameObject& o, float w, float h) {
-    auto* c = o.AddComponent<platform::BoxCollider>();
-    c->size = {w, h, 0};
-    return c;
-}
 
 // A full-screen dim layer that blocks what lies below.
 UISprite* Dim(GameObject& o, float alpha) {
@@ -82,14 +51,15 @@ void BuildMessageWindow(GameObject& root) {
     w->tweenPosMsg = msg->AddComponent<platform::TweenPosition>();
     w->tweenPosMsg->SetEnabled(false);
     w->spriteShortBG = Sprite(*Child(*msg, "Box"), "ui_toast_bg", 820, 140, 1);
-    w->labelShortMsg = Label(*Child(*msg, "Label"), 40, false, kWhite, 2, 740);
+    w->labelShortMsg = CenteredLabel(*Child(*msg, "Label"), 40, false, kWhite, 2, 740);
 }
 
-GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y, UILabel** label) {
+GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y,
+                   UILabel** label) {
     GameObject* b = Child(parent, name, x, y);
     Sprite(*b, sprite, 320, 128, 3);
     Collider(*b, 320, 128);
-    *label = Label(*Child(*b, "Label", 0, 6), 46, true, kWhite, 4);
+    *label = CenteredLabel(*Child(*b, "Label", 0, 6), 46, true, kWhite, 4);
     return b;
 }
 
@@ -106,7 +76,7 @@ void BuildQuitWindow(GameObject& root) {
     Sprite(*frame, "ui_window_frame", 880, 600, 1);
     Collider(*frame, 860, 580)->depth = 1;  // touches on the box do not reach the back screen
 
-    UILabel* question = Label(*Child(root, "Question", 0, 40), 46, true, kInk, 2, 740);
+    UILabel* question = CenteredLabel(*Child(root, "Question", 0, 40), 46, true, kInk, 2, 740);
     UILabel* ok = nullptr;
     UILabel* cancel = nullptr;
     GameObject* okButton = Button(root, "OK", "ui_button_ok", 180, -170, &ok);
@@ -147,7 +117,7 @@ void BuildIntroWindow(GameObject& root) {
     GameObject* button = Child(*prompt, "Button");
     w->spriteBroadcast = Sprite(*button, "ui_title_button_1", 560, 170, 5);
     start->tweenTarget = button;
-    w->labelMSG = Label(*Child(*prompt, "Label", 0, 8), 50, true, kWhite, 6);
+    w->labelMSG = CenteredLabel(*Child(*prompt, "Label", 0, 8), 50, true, kWhite, 6);
     // Long prompts shrink to stay on the button.
     w->labelMSG->SetOverflow(UILabel::Overflow::ShrinkContent);
     w->labelMSG->SetSize(490, 80);

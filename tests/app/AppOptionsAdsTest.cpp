@@ -19,8 +19,10 @@ TEST(AppOptionsAdsTest, AdOptionsAreCheckedAndKeptInOrder) {
         {"fill_rate", "0.5"}, {"show_failure_rate", "1"}, {"video_seconds", "2"}};
     EXPECT_EQ(o.adOverrides, expected);
 
-    for (std::vector<const char*> bad : {std::vector<const char*>{"--ad-fill", "1.5"}, {"--ad-load-fail", "x"},
-                                         {"--ad-seconds", "-1"}, {"--ad-fill"}}) {
+    for (std::vector<const char*> bad : {std::vector<const char*>{"--ad-fill", "1.5"},
+                                         {"--ad-load-fail", "x"},
+                                         {"--ad-seconds", "-1"},
+                                         {"--ad-fill"}}) {
         AppOptions b;
         EXPECT_TRUE(Parse(bad, b)) << bad[0];
     }

@@ -22,9 +22,9 @@ TEST(AdSimulationSettingsTest, FileLinesSetOneOrBothNetworks) {
         "fill_rate = 0.5\n"
         "second.show_failure_rate=0.25  # only the second\n"
         "first.video_seconds = 3\n"
-        "load_failure_rate = 1.5\n"   // out of range: ignored
-        "colour = red\n"              // unknown key
-        "fill_rate 0.1\n");           // no '='
+        "load_failure_rate = 1.5\n"  // out of range: ignored
+        "colour = red\n"             // unknown key
+        "fill_rate 0.1\n");          // no '='
     EXPECT_DOUBLE_EQ(s.first.fillRate, 0.5);
     EXPECT_DOUBLE_EQ(s.second.fillRate, 0.5);
     EXPECT_DOUBLE_EQ(s.first.showFailureRate, 0.0);
@@ -39,7 +39,8 @@ TEST(AdSimulationSettingsTest, FileLinesSetOneOrBothNetworks) {
 
 TEST(AdSimulationSettingsTest, CommandLineOptionsAndBadValues) {
     AdSimulationSettings s;
-    const char* argv[] = {"streamer", "--ad-fill", "0.2", "--ad-show-fail=1", "--ad-seconds", "x", "--headless"};
+    const char* argv[] = {"streamer",     "--ad-fill", "0.2",       "--ad-show-fail=1",
+                          "--ad-seconds", "x",         "--headless"};
     const auto problems = s.ApplyOptions(7, argv);
     EXPECT_DOUBLE_EQ(s.first.fillRate, 0.2);
     EXPECT_DOUBLE_EQ(s.second.showFailureRate, 1.0);
@@ -177,8 +178,9 @@ TEST(SimulatedPlacementAdTest, OutcomesReachTheListener) {
     client.CloseByPlayer();
     client.Show("zone");  // not ready again yet
     Advance(client, 0.1f);
-    EXPECT_EQ(l.events, (std::vector<std::string>{"ready:rewardedVideo", "start:zone", "finish:zone:2",
-                                                  "ready:rewardedVideo", "start:zone", "finish:zone:1", "error"}));
+    EXPECT_EQ(l.events,
+              (std::vector<std::string>{"ready:rewardedVideo", "start:zone", "finish:zone:2",
+                                        "ready:rewardedVideo", "start:zone", "finish:zone:1", "error"}));
 }
 
 TEST(SimulatedPlacementAdTest, EmptyGameIdNeverReadiesAndShowFailureReportsFailed) {

@@ -18,7 +18,8 @@ TEST(SvgSizeTest, SizeFromTheRootElement) {
         {R"(<svg viewBox="0 0 300 150">)", platform::SvgSize{300, 150}},
         {R"(<svg viewBox="10,10,300,150" width="600">)", platform::SvgSize{600, 300}},  // keeps the aspect
         {R"(<svg width="50%" height="50%" viewBox="0 0 64 32">)", platform::SvgSize{64, 32}},  // not pixels
-        {R"(<?xml version="1.0"?><!-- <svgfoo> --><svg stroke-width="3" width="7" height="9">)", platform::SvgSize{7, 9}},
+        {R"(<?xml version="1.0"?><!-- <svgfoo> --><svg stroke-width="3" width="7" height="9">)",
+         platform::SvgSize{7, 9}},
         {R"(<svg width="0" height="10">)", std::nullopt},
         {R"(<svg width="-4" height="10" viewBox="0 0 0 5">)", std::nullopt},
         {R"(<svg width="nan" height="inf">)", std::nullopt},

@@ -182,7 +182,8 @@ TEST(AdsWithoutNetworksTest, ARequestWithNoWrappersFailsTwiceAndTellsThePlayer) 
     platform::ManualNowSource now{DateTime::FromCivil(2026, 12, 23, 12)};
     AdLinks links;
     platform::Engine engine;
-    auto* gm = engine.CreateObject("GameManager")->AddComponent<GameManager>(store, now, GameManagerServices{.links = &links});
+    auto* gm = engine.CreateObject("GameManager")
+                   ->AddComponent<GameManager>(store, now, GameManagerServices{.links = &links});
     engine.Step(0.1f);
     bool rewarded = false;
     gm->adsCallback = [&] { rewarded = true; };
