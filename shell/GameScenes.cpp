@@ -59,12 +59,6 @@ void BuildMain(platform::Engine& e) {
     auto* bg = root->CreateChild("Backdrop")->AddComponent<platform::UISprite>();
     bg->spriteName = "ui_main_bg";
     bg->SetSize(platform::kDesignWidth, platform::kDesignHeight);
-    platform::GameObject* badge = root->CreateChild("OnAir");
-    badge->transform().localPosition = {-380, 860, 0};
-    auto* live = badge->AddComponent<platform::UISprite>();
-    live->spriteName = "ui_logo_live";
-    live->SetSize(240, 100);
-    live->depth = 1;
 }
 
 }  // namespace
