@@ -44,14 +44,14 @@ constexpr Color kShade{0, 0, 0, 128};
 enum Depth : int {
     kFeverBg = 0,
     kFeverLights = 1,
-    kChat = 2,
-    kPlate = 3,
-    kGauge = 4,
-    kButton = 5,
-    kText = 6,
-    kDot = 7,
-    kNotes = 8,
-    kFeverFrame = 9,
+    kFeverFrame = 2,  // under the controls, so it never hides a button or its caption
+    kChat = 3,
+    kPlate = 4,
+    kGauge = 5,
+    kButton = 6,
+    kText = 7,
+    kDot = 8,
+    kNotes = 9,
     kPopup = 10,
 };
 
