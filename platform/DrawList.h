@@ -21,6 +21,10 @@ struct Rect {
 
 enum class FillDirection : uint8_t { None, Horizontal, Vertical, Radial360 };
 
+// How a sprite's pixels are turned into colour before the tint: as they are, in grey (locked
+// items), added onto what lies below (glows), or as a flat shape in the tint (silhouettes).
+enum class SpriteShader : uint8_t { None, Grayscale, Additive, Silhouette };
+
 struct DrawRect {
     Rect rect;
     Color color;
@@ -37,6 +41,7 @@ struct DrawSprite {
     FillDirection fillDirection = FillDirection::None;
     bool fillInvert = false;
     bool flipX = false, flipY = false;
+    SpriteShader shader = SpriteShader::None;
 };
 
 // One laid-out run of text in one colour; (x, y) is the top-left of the run's line box.

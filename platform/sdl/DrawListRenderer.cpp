@@ -35,6 +35,25 @@ SDL_Rect PixelRect(float x, float y, float w, float h) {
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
+// Perceived brightness (ITU-R BT.601 weights), rounded.
+uint8_t Luma(uint32_t r, uint32_t g, uint32_t b) { return static_cast<uint8_t>((r * 299 + g * 587 + b * 114 + 500) / 1000); }
+
+// Rewrites a straight-alpha ARGB raster for a shader that changes the colours themselves.
+void ApplyShader(PixelImage& image, SpriteShader shader) {
+    for (uint32_t& p : image.argb) {
+        const uint32_t a = p & 0xFF000000u;
+        if (shader == SpriteShader::Silhouette) {
+            // White keeps the shape's coverage; the tint then gives its one colour.
+            p = a | 0x00FFFFFFu;
+        } else if (shader == SpriteShader::Grayscale) {
+            const uint32_t y = Luma((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+            p = a | (y << 16) | (y << 8) | y;
+        }
+    }
+}
+
+bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, const FontLibrary& fonts)
@@ -216,21 +235,23 @@ SDL_Texture* DrawListRenderer::Placeholder() {
     return placeholder_.get();
 }
 
-SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH) {
+SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH,
+                                             SpriteShader shader) {
     const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
     if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
     // Rasters come in half-octave steps of the natural size, so a scale tween reuses a few
     // textures instead of rasterizing every frame.
     const float need = std::max(pixelW / natural->width, pixelH / natural->height);
     const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
-    const std::string key = name + '#' + std::to_string(step);
+    std::string key = name + '#' + std::to_string(step);
+    if (ConvertsPixels(shader)) key += shader == SpriteShader::Grayscale ? "#grey" : "#silhouette";
     if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
     const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
     const auto side = [](float v) {
         return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
     };
-    const PixelImage image =
-        sprites_.Rasterize(name, side(natural->width * rasterScale), side(natural->height * rasterScale));
+    PixelImage image = sprites_.Rasterize(name, side(natural->width * rasterScale), side(natural->height * rasterScale));
+    if (ConvertsPixels(shader)) ApplyShader(image, shader);
     const std::size_t cost = std::max<std::size_t>(1, image.argb.size());
     // A raster that failed is remembered as null so it is not retried every frame.
     return spriteTextures_.Insert(key, MakeTexture(image), cost).get();
@@ -258,13 +279,22 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             return;
         }
     }
-    SDL_Texture* texture = SpriteTexture(c.sprite, r.w, r.h);
+    SDL_Texture* texture = SpriteTexture(c.sprite, r.w, r.h, c.shader);
     Color tint = c.tint;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     if (texture == nullptr) {
         texture = Placeholder();
         tint = {255, 255, 255, c.tint.a};
+    } else if (c.shader == SpriteShader::Grayscale) {
+        // A coloured tint would colour the grey again; only its brightness is kept.
+        const uint8_t y = Luma(tint.r, tint.g, tint.b);
+        tint = {y, y, y, tint.a};
+    } else if (c.shader == SpriteShader::Additive) {
+        blend = SDL_BLENDMODE_ADD;
     }
     if (texture == nullptr) return;
+    // Plain and additive draws share one texture, so its blend mode is set for every draw.
+    SDL_SetTextureBlendMode(texture, blend);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     ++drawn_;

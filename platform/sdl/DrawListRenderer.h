@@ -3,7 +3,9 @@
 // software renderer over a plain surface. The design space is letterboxed into the target
 // (bars black, the box filled with the frame's clear colour, nothing drawn outside it).
 // Sprite rasters and text runs are kept as textures in LRU caches, so a frame full of labels
-// that did not change renders nothing anew. Internal to the SDL backend.
+// that did not change renders nothing anew. A sprite's shader picks how its pixels are turned
+// into colour: grey and silhouette through a converted raster (cached per sprite, size and
+// shader), additive through SDL's additive blending. Internal to the SDL backend.
 #include <SDL.h>
 
 #include <memory>
@@ -61,7 +63,9 @@ private:
     void PushClipCommand(const Rect& r);
     void PopClipCommand();
     SDL_FRect ToTarget(const Rect& r) const;
-    SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH);
+    // The raster for the shader: grey and silhouette pixels are derived from the plain raster
+    // once and cached beside it; the other shaders use the plain raster.
+    SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH, SpriteShader shader);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);

@@ -124,4 +124,38 @@ TEST_F(GpuRendererTest, AFrameLooksTheSameOnTheGpuAsInSoftware) {
     }
 }
 
+TEST_F(GpuRendererTest, ShadedSpritesLookTheSameOnTheGpuAsInSoftware) {
+    DrawList frame;
+    frame.commands.push_back(DrawRect{{0, 0, 1080, 1920}, {100, 100, 100, 255}, 0});
+    const auto sprite = [](const char* name, Rect rect, SpriteShader shader, Color tint) {
+        DrawSprite s;
+        s.sprite = name;
+        s.rect = rect;
+        s.shader = shader;
+        s.tint = tint;
+        return s;
+    };
+    frame.commands.push_back(sprite("halves", {40, 40, 400, 400}, SpriteShader::Grayscale, {255, 255, 255, 255}));
+    frame.commands.push_back(sprite("halves", {600, 40, 400, 400}, SpriteShader::Silhouette, {255, 128, 0, 255}));
+    frame.commands.push_back(sprite("white", {40, 600, 400, 400}, SpriteShader::Additive, {100, 50, 0, 255}));
+    frame.commands.push_back(sprite("white", {600, 600, 400, 400}, SpriteShader::None, {100, 50, 0, 255}));
+
+    const std::vector<uint32_t> gpu = DrawOnGpu(frame);
+    SoftwareCanvas software({kW, kH}, sprites, sdltest::Fonts());
+    software.Draw(frame);
+    // Grey of green, grey of blue, the silhouette's two halves, additive and plain.
+    const int points[][2] = {{35, 60}, {85, 60}, {175, 60}, {225, 60}, {60, 200}, {200, 200}};
+    EXPECT_EQ(software.PixelAt(35, 60).r, software.PixelAt(35, 60).g);
+    EXPECT_EQ(software.PixelAt(225, 60), software.PixelAt(175, 60));
+    EXPECT_NE(software.PixelAt(60, 200), software.PixelAt(200, 200));
+    for (const auto& p : points) {
+        const uint32_t g = gpu[static_cast<std::size_t>(p[1] * kW + p[0])];
+        const Color s = software.PixelAt(p[0], p[1]);
+        SCOPED_TRACE(::testing::Message() << "at " << p[0] << "," << p[1]);
+        EXPECT_NEAR(static_cast<int>((g >> 16) & 0xFF), s.r, 8);
+        EXPECT_NEAR(static_cast<int>((g >> 8) & 0xFF), s.g, 8);
+        EXPECT_NEAR(static_cast<int>(g & 0xFF), s.b, 8);
+    }
+}
+
 }  // namespace
