@@ -216,7 +216,7 @@ TEST(NrbfReaderTest, DeepNestingAndObjectFloodsStopAtTheLimits) {
         B b;
         b.Header(1).U8(B::kArraySingleObject).I32(1).I32(instances);
         b.U8(B::kSystemClassWithMembersAndTypes).I32(2).Lps("Wide").I32(1000);
-        for (int m = 0; m < 1000; ++m) b.Lps("m" + std::to_string(m));
+        for (int m = 0; m < 1000; ++m) b.Lps(std::string("m").append(std::to_string(m)));
         for (int m = 0; m < 1000; ++m) b.U8(B::kPrimitive);
         for (int m = 0; m < 1000; ++m) b.U8(B::kBoolean);
         for (int m = 0; m < 1000; ++m) b.U8(1);

@@ -66,7 +66,7 @@ TEST(NrbfWriterTest, WorkingBufferStartsAt256AndDoubles) {
     for (size_t count : {0, 1, 10, 40, 200}) {
         std::vector<RewardItem> items;
         for (size_t i = 0; i < count; ++i)
-            items.emplace_back(REWARD::Money, Decimal(static_cast<int32_t>(i)), "m" + std::to_string(i));
+            items.emplace_back(REWARD::Money, Decimal(static_cast<int32_t>(i)), std::string("m").append(std::to_string(i)));
         const auto buffer = Decoded(SetStructData(std::span<const RewardItem>(items)));
         // The end record is followed only by zeros, and the buffer is the smallest that holds it.
         size_t last = buffer.size();

@@ -260,7 +260,7 @@ std::vector<BadText> BadRewardTexts() {
         b.Header(1).Library(2, "L").ClassArray(1, 1, "RewardItem", 2).Ref(3);
         item(b, 3, 4).String(5, "m").End();
         std::string text = TextOf(b);
-        text.insert(8, "\n");
+        text.insert(8, 1, '\n');
         cases.push_back({"line break inside the text", text});
     }
     {
