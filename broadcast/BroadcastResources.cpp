@@ -116,6 +116,9 @@ GameObject* MenuButton(GameObject& parent, const char* name, float x, float y, c
                        std::function<void()> fn, UILabel** label) {
     GameObject* b = Button(parent, name, sprite, x, y, 128, 128, std::move(fn));
     *label = Outlined(Label(*Child(*b, "Label", 0, -52), 26, true, kWhite, kText));
+    // The column hugs the right edge: a long word shrinks rather than run off the screen.
+    (*label)->SetOverflow(UILabel::Overflow::ShrinkContent);
+    (*label)->SetSize(150, 40);
     return b;
 }
 
