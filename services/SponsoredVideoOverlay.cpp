@@ -47,6 +47,10 @@ void SponsoredVideoOverlay::Awake() {
     Sprite(*badge, "ui_ad_bar", 120, 60, 2);
 
     GameObject* bar = Child(*content_, "Progress", -kBarWidth / 2, -240);
+    // A faint track under the fill, so the first moments read as a bar and not a stray streak.
+    UISprite* track = Sprite(*Child(*bar, "Track"), "ui_ad_bar", kBarWidth, 22, 1);
+    track->pivot = platform::UIWidget::Pivot::Left;
+    track->SetColor({255, 255, 255, 70});
     sprProgress_ = Sprite(*bar, "ui_ad_bar", kBarWidth, 22, 2);
     sprProgress_->pivot = platform::UIWidget::Pivot::Left;
     sprProgress_->type = UISprite::Type::Filled;
