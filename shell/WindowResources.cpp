@@ -76,7 +76,8 @@ void BuildQuitWindow(GameObject& root) {
     Sprite(*frame, "ui_window_frame", 880, 600, 1);
     Collider(*frame, 860, 580)->depth = 1;  // touches on the box do not reach the back screen
 
-    UILabel* question = CenteredLabel(*Child(root, "Question", 0, 40), 46, true, kInk, 2, 740);
+    // Sized so the question stays on one line in every language rather than leave a lone syllable below.
+    UILabel* question = CenteredLabel(*Child(root, "Question", 0, 40), 42, true, kInk, 2, 760);
     UILabel* ok = nullptr;
     UILabel* cancel = nullptr;
     GameObject* okButton = Button(root, "OK", "ui_button_ok", 180, -170, &ok);
