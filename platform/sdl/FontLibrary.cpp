@@ -5,12 +5,12 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "platform/Log.h"
 #include "platform/Utf8Decode.h"
 #include "platform/sdl/LruCache.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace platform::sdl {
 namespace {
@@ -158,21 +158,7 @@ PixelImage FontLibrary::Render(const std::string& utf8, int pixelSize, bool bold
     if (font == nullptr) return image;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return image;
-    SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? rendered
-                            : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb != nullptr) {
-        image.width = argb->w;
-        image.height = argb->h;
-        image.argb.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y)
-            std::memcpy(&image.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w)],
-                        static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                        static_cast<std::size_t>(argb->w) * 4);
-        SDL_UnlockSurface(argb);
-        if (argb != rendered) SDL_FreeSurface(argb);
-    }
+    image = PixelsOf(rendered);
     SDL_FreeSurface(rendered);
     return image;
 }

@@ -4,13 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/Log.h"
 #include "platform/sdl/AssetName.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace platform::sdl {
 namespace {
@@ -81,19 +81,8 @@ PixelImage SpriteLibrary::Rasterize(const std::string& name, int width, int heig
     SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     if (loaded == nullptr) return image;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    image = PixelsOf(loaded);
     SDL_FreeSurface(loaded);
-    if (argb == nullptr) return image;
-    image.width = argb->w;
-    image.height = argb->h;
-    image.argb.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&image.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w)],
-                    static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
     return image;
 }
 
