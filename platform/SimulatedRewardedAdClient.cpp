@@ -108,9 +108,8 @@ void SimulatedRewardedAdClient::Forget(Ad* ad) {
 
 void SimulatedRewardedAdClient::Tick(float dtSeconds) {
     if (!initialized_) return;
-    const std::vector<Ad*> ads = ads_;  // handlers below may create or destroy ads
-    for (Ad* ad : ads)
-        if (std::find(ads_.begin(), ads_.end(), ad) != ads_.end()) ad->Tick(dtSeconds);
+    // Ads only queue their events here, so no handler can create or destroy an ad during the walk.
+    for (Ad* ad : ads_) ad->Tick(dtSeconds);
     FireQueued();
 }
 

@@ -93,5 +93,7 @@ void SponsoredVideoOverlay::LateUpdate() {
     const float left = v->SecondsLeft();
     const float length = v->LengthSeconds();
     sprProgress_->fillAmount = length > 0 ? 1.0f - left / length : 1.0f;
-    lblCountdown_->SetText(std::to_string(static_cast<int>(std::ceil(left))));
+    // The text changes once a second; setting it again each frame would lay it out again.
+    std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+    if (lblCountdown_->text() != seconds) lblCountdown_->SetText(std::move(seconds));
 }
