@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -50,6 +51,13 @@ void ApplyShader(PixelImage& image, SpriteShader shader) {
             p = a | (y << 16) | (y << 8) | y;
         }
     }
+}
+
+// Decimal digits onto the end of s, as std::to_string would write them, without a temporary.
+void AppendInt(std::string& s, int v) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    s.append(digits, end);
 }
 
 bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
@@ -243,8 +251,10 @@ SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixe
     // textures instead of rasterizing every frame.
     const float need = std::max(pixelW / natural->width, pixelH / natural->height);
     const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
-    std::string key = name + '#' + std::to_string(step);
-    if (ConvertsPixels(shader)) key += shader == SpriteShader::Grayscale ? "#grey" : "#silhouette";
+    std::string& key = key_;
+    key.assign(name).append(1, '#');
+    AppendInt(key, step);
+    if (ConvertsPixels(shader)) key.append(shader == SpriteShader::Grayscale ? "#grey" : "#silhouette");
     if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
     const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
     const auto side = [](float v) {
@@ -347,14 +357,16 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
 }
 
 SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {
-    std::string key;
-    key.reserve(utf8.size() + 8);
-    key.append(bold ? "b" : "r").append(std::to_string(pixelSize)).append("|").append(utf8);
+    std::string& key = key_;
+    key.clear();
+    key.push_back(bold ? 'b' : 'r');
+    AppendInt(key, pixelSize);
+    key.append(1, '|').append(utf8);
     TextEntry* entry = textTextures_.Find(key);
     if (entry == nullptr) {
         const PixelImage image = fonts_.Render(utf8, pixelSize, bold);
         TextEntry made{MakeTexture(image), image.width, image.height};
-        entry = &textTextures_.Insert(std::move(key), std::move(made), std::max<std::size_t>(1, image.argb.size()));
+        entry = &textTextures_.Insert(key, std::move(made), std::max<std::size_t>(1, image.argb.size()));
     }
     *w = entry->w;
     *h = entry->h;

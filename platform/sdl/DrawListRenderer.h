@@ -85,6 +85,8 @@ private:
     TexturePtr placeholder_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // Cache keys are built here, so a frame of cache hits allocates no key strings.
+    std::string key_;
     std::size_t drawn_ = 0, skipped_ = 0;
 };
 
