@@ -102,8 +102,10 @@ int main(int argc, char** argv) {
     if (!notifications) notifications = std::make_unique<NoReminders>();
     for (const auto& [key, value] : options.adOverrides) ads.Set(key, value);
 
-    platform::sdl::FontLibrary fonts;
-    platform::sdl::SdlTextMetrics metrics(fonts);
+    // Headless runs measure text with the real faces; a window brings its own (opening the
+    // faces costs several milliseconds, so they are not opened twice).
+    std::unique_ptr<platform::sdl::FontLibrary> headlessFonts;
+    std::unique_ptr<platform::sdl::SdlTextMetrics> headlessMetrics;
 
     std::unique_ptr<platform::sdl::SdlWindow> sdlWindow;
     platform::HeadlessWindow headlessWindow;
@@ -118,10 +120,12 @@ int main(int argc, char** argv) {
     config.assetsDir = assets;
     config.locale = options.lang;
     config.seed = options.seed;
-    config.metrics = &metrics;
     config.ads = ads;
     if (options.headless) {
+        headlessFonts = std::make_unique<platform::sdl::FontLibrary>();
+        headlessMetrics = std::make_unique<platform::sdl::SdlTextMetrics>(*headlessFonts);
         config.window = &headlessWindow;
+        config.metrics = headlessMetrics.get();
         config.clock = &fixedClock;
         audio = std::make_unique<platform::NullAudioDevice>();
     } else {
