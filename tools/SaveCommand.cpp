@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "platform/sqlite/SqlitePreferences.h"
 #include "tools/JsonWriter.h"
 #include "tools/StoreDump.h"
+#include "tools/StrictInt.h"
 
 namespace {
 
@@ -31,13 +31,6 @@ struct OpenedStore {
     fs::path path;
     fs::path setAside;  // where a damaged store was moved, if it was
 };
-
-std::optional<int32_t> StrictInt(std::string_view s) {
-    int32_t v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
 
 // Reading must not create a store where there is none: a missing store reads as an empty one,
 // which is what a fresh player has.

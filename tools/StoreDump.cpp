@@ -1,7 +1,6 @@
 #include "tools/StoreDump.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,15 +13,9 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "tools/JsonWriter.h"
+#include "tools/StrictInt.h"
 
 namespace {
-
-std::optional<int32_t> StrictInt(std::string_view s) {
-    int32_t v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
 
 void Raw(const platform::Preferences& store, std::string_view key, JsonWriter& json) {
     if (auto i = store.GetInt(key)) {
