@@ -23,6 +23,8 @@ class DrawContext;
 class Engine;
 class GameObject;
 class Transform;
+class UIPanel;
+class UIWidget;
 
 class Component {
 public:
@@ -68,6 +70,10 @@ public:
     // widgets by depth, a clipped scroll area). The engine then does not descend; the
     // component visits or collects the children itself through the context.
     virtual bool DrawSubtree(DrawContext&) { return false; }
+    // The component as a widget or a panel, or null: the interface draw walk asks this of
+    // every component each frame, and a virtual call is far cheaper than a dynamic_cast.
+    virtual UIWidget* AsWidget() { return nullptr; }
+    virtual UIPanel* AsPanel() { return nullptr; }
 
 private:
     friend class Engine;

@@ -60,17 +60,17 @@ void UIDrawQueue::Collect(DrawContext& ctx, GameObject& o, std::size_t group, bo
     if (!o.activeInHierarchy() || (ctx.layerMask & Layers::Mask(o.layer)) == 0) return;
     const Transform& t = o.transform();
     const Affine2D world = isTop ? parentWorld : parentWorld * LocalMap(t);
-    // One cast per component tells widgets, panels and the rest apart.
+    // One virtual call per component tells widgets, panels and the rest apart.
     const auto& comps = o.components();
     kinds_.assign(comps.size(), nullptr);
     UIPanel* panel = isTop ? topPanel : nullptr;
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component* comp = comps[i].get();
         if (!comp->enabled() || comp->isDestroyed()) continue;
-        if (auto* w = dynamic_cast<UIWidget*>(comp))
+        if (UIWidget* w = comp->AsWidget())
             kinds_[i] = w;
         else if (!isTop && !panel)
-            panel = dynamic_cast<UIPanel*>(comp);
+            panel = comp->AsPanel();
     }
     if (panel && !isTop) group = AddGroup(panel, group);
     if (!isTop || panel) {

@@ -42,7 +42,7 @@ bool UIPanel::HitAccepts(float worldX, float worldY) const {
 
 UIPanel* UIPanel::EnabledOn(const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* p = dynamic_cast<UIPanel*>(c.get()); p && p->enabled() && !p->isDestroyed()) return p;
+        if (UIPanel* p = c->AsPanel(); p && p->enabled() && !p->isDestroyed()) return p;
     return nullptr;
 }
 

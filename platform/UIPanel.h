@@ -42,6 +42,7 @@ public:
     int HitPanelDepth() const override { return depth; }
     bool HitAccepts(float worldX, float worldY) const override;
     bool DrawSubtree(DrawContext& ctx) override;
+    UIPanel* AsPanel() final { return this; }
 
     const UIDrawQueue& drawQueue() const { return queue_; }
     // The first enabled panel on an object.

@@ -80,6 +80,7 @@ public:
     // The engine's walk. A widget that shares its object with a panel is skipped here: the
     // panel draws it with its group.
     void Draw(DrawContext& ctx) final;
+    UIWidget* AsWidget() final { return this; }
     // Drawing by a panel or root (UIDrawQueue), ctx.alpha already holding the panels' alpha.
     void DrawInPanel(DrawContext& ctx, const Affine2D& localToWorld);
 
