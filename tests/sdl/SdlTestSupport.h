@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/sdl/FontLibrary.h"
+#include "tests/platform/TempDir.h"
 
 namespace sdltest {
 
@@ -63,28 +64,21 @@ inline constexpr const char* kWhiteSvg =
 class TempAssets {
 public:
     TempAssets() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "streamer-sdl-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-        std::filesystem::create_directories(root_ / "sprites" / "ui");
+        std::filesystem::create_directories(dir_.Path() / "sprites" / "ui");
         Write("sprites/halves.svg", kHalvesSvg);
         Write("sprites/ui/white.svg", kWhiteSvg);
         Write("secret.svg", kWhiteSvg);  // outside the sprites folder
-    }
-    ~TempAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     TempAssets(const TempAssets&) = delete;
     TempAssets& operator=(const TempAssets&) = delete;
 
     void Write(const std::string& relative, const std::string& text) const {
-        std::ofstream(root_ / relative, std::ios::binary) << text;
+        std::ofstream(dir_.Path() / relative, std::ios::binary) << text;
     }
-    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& Root() const { return dir_.Path(); }
 
 private:
-    std::filesystem::path root_;
+    TempDir dir_;
 };
 
 }  // namespace sdltest

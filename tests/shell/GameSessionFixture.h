@@ -3,7 +3,6 @@
 // a reminder schedule file in a fresh folder: what the shell's tests drive.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,32 +16,14 @@
 #include "platform/NowSource.h"
 #include "platform/NullAudioDevice.h"
 #include "shell/GameSession.h"
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "streamer-shell-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+#include "tests/platform/TempDir.h"
 
 class GameSessionFixture : public ::testing::Test {
 protected:
     // An exact binary fraction, so frame times add up without rounding.
     static constexpr float kDt = 1.0f / 64.0f;
 
-    TempFolder folder;
+    TempDir folder;
     platform::MemoryPreferences store;
     platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 21, 15, 30)};
     platform::FixedFrameClock clock{kDt};
