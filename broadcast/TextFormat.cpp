@@ -1,9 +1,6 @@
 #include "broadcast/TextFormat.h"
 
-#include <vector>
-
 std::string TextFormat::Format(std::string_view format, std::initializer_list<std::string_view> args) {
-    const std::vector<std::string_view> list(args);
     std::string out;
     out.reserve(format.size() + 16);
     size_t i = 0;
@@ -23,8 +20,8 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<st
                     }
                     n = n * 10 + static_cast<size_t>(d - '0');
                 }
-                if (digits && n < list.size()) {
-                    out += list[n];
+                if (digits && n < args.size()) {
+                    out += args.begin()[n];
                     i = close + 1;
                     continue;
                 }
