@@ -21,10 +21,6 @@ void Component::SetEnabled(bool on) {
         engine().CallDisable(*this, false);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
-
 CoroutineHandle Component::StartCoroutine(Co routine, std::string name) {
     if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) {
         Log("StartCoroutine " + (name.empty() ? std::string() : "'" + name + "' ") + "refused: object '" +

@@ -95,6 +95,11 @@ private:
 
 #include "platform/GameObject.h"
 
+// Inline: the engine asks it of every behaviour several times a frame.
+inline bool platform::Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
 template <class T>
 T* platform::Component::GetComponent() const {
     return owner_->GetComponent<T>();
