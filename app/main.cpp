@@ -27,6 +27,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SpriteLibrary.h"
 #include "platform/sqlite/SqlitePreferences.h"
 #include "shell/GameSession.h"
 
@@ -47,8 +48,8 @@ public:
 };
 
 bool WriteScreenshot(const platform::DrawList& frame, platform::PixelSize size, const std::string& path,
-                     const std::filesystem::path& assets) {
-    if (!platform::sdl::SaveScreenshot(frame, size, path, assets)) {
+                     platform::sdl::SpriteLibrary& sprites, const platform::sdl::FontLibrary& fonts) {
+    if (!platform::sdl::SaveScreenshot(frame, size, path, sprites, fonts)) {
         std::fprintf(stderr, "streamer: could not write the screenshot %s\n", path.c_str());
         return false;
     }
@@ -171,7 +172,16 @@ int main(int argc, char** argv) {
 
     if (options.screenshot) {
         const platform::DrawList& frame = game.engine().DrawNow();
-        if (!WriteScreenshot(frame, config.window->RenderResolution(), *options.screenshot, assets)) return 1;
+        const platform::PixelSize size = config.window->RenderResolution();
+        // The picture is drawn with the faces and sprites this run already has open.
+        bool written = false;
+        if (sdlWindow) {
+            written = WriteScreenshot(frame, size, *options.screenshot, sdlWindow->Sprites(), sdlWindow->Fonts());
+        } else {
+            platform::sdl::SpriteLibrary sprites(assets);
+            written = WriteScreenshot(frame, size, *options.screenshot, sprites, *headlessFonts);
+        }
+        if (!written) return 1;
     }
     return 0;
 }
