@@ -1,6 +1,7 @@
 #include "platform/UIDrawQueue.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/DrawContext.h"
 #include "platform/GameObject.h"
@@ -28,6 +29,49 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool ByDepth(const UIDrawQueue::Item& a, const UIDrawQueue::Item& b) { return a.depth < b.depth; }
+
+// Orders items by depth, ties in collection order, exactly as std::stable_sort would. A group
+// seldom holds more than a few distinct depths, so one counting pass into a kept buffer does
+// it in linear time, without the merge sort and its temporary buffer every frame.
+void SortByDepth(std::vector<UIDrawQueue::Item>& items, std::vector<UIDrawQueue::Item>& scratch) {
+    if (std::is_sorted(items.begin(), items.end(), ByDepth)) return;
+    constexpr std::size_t kMaxDepths = 8;
+    std::array<int, kMaxDepths> depths{};
+    std::array<std::size_t, kMaxDepths> next{};  // counts, then each depth's next slot
+    std::size_t kinds = 0;
+    const auto slotOf = [&](int depth) {
+        std::size_t j = 0;
+        while (j < kinds && depths[j] != depth) ++j;
+        return j;
+    };
+    for (const UIDrawQueue::Item& item : items) {
+        const std::size_t j = slotOf(item.depth);
+        if (j == kinds) {
+            if (kinds == kMaxDepths) {
+                std::stable_sort(items.begin(), items.end(), ByDepth);
+                return;
+            }
+            depths[kinds] = item.depth;
+            next[kinds++] = 0;
+        }
+        ++next[j];
+    }
+    std::array<std::size_t, kMaxDepths> rank{};
+    for (std::size_t j = 0; j < kinds; ++j) rank[j] = j;
+    std::sort(rank.begin(), rank.begin() + static_cast<std::ptrdiff_t>(kinds),
+              [&](std::size_t a, std::size_t b) { return depths[a] < depths[b]; });
+    std::size_t offset = 0;
+    for (std::size_t r = 0; r < kinds; ++r) {
+        const std::size_t count = next[rank[r]];
+        next[rank[r]] = offset;
+        offset += count;
+    }
+    scratch.resize(items.size());
+    for (const UIDrawQueue::Item& item : items) scratch[next[slotOf(item.depth)]++] = item;
+    std::copy(scratch.begin(), scratch.end(), items.begin());
 }
 
 }  // namespace
@@ -103,7 +147,7 @@ void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
     for (Group* g : order_) {
         if (g->items.empty() || g->alpha <= 0.0f) continue;
         if (g->clipped && (g->clip.w <= 0 || g->clip.h <= 0)) continue;
-        std::stable_sort(g->items.begin(), g->items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+        SortByDepth(g->items, sorted_);
         if (g->clipped) ctx.list().commands.emplace_back(std::in_place_type<PushClip>, g->clip);
         ctx.alpha = g->alpha;
         for (const Item& item : g->items) {

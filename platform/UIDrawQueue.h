@@ -53,6 +53,7 @@ private:
     std::size_t used_ = 0;
     std::vector<Group*> order_;
     std::vector<UIWidget*> kinds_;  // per component of the object being collected
+    std::vector<Item> sorted_;      // a group's items while they are put in depth order
 };
 
 }  // namespace platform

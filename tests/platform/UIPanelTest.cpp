@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
@@ -62,6 +67,26 @@ TEST_F(UIPanelTest, PanelsDrawByDepthThenWidgetsByDepthThenTreeOrder) {
     top->depth = 0;
     EXPECT_EQ(platform::HitTest(engine, 540, 960).object->name, "inner.x");
     EXPECT_EQ(uitest::Trace(engine.DrawNow())[1], "S:top.a");  // after the root group, also depth 0
+}
+
+TEST_F(UIPanelTest, ManyWidgetsWithRepeatedDepthsDrawByDepthThenTreeOrder) {
+    // A few distinct depths, and more distinct depths than a group usually holds.
+    for (int kinds : {2, 5, 8, 9, 40}) {
+        GameObject* top = engine.CreateObject("top");
+        top->AddComponent<platform::UIRoot>();
+        std::vector<std::pair<int, std::string>> made;
+        for (int i = 0; i < 60; ++i) {
+            const int depth = (i * 7 + i / 3) % kinds - kinds / 2;
+            const std::string name = std::to_string(kinds).append(".").append(std::to_string(i));
+            Sprite(name.c_str(), depth, top);
+            made.emplace_back(depth, std::string("S:").append(name));
+        }
+        std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        Trace expected;
+        for (const auto& m : made) expected.push_back(m.second);
+        EXPECT_EQ(uitest::Trace(engine.DrawNow()), expected) << kinds << " depths";
+        engine.DestroyImmediate(top);
+    }
 }
 
 TEST_F(UIPanelTest, ClippingWrapsThePanelAndNestsByIntersection) {
