@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <string>
 
 #include "core/DataTable.h"
@@ -368,6 +369,38 @@ void UserData::LoadData(Datas data) {
 
 void UserData::SaveAllData() {
     for (int32_t d = ToInt(Datas::MONEY); d <= ToInt(Datas::APP_EXIT_TIME); ++d) SaveData(static_cast<Datas>(d));
+}
+
+void UserData::Renewal() {
+    // Saturating: a record edited by hand never wraps the counters negative.
+    const auto add = [](int32_t a, int64_t b) {
+        const int64_t sum = int64_t{a} + b;
+        return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    };
+    renewalCount = add(renewalCount, 1);
+    careerPoint = add(careerPoint, broadcastlevel);
+    broadcastlevel = 1;
+    money = Decimal(0);
+    viewers = 10;
+    permanentMoneyPerSecond = Decimal(0);
+    Equipment.fill(ToInt(ITEM_STATE::BUYABLE));
+    Pet.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior[ToInt(INTERIOR::Default)] = ToInt(ITEM_STATE::USING);
+    SaveAllData();
+
+    if (GameManager* gm = GameManager::Instance(); gm && gm->userData.get() == this) {
+        gm->CheckRenewalAchievement();
+        gm->SetHobbyData();
+        gm->SetManagerData();
+        gm->SetCostumeData();
+        gm->SetEquipmentData();
+        gm->SetInteriorData();
+        gm->SetPetData();
+    }
+    UpdateMoneyPerTouch();
+    UpdateMoneyPerSecond();
+    OnProgressMissionForDelta(MISSION::Rebirth, 1);
 }
 
 void UserData::LoadAllData() {

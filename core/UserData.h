@@ -126,6 +126,10 @@ public:
     // no GameManager exists).
     void UpdateMoneyPerTouch();
     void UpdateMoneyPerSecond();
+    // The new broadcast: level, money, viewers, equipment, interior and pets start over, the
+    // reached level becomes career points, every key is saved, and the totals and rates follow.
+    // The caller checks that a renewal is allowed and refreshes the screen.
+    void Renewal();
     int32_t Get_UsedEquipment() const;  // first USING entry, or EQUIPMENT::END
     int32_t Get_UsedInterior() const;   // or INTERIOR::END
     int32_t Get_UsedPet() const;        // or PET::END
