@@ -149,6 +149,11 @@ void UserData::GetSplitData(std::span<int32_t> data, std::string_view saveData) 
 
 void UserData::SaveData(Datas data) {
     if (store_ == nullptr) return;
+    WriteData(data);
+    store_->Flush();
+}
+
+void UserData::WriteData(Datas data) {
     platform::Preferences& s = *store_;
     const char* key = DatasName(data);
     auto Int = [&](int32_t v) { s.SetInt(key, v); };
@@ -210,7 +215,7 @@ void UserData::SaveData(Datas data) {
         case Datas::ACHIEVEMENT_COMPLETE: Text(SetStructData(std::span<const bool>(IsAchievementComplete))); break;
         case Datas::CHAT_SCALE: Int(ToInt(chatScale)); break;
         case Datas::GRAPHIC: Bool(IsHighGraphic); break;
-        // Not stored here (APP_EXIT_TIME belongs to the quit dialog): only the flush below.
+        // Not stored here (APP_EXIT_TIME belongs to the quit dialog): SaveData only flushes.
         case Datas::NONE:
         case Datas::RP:
         case Datas::HAIRCOSTUME:
@@ -221,7 +226,6 @@ void UserData::SaveData(Datas data) {
         case Datas::END:
             break;
     }
-    s.Flush();
 }
 
 void UserData::LoadData(Datas data) {
@@ -365,8 +369,13 @@ void UserData::LoadData(Datas data) {
     }
 }
 
-void UserData::SaveAllData() {
-    for (int32_t d = ToInt(Datas::MONEY); d <= ToInt(Datas::APP_EXIT_TIME); ++d) SaveData(static_cast<Datas>(d));
+bool UserData::SaveAllData() {
+    if (store_ == nullptr) return false;
+    platform::PreferencesBatch batch(*store_);
+    for (int32_t d = ToInt(Datas::MONEY); d <= ToInt(Datas::APP_EXIT_TIME); ++d) WriteData(static_cast<Datas>(d));
+    const bool landed = batch.Commit();
+    store_->Flush();
+    return landed;
 }
 
 void UserData::LoadAllData() {

@@ -135,7 +135,9 @@ public:
     // Saved-data store.
     void SaveData(Datas data);
     void LoadData(Datas data);
-    void SaveAllData();
+    // Every stored key in one batch: the store keeps the old record or the new one, never a mix.
+    // False when the batch did not land (the store then holds what it held before).
+    bool SaveAllData();
     void LoadAllData();
     static std::string SetSplitData(std::span<const int32_t> data);
     static void GetSplitData(std::span<int32_t> data, std::string_view saveData);
@@ -160,6 +162,8 @@ public:
     void Rebind(platform::Preferences* store) { store_ = store; }
 
 private:
+    void WriteData(Datas data);  // SaveData without the flush
+
     platform::Preferences* store_;
     const platform::NowSource* now_;
     MissionHooks* Missions() const;
