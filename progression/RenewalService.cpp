@@ -6,7 +6,18 @@
 
 bool RenewalService::Renew(GameManager& gm) {
     if (!gm.userData || !CareerRules::IsRenewalAllowed(*gm.userData)) return false;
-    gm.userData->Renewal();
+    UserData& user = *gm.userData;
+    user.Renewal();
+    gm.CheckRenewalAchievement();
+    gm.SetHobbyData();
+    gm.SetManagerData();
+    gm.SetCostumeData();
+    gm.SetEquipmentData();
+    gm.SetInteriorData();
+    gm.SetPetData();
+    user.UpdateMoneyPerTouch();
+    user.UpdateMoneyPerSecond();
+    user.OnProgressMissionForDelta(MISSION::Rebirth, 1);
 
     GameSceneLinks& links = gm.Links();
     if (links.HasInteriorManager()) {

@@ -236,7 +236,11 @@ int Import(const std::string& file, const ToolContext& context, std::ostream& er
     auto store = OpenForWriting(context, err);
     if (!store) return kExitFailed;
     data->Rebind(store->prefs.get());
-    data->SaveAllData();
+    if (!data->SaveAllData()) {
+        err << "streamer-tool: writing " << store->path.string() << " failed; the store still holds the save it held"
+            << " before, nothing changed\n";
+        return kExitFailed;
+    }
 
     platform::MemoryPreferences expected;
     data->Rebind(&expected);

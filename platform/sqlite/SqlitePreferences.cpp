@@ -296,20 +296,22 @@ std::optional<std::string> SqlitePreferences::GetText(std::string_view key) cons
 
 void SqlitePreferences::SetInt(std::string_view key, int32_t value) {
     if (setInt_ == nullptr) return;
+    if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(setInt_);
     BindText(setInt_, 1, key);
     sqlite3_bind_int(setInt_, 2, value);
-    const int rc = sqlite3_step(setInt_);  // autocommit: this step is the whole transaction
-    if (rc != SQLITE_DONE) Log("preferences: writing " + std::string(key) + " failed: " + ErrorText(db_, rc));
+    const int rc = sqlite3_step(setInt_);  // outside a batch this step is the whole transaction
+    if (rc != SQLITE_DONE) WriteFailed("writing", key, rc);
 }
 
 void SqlitePreferences::SetText(std::string_view key, std::string_view value) {
     if (setText_ == nullptr) return;
+    if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(setText_);
     BindText(setText_, 1, key);
     BindText(setText_, 2, value);
     const int rc = sqlite3_step(setText_);
-    if (rc != SQLITE_DONE) Log("preferences: writing " + std::string(key) + " failed: " + ErrorText(db_, rc));
+    if (rc != SQLITE_DONE) WriteFailed("writing", key, rc);
 }
 
 bool SqlitePreferences::HasKey(std::string_view key) const {
@@ -321,10 +323,11 @@ bool SqlitePreferences::HasKey(std::string_view key) const {
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
     if (delete_ == nullptr) return;
+    if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(delete_);
     BindText(delete_, 1, key);
     const int rc = sqlite3_step(delete_);
-    if (rc != SQLITE_DONE) Log("preferences: deleting " + std::string(key) + " failed: " + ErrorText(db_, rc));
+    if (rc != SQLITE_DONE) WriteFailed("deleting", key, rc);
 }
 
 std::vector<std::string> SqlitePreferences::Keys() const {
@@ -340,6 +343,42 @@ std::vector<std::string> SqlitePreferences::Keys() const {
 // flushes after each single write) to guard only against power loss, which SQLite's automatic
 // checkpoints already bound.
 void SqlitePreferences::Flush() {}
+
+void SqlitePreferences::WriteFailed(std::string_view what, std::string_view key, int rc) {
+    if (inBatch_) batchFailed_ = true;
+    Log("preferences: " + std::string(what) + " " + std::string(key) + " failed: " + ErrorText(db_, rc));
+}
+
+// IMMEDIATE takes the write lock now, so the batch cannot fail half-way for want of it.
+void SqlitePreferences::BeginBatch() {
+    if (db_ == nullptr || inBatch_) return;
+    const int rc = Exec(db_, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) {
+        // Without a transaction each write would commit alone; failing them all keeps the store whole.
+        Log("preferences: cannot start a batch: " + ErrorText(db_, rc));
+        inBatch_ = true;
+        batchFailed_ = true;
+        return;
+    }
+    inBatch_ = true;
+    batchFailed_ = false;
+}
+
+bool SqlitePreferences::EndBatch() {
+    if (!inBatch_) return true;
+    inBatch_ = false;
+    if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) {
+        // No transaction is open (it never began, or SQLite rolled it back after an error).
+        return false;
+    }
+    if (!batchFailed_) {
+        const int rc = Exec(db_, "COMMIT");
+        if (rc == SQLITE_OK) return true;
+        Log("preferences: committing a batch failed: " + ErrorText(db_, rc));
+    }
+    Exec(db_, "ROLLBACK");
+    return false;
+}
 
 std::unique_ptr<Preferences> OpenSqlitePreferences(const std::filesystem::path& path) {
     return SqlitePreferences::Open(path);

@@ -37,6 +37,8 @@ public:
     void DeleteKey(std::string_view key) override;
     std::vector<std::string> Keys() const override;
     void Flush() override;
+    void BeginBatch() override;
+    bool EndBatch() override;
 
     const std::filesystem::path& Path() const { return path_; }
     // Where a damaged store was moved at open; empty when none was.
@@ -49,7 +51,12 @@ private:
     bool Prepare(std::string* why);
     void Close();
 
+    // Notes a failed write; inside a batch it also dooms the batch.
+    void WriteFailed(std::string_view what, std::string_view key, int rc);
+
     std::filesystem::path path_;
+    bool inBatch_ = false;
+    bool batchFailed_ = false;
     std::filesystem::path setAside_;
     bool onDisk_ = false;
     sqlite3* db_ = nullptr;
