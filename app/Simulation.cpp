@@ -25,7 +25,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sqlite/SqlitePreferences.h"
-#include "shell/GameSession.h"
+#include "game/GameSession.h"
 #include "shell/IntroWindow.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "platform/sqlite/SqlitePreferences.h"
-#include "shell/GameSession.h"
+#include "game/GameSession.h"
 
 namespace {
 
