@@ -18,6 +18,10 @@ public:
     virtual void DeActiveFeverTime() {}
     virtual void UpdateUseItemTime() {}
     virtual void SetChatUpdate(bool /*on*/) {}
+    // The topic timers of what was just put in use.
+    virtual void UpdateEquipmentTime() {}
+    virtual void UpdateInteriorTime() {}
+    virtual void UpdatePetTime() {}
 
     // --- streamer and pet ---
     virtual bool HasCharacterManager() const { return false; }
@@ -35,6 +39,10 @@ public:
 
     // --- the room's camera ---
     virtual void Change_CameraPosition(Camera_Position /*pos*/) {}
+    // --- the room: what is in use (index = the list's length when none is) ---
+    virtual void Load_Monitor(int32_t /*equipment*/) {}
+    virtual void Load_Room() {}
+    virtual void Load_Pet(int32_t /*pet*/) {}
 
     // --- other windows and services ---
     virtual void CloseDonationWindow() {}

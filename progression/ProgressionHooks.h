@@ -35,4 +35,18 @@ public:
     virtual bool IsFeverRunning() const { return false; }
     // emotion < 0: no emotion.
     virtual void PlayCharacterAnimation(int32_t /*_animation*/, int32_t /*_emotion*/) {}
+
+    // The menus. The room shows what is in use (the monitor, the room with the current camera
+    // position, the pet; index = the list's length when none is) and the chat restarts that
+    // topic's timer.
+    virtual void LoadMonitor(int32_t /*_equipment*/) {}
+    virtual void LoadRoom() {}
+    virtual void LoadPet(int32_t /*_pet*/) {}
+    virtual void UpdateEquipmentTime() {}
+    virtual void UpdateInteriorTime() {}
+    virtual void UpdatePetTime() {}
+    // The hobby window is open: its button's dot goes out.
+    virtual void HideHobbyAlarm() {}
+    // The mission button's dot: lit while something can be claimed.
+    virtual void SetMissionAlarm(bool /*_lit*/) {}
 };
