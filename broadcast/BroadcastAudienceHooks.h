@@ -22,6 +22,8 @@ public:
     virtual void UpdateEquipmentTime() {}
     virtual void UpdateInteriorTime() {}
     virtual void UpdatePetTime() {}
+    virtual void UpdateCostumeTime() {}
+    virtual void ClearChatting() {}
 
     // --- streamer and pet ---
     virtual bool HasCharacterManager() const { return false; }
