@@ -127,7 +127,7 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
         links.MoveCameraToCurrentPosition();
     }
     if (links.HasCharacterManager() && userData->TutorialStep > 9) {
-        links.Greet(GetRandomVar::Get_RandomIndex(3));
+        links.Greet(GetRandomVar::Cosmetic::Range(0, 3));
     }
     if (links.HasChattingManager()) links.StartChatting();
 }
@@ -241,8 +241,8 @@ platform::Co GameManager::Co_ShakeObject(platform::Tweener* _waitTweenScale, pla
                     co_return;
                 }
             } else {
-                const float x = GetRandomVar::Range(-distance, distance);
-                const float y = GetRandomVar::Range(-distance, distance);
+                const float x = GetRandomVar::Cosmetic::Range(-distance, distance);
+                const float y = GetRandomVar::Cosmetic::Range(-distance, distance);
                 _obj->localPosition += platform::Vector3(x, y, 0);
                 displaced = true;
                 count -= 1;
