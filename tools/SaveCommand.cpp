@@ -32,6 +32,18 @@ struct OpenedStore {
     fs::path setAside;  // where a damaged store was moved, if it was
 };
 
+// The running game holds its store for the whole session; say so plainly rather than leave the
+// player guessing why the file cannot be opened.
+void ReportUnopenable(const platform::SqlitePreferences& sqlite, const fs::path& path, std::string_view purpose,
+                      std::ostream& err) {
+    if (sqlite.IsHeldElsewhere()) {
+        err << "streamer-tool: the game is running and holds its saved data (" << path.string()
+            << "); quit the game and try again\n";
+        return;
+    }
+    err << "streamer-tool: cannot open " << path.string() << purpose << "\n";
+}
+
 // Reading must not create a store where there is none: a missing store reads as an empty one,
 // which is what a fresh player has.
 std::optional<OpenedStore> OpenForReading(const ToolContext& context, std::ostream& err) {
@@ -49,7 +61,7 @@ std::optional<OpenedStore> OpenForReading(const ToolContext& context, std::ostre
     }
     auto sqlite = platform::SqlitePreferences::Open(store.path);
     if (!sqlite->IsOnDisk()) {
-        err << "streamer-tool: cannot open " << store.path.string() << "\n";
+        ReportUnopenable(*sqlite, store.path, "", err);
         return std::nullopt;
     }
     store.setAside = sqlite->SetAsidePath();
@@ -67,7 +79,7 @@ std::optional<OpenedStore> OpenForWriting(const ToolContext& context, std::ostre
     store.path = platform::PreferencesPath(*dir);
     auto sqlite = platform::SqlitePreferences::Open(store.path);
     if (!sqlite->IsOnDisk()) {
-        err << "streamer-tool: cannot open " << store.path.string() << " for writing\n";
+        ReportUnopenable(*sqlite, store.path, " for writing", err);
         return std::nullopt;
     }
     store.setAside = sqlite->SetAsidePath();
