@@ -28,6 +28,10 @@ public:
     // Batches do not nest. A store that is atomic anyway needs neither.
     virtual void BeginBatch() {}
     virtual bool EndBatch() { return true; }
+
+    // True while what is written does not reach the disk: the store could not be opened for
+    // writing, or its latest write failed (a full disk). The game tells the player.
+    virtual bool WriteFailing() const { return false; }
 };
 
 // Holds one batch open for a scope; Commit ends it early and says whether it landed.

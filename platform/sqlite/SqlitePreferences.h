@@ -15,6 +15,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/sqlite/WalCheckpointer.h"
+#include "platform/WriteFailureLog.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,6 +41,11 @@ public:
     // changes in memory. Either way the reason goes to the log.
     static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& path,
                                                    const SqliteStoreSettings& settings = {});
+    // Reads the store at path without writing anything there (no journal, no repair, works on
+    // read-only media) into a copy in memory. Null when it cannot be read; *why says why and
+    // *busy whether another process holds the store.
+    static std::unique_ptr<SqlitePreferences> OpenReadOnly(const std::filesystem::path& path, std::string* why,
+                                                           bool* busy = nullptr);
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -64,6 +70,9 @@ public:
     bool IsHeldElsewhere() const { return heldElsewhere_; }
     int PageSize() const;
     WalCheckpointStats CheckpointStats() const;
+    // Off the disk only because the file could not be written: this run plays on a copy of it.
+    bool IsReadOnlyCopy() const { return readOnlyCopy_; }
+    bool WriteFailing() const override { return !onDisk_ || failures_.failures() > 0; }
 
 private:
     SqlitePreferences() = default;
@@ -71,11 +80,17 @@ private:
     void Close();
     void StartCheckpoints(const SqliteStoreSettings& settings);
     static bool CanCheckpoint(void* self);
+    int MatchPageSize(sqlite3* src);
 
     // Notes a failed write; inside a batch it also dooms the batch.
     void WriteFailed(std::string_view what, std::string_view key, int rc);
 
+    // Fills this (in-memory) store with a read-only copy of file; false with *why when it cannot.
+    bool CopyFrom(const std::string& file, std::string* why, bool* busy);
+
     std::filesystem::path path_;
+    WriteFailureLog failures_{"preferences: "};
+    bool readOnlyCopy_ = false;
     bool inBatch_ = false;
     bool batchFailed_ = false;
     std::filesystem::path setAside_;
