@@ -73,6 +73,7 @@ public:
     // Off the disk only because the file could not be written: this run plays on a copy of it.
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }
     bool WriteFailing() const override { return !onDisk_ || failures_.failures() > 0; }
+    std::string Where() const override { return path_.string(); }
 
 private:
     SqlitePreferences() = default;
