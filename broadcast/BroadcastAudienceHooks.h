@@ -20,6 +20,8 @@ public:
     virtual void DeActiveFeverTime() { notBuilt_.Note("DeActiveFeverTime"); }
     virtual void UpdateUseItemTime() { notBuilt_.Note("UpdateUseItemTime"); }
     virtual void SetChatUpdate(bool /*on*/) { notBuilt_.Note("SetChatUpdate"); }
+    virtual void UpdateCostumeTime() { notBuilt_.Note("UpdateCostumeTime"); }
+    virtual void ClearChatting() { notBuilt_.Note("ClearChatting"); }
 
     // --- streamer and pet ---
     virtual bool HasCharacterManager() const {

@@ -10,13 +10,13 @@
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/StartRewards.h"
-#include "broadcast/TextFormat.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "core/Constants.h"
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
 #include "core/SaturatingAdd.h"
+#include "core/TextFormat.h"
 #include "core/UserData.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
@@ -31,6 +31,7 @@
 #include "platform/UIProgressBar.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
+#include "progression/UploadChannel.h"
 #include "services/AdNetworkRouting.h"
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
@@ -312,6 +313,7 @@ void BroadcastWindow::GiveStartRewards() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     UserData& user = *gm->userData;
+    UploadChannel::StandByNewSlots(user);
     const DateTime now = gm->Now().LocalNow();
     if (StartRewards::TakeDailyPackage(user, now)) {
         const std::string msg = TextFormat::Format(Word(LOCALIZINGWORD::MENT_DAILY_PACKAGE_JEWEL),
@@ -1297,6 +1299,14 @@ void BroadcastWindow::ShowHobbyAlarm() {
 
 void BroadcastWindow::UpdateUseItemTime() {
     Audience().UpdateUseItemTime();
+}
+void BroadcastWindow::UpdateCostumeTime() { Audience().UpdateCostumeTime(); }
+void BroadcastWindow::ClearChatting() { Audience().ClearChatting(); }
+void BroadcastWindow::PlayTransition() {
+    if (!objTransition) return;
+    // Off and on again: the overlay's show plays from the start.
+    objTransition->SetActive(false);
+    objTransition->SetActive(true);
 }
 
 void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotion) {

@@ -6,6 +6,7 @@
 
 #include "core/DataTable.h"
 #include "core/IncomeBonuses.h"
+#include "core/SaturatingAdd.h"
 #include "core/StructData.h"
 #include "platform/Log.h"
 #include "platform/NowSource.h"
@@ -375,6 +376,20 @@ bool UserData::SaveAllData() {
     const bool landed = batch.Commit();
     store_->Flush();
     return landed;
+}
+
+void UserData::Renewal() {
+    renewalCount = SaturatingAdd(renewalCount, 1);
+    careerPoint = SaturatingAdd(careerPoint, broadcastlevel);
+    broadcastlevel = 1;
+    money = Decimal(0);
+    viewers = 10;
+    permanentMoneyPerSecond = Decimal(0);
+    Equipment.fill(ToInt(ITEM_STATE::BUYABLE));
+    Pet.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior[ToInt(INTERIOR::Default)] = ToInt(ITEM_STATE::USING);
+    SaveAllData();
 }
 
 void UserData::LoadAllData() {

@@ -128,6 +128,10 @@ public:
     // none are bound).
     void UpdateMoneyPerTouch();
     void UpdateMoneyPerSecond();
+    // The new broadcast: level, money, viewers, equipment, interior and pets start over, the
+    // reached level becomes career points, and every key is saved. The caller checks that a
+    // renewal is allowed, then recomputes the totals and rates and refreshes the screen.
+    void Renewal();
     int32_t Get_UsedEquipment() const;  // first USING entry, or EQUIPMENT::END
     int32_t Get_UsedInterior() const;   // or INTERIOR::END
     int32_t Get_UsedPet() const;        // or PET::END

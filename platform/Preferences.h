@@ -28,6 +28,12 @@ public:
     // Batches do not nest. A store that is atomic anyway needs neither.
     virtual void BeginBatch() {}
     virtual bool EndBatch() { return true; }
+
+    // True while what is written does not reach the disk: the store could not be opened for
+    // writing, or its latest write failed (a full disk). The game tells the player.
+    virtual bool WriteFailing() const { return false; }
+    // Where the store lives, for messages; empty for one that lives nowhere.
+    virtual std::string Where() const { return {}; }
 };
 
 // Holds one batch open for a scope; Commit ends it early and says whether it landed.

@@ -26,6 +26,8 @@ public:
     virtual void UpdateUICareerPoint() { notBuilt_.Note("UpdateUICareerPoint"); }
     virtual void UpdateUITouchMoney() { notBuilt_.Note("UpdateUITouchMoney"); }
     virtual void UpdateUISecondMoney() { notBuilt_.Note("UpdateUISecondMoney"); }
+    virtual void UpdateUIBroadcastLevel() { notBuilt_.Note("UpdateUIBroadcastLevel"); }
+    virtual void UpdateUIViewer() { notBuilt_.Note("UpdateUIViewer"); }
     // Running snack buffs and the fever follow a changed base rate.
     virtual void ApplyMoneyPerSeconForBuff() { notBuilt_.Note("ApplyMoneyPerSeconForBuff"); }
     virtual void ApplyMoneyPerTouchForBuff() { notBuilt_.Note("ApplyMoneyPerTouchForBuff"); }
@@ -34,6 +36,12 @@ public:
     virtual void ShowHobbyAlarm() { notBuilt_.Note("ShowHobbyAlarm"); }
     // The chat restarts its item topic timer.
     virtual void UpdateUseItemTime() { notBuilt_.Note("UpdateUseItemTime"); }
+    // The chat restarts its costume topic timer (a costume was put on).
+    virtual void UpdateCostumeTime() { notBuilt_.Note("UpdateCostumeTime"); }
+    // The chat empties (a renewal starts the broadcast over).
+    virtual void ClearChatting() { notBuilt_.Note("ClearChatting"); }
+    // The screen's transition overlay plays from the start.
+    virtual void PlayTransition() { notBuilt_.Note("PlayTransition"); }
 
     // The streamer, for the roulette's show.
     virtual bool IsFeverRunning() const {
