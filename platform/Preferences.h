@@ -32,6 +32,8 @@ public:
     // True while what is written does not reach the disk: the store could not be opened for
     // writing, or its latest write failed (a full disk). The game tells the player.
     virtual bool WriteFailing() const { return false; }
+    // Where the store lives, for messages; empty for one that lives nowhere.
+    virtual std::string Where() const { return {}; }
 };
 
 // Holds one batch open for a scope; Commit ends it early and says whether it landed.
