@@ -7,7 +7,6 @@
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/MissionRows.h"
 #include "broadcast/ObjectItem.h"
-#include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/StartRewards.h"
 #include "core/TextFormat.h"
@@ -37,6 +36,7 @@
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
 #include "shell/PopupManager.h"
+#include "shell/PopupMenuPage.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 
