@@ -1305,9 +1305,25 @@ void BroadcastWindow::UpdateCostumeTime() { Audience().UpdateCostumeTime(); }
 void BroadcastWindow::ClearChatting() { Audience().ClearChatting(); }
 void BroadcastWindow::PlayTransition() {
     if (!objTransition) return;
-    // Off and on again: the overlay's show plays from the start.
-    objTransition->SetActive(false);
+    StopCoroutine("Co_Transition");
+    StartCoroutine(Co_Transition(), "Co_Transition");
+}
+
+platform::Co BroadcastWindow::Co_Transition() {
+    // Darkens while the broadcast starts over, then clears again.
+    auto* dim = objTransition->GetComponent<platform::UISprite>();
     objTransition->SetActive(true);
+    constexpr int kSteps = 16;
+    for (int i = 1; i <= kSteps; ++i) {
+        if (dim) dim->SetAlpha(static_cast<float>(i) / kSteps);
+        co_await Global::wfs_0_05;
+    }
+    co_await Global::wfs_0_3;
+    for (int i = kSteps - 1; i >= 0; --i) {
+        if (dim) dim->SetAlpha(static_cast<float>(i) / kSteps);
+        co_await Global::wfs_0_05;
+    }
+    objTransition->SetActive(false);
 }
 
 void BroadcastWindow::HideHobbyAlarm() {

@@ -99,7 +99,10 @@ void AbilityWindow::SetProfile() {
     spriteRenewalIcon->SetColor(allowed ? menu::kWhite : platform::Color{150, 146, 170, 255});
     labelimit->SetText(menu::Word(LOCALIZINGWORD::ABILITY_NEW_BROADCAST_LIMIT,
                                   std::to_string(CareerRules::RequiredRenewalLevel(user.RenewalCount()))));
-    labelimit->SetColor(allowed ? menu::kWhite : menu::kInk);
+    labelimit->gameObject().SetActive(!allowed);
+    // White on the lit box, ink on the grey one.
+    for (UILabel* l : {lblRenewalTitle_, lblRenewalMent_})
+        if (l) l->SetColor(allowed ? menu::kWhite : menu::kInk);
     btnRenewal.sprite->spriteName = allowed ? "ui_menu_price" : "ui_menu_price_off";
 }
 
@@ -324,29 +327,28 @@ void AbilityWindow::Build(GameObject& root) {
     Sprite(*stats, "ui_menu_row", 920, 380, parts::kPanel);
     parts::FitLabel(*Child(*stats, "Heading", 0, 142), 40, true, menu::kInk, parts::kText, 860, 60)
         ->SetText(menu::Word(LOCALIZINGWORD::ABILITY_BROADCAST_CAREER));
-    w->lblTotalPlayTime = StatLine(*stats, "PlayTime", 64, LOCALIZINGWORD::ABILITY_TOTAL_BROADCAST_TIME);
-    w->lblTotalTouchCount = StatLine(*stats, "Taps", -8, LOCALIZINGWORD::ABILITY_TOTAL_TOUCH_COUNT);
-    w->lblTotalNewCast = StatLine(*stats, "Renewals", -80, LOCALIZINGWORD::ABILITY_NEW_BROADCAST_COUNT);
-    w->lblRP = StatLine(*stats, "CareerPoints", -152, LOCALIZINGWORD::ABILITY_CAREER_POINT);
+    w->lblTotalPlayTime = StatLine(*stats, "PlayTime", 72, LOCALIZINGWORD::ABILITY_TOTAL_BROADCAST_TIME);
+    w->lblTotalTouchCount = StatLine(*stats, "Taps", 10, LOCALIZINGWORD::ABILITY_TOTAL_TOUCH_COUNT);
+    w->lblTotalNewCast = StatLine(*stats, "Renewals", -52, LOCALIZINGWORD::ABILITY_NEW_BROADCAST_COUNT);
+    w->lblRP = StatLine(*stats, "CareerPoints", -114, LOCALIZINGWORD::ABILITY_CAREER_POINT);
 
     GameObject* bonus = Child(*page, "Bonus", 0, -260);
     Sprite(*bonus, "ui_menu_row", 920, 220, parts::kPanel);
-    parts::FitLabel(*Child(*bonus, "Heading", 0, 66), 40, true, menu::kInk, parts::kText, 860, 60)
+    parts::FitLabel(*Child(*bonus, "Heading", 0, 60), 40, true, menu::kInk, parts::kText, 860, 60)
         ->SetText(menu::Word(LOCALIZINGWORD::ABILITY_COSTUME_EFFECT));
-    w->lblGetOneTouch = StatLine(*bonus, "Touch", -2, LOCALIZINGWORD::UI_GET_PER_TOUCH);
-    w->lblGetOneSecond = StatLine(*bonus, "Second", -70, LOCALIZINGWORD::UI_GET_PER_SECOND);
+    w->lblGetOneTouch = StatLine(*bonus, "Touch", 2, LOCALIZINGWORD::UI_GET_PER_TOUCH);
+    w->lblGetOneSecond = StatLine(*bonus, "Second", -54, LOCALIZINGWORD::UI_GET_PER_SECOND);
 
     GameObject* renewal = Child(*page, "Renewal", 0, -600);
     w->spriteRenewalBG = Sprite(*renewal, "ui_tab_on", 920, 400, parts::kPanel);
     w->spriteRenewalIcon = Sprite(*Child(*renewal, "Icon", -370, 100), "ui_ability_resource_3", 120, 120, parts::kPanelIcon);
-    parts::FitLabel(*Child(*renewal, "Title", 60, 110), 44, true, menu::kInk, parts::kText, 700, 64)
-        ->SetText(menu::Word(LOCALIZINGWORD::ABILITY_NEW_BROADCAST));
-    UILabel* ment = parts::FitLabel(*Child(*renewal, "Ment", 0, 0), 28, false, menu::kInk, parts::kText, 860, 110);
-    ment->SetOverflow(UILabel::Overflow::ShrinkContent);
-    ment->SetText(menu::Word(LOCALIZINGWORD::ABILITY_NEW_BROADCAST_MENT));
+    w->lblRenewalTitle_ = parts::FitLabel(*Child(*renewal, "Title", 60, 110), 44, true, menu::kInk, parts::kText, 700, 64);
+    w->lblRenewalTitle_->SetText(menu::Word(LOCALIZINGWORD::ABILITY_NEW_BROADCAST));
+    w->lblRenewalMent_ = parts::FitLabel(*Child(*renewal, "Ment", 0, 0), 28, true, menu::kInk, parts::kText, 860, 110);
+    w->lblRenewalMent_->SetText(menu::Word(LOCALIZINGWORD::ABILITY_NEW_BROADCAST_MENT));
     w->labelimit = parts::FitLabel(*Child(*renewal, "Limit", -150, -120), 30, true, menu::kInk, parts::kText, 560, 60);
     w->btnRenewal = parts::WordButton(*renewal, "Button", "ui_menu_price", 300, -120, 280, 100, [w] { w->OnClickRenewal(); });
-    w->btnRenewal.label->SetText(menu::Word(LOCALIZINGWORD::ABILITY_NEW_BROADCAST));
+    w->btnRenewal.label->SetText(menu::Word(LOCALIZINGWORD::ABILITY_RENEW_BUTTON));
 
     // ---- costume page: the frame's list ----
     menu::RowOptions options;

@@ -77,4 +77,6 @@ private:
     bool editingNick_ = false;
     std::string nickEdit_;
     bool renewing_ = false;
+    platform::UILabel* lblRenewalTitle_ = nullptr;
+    platform::UILabel* lblRenewalMent_ = nullptr;
 };

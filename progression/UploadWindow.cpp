@@ -313,21 +313,22 @@ void UploadWindow::Build(GameObject& root) {
         parts::FitLabel(*Child(*channel, "Pollution", 320, -22), 26, false, menu::kSoftInk, parts::kText, 150, 40, Pivot::Left);
 
     // The edit panel.
-    GameObject* edit = Child(root, "Edit", 0, 170);
+    GameObject* edit = Child(root, "Edit", 0, 165);
     w->objEditUpload = edit;
-    Sprite(*edit, "ui_menu_row", 920, 220, parts::kPanel);
-    w->lblEditWaiting = parts::FitLabel(*Child(*edit, "Waiting", -420, 74), 30, true, menu::kInk, parts::kText, 500, 44, Pivot::Left);
-    GameObject* titleBand = Child(*edit, "Title", -150, 20);
+    Sprite(*edit, "ui_menu_row", 920, 240, parts::kPanel);
+    w->lblEditWaiting = parts::FitLabel(*Child(*edit, "Waiting", -420, 82), 30, true, menu::kInk, parts::kText, 500, 44, Pivot::Left);
+    GameObject* titleBand = Child(*edit, "Title", -150, 28);
     Sprite(*titleBand, "ui_menu_totals", 560, 60, parts::kPanelIcon);
-    w->lblEditTitle = parts::PlainLabel(*Child(*titleBand, "Label", -260, 0), 30, true, menu::kInk, parts::kText, 400, 46);
-    w->btnRename = parts::WordButton(*titleBand, "Rename", "ui_menu_use", 200, 0, 140, 56, [w] { w->OnClickUpdateYoutubeTitle(); });
-    w->lblEditState = parts::FitLabel(*Child(*edit, "State", -420, -40), 30, true, menu::kInk, parts::kText, 220, 44, Pivot::Left);
-    w->lblEditTime = parts::FitLabel(*Child(*edit, "Time", -190, -40), 30, true, menu::kSoftInk, parts::kText, 240, 44, Pivot::Left);
-    GameObject* bar = Child(*edit, "Progress", -150, -84);
-    Sprite(*bar, "ui_menu_bar_bg", 560, 24, parts::kPanelIcon);
-    GameObject* fill = Child(*bar, "Fill", -280, 0);
-    platform::UISprite* fillSprite = Sprite(*fill, "ui_menu_bar_fill", 560, 24, parts::kText);
-    fillSprite->pivot = Pivot::Left;
+    w->lblEditTitle = parts::PlainLabel(*Child(*titleBand, "Label", -260, 0), 30, true, menu::kInk, parts::kText, 370, 46);
+    w->btnRename = parts::WordButton(*titleBand, "Rename", "ui_menu_use", 205, 0, 130, 52, [w] { w->OnClickUpdateYoutubeTitle(); });
+    w->lblEditState = parts::FitLabel(*Child(*edit, "State", -420, -28), 30, true, menu::kInk, parts::kText, 220, 44, Pivot::Left);
+    w->lblEditTime = parts::FitLabel(*Child(*edit, "Time", -190, -28), 30, true, menu::kSoftInk, parts::kText, 240, 44, Pivot::Left);
+    GameObject* bar = Child(*edit, "Progress", -150, -78);
+    Sprite(*bar, "ui_menu_bar_bg", 560, 24, parts::kPanelIcon)->SetColor({222, 212, 248, 255});
+    platform::UISprite* fillSprite = Sprite(*Child(*bar, "Fill"), "ui_menu_bar_fill", 552, 18, parts::kText);
+    fillSprite->type = platform::UISprite::Type::Filled;
+    fillSprite->fillAmount = 0;
+    fillSprite->SetColor({255, 96, 128, 255});
     w->sprEditProgress = bar->AddComponent<platform::UIProgressBar>();
     w->sprEditProgress->foregroundWidget = fillSprite;
     w->btnEdit = parts::WordButton(*edit, "EditButton", "ui_menu_price", 310, 0, 240, 100, [w] { w->OnClickEdit(); });

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/UIBuild.h"
+#include "platform/UIButton.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "progression/MenuBuild.h"
@@ -58,9 +59,15 @@ PriceButton* PriceTag(platform::GameObject& parent, const char* name, float x, f
 }
 
 void PaintTab(const Button& tab, bool selected, platform::Color fill, platform::Color word) {
+    const platform::Color tint = selected ? fill : platform::Color{255, 255, 255, 255};
     if (tab.sprite) {
         tab.sprite->spriteName = selected ? "ui_tab_on" : "ui_menu_totals";
-        tab.sprite->SetColor(selected ? fill : platform::Color{255, 255, 255, 255});
+        tab.sprite->SetColor(tint);
+    }
+    // The button tints its sprite by state: its resting colour is the tab's colour.
+    if (auto* button = tab.root ? tab.root->GetComponent<platform::UIButton>() : nullptr) {
+        button->hover = tint;
+        button->SetDefaultColor(tint);
     }
     if (tab.label) {
         tab.label->SetColor(selected ? platform::Color{255, 255, 255, 255} : word);

@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 520> kNames = {
+constexpr std::array<const char*, 521> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -529,6 +529,7 @@ constexpr std::array<const char*, 520> kNames = {
     "SHOP_OWNED",
     "PACKAGE_TAKE",
     "PACKAGE_JEWEL_PACK",
+    "ABILITY_RENEW_BUTTON",
 };
 
 struct NameEntry {
@@ -537,7 +538,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 517> kByName = {{
+constexpr std::array<NameEntry, 518> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -548,6 +549,7 @@ constexpr std::array<NameEntry, 517> kByName = {{
     {"ABILITY_NEW_BROADCAST_COUNT", LOCALIZINGWORD::ABILITY_NEW_BROADCAST_COUNT},
     {"ABILITY_NEW_BROADCAST_LIMIT", LOCALIZINGWORD::ABILITY_NEW_BROADCAST_LIMIT},
     {"ABILITY_NEW_BROADCAST_MENT", LOCALIZINGWORD::ABILITY_NEW_BROADCAST_MENT},
+    {"ABILITY_RENEW_BUTTON", LOCALIZINGWORD::ABILITY_RENEW_BUTTON},
     {"ABILITY_SELECT_COSTUME", LOCALIZINGWORD::ABILITY_SELECT_COSTUME},
     {"ABILITY_TOTAL_BROADCAST_TIME", LOCALIZINGWORD::ABILITY_TOTAL_BROADCAST_TIME},
     {"ABILITY_TOTAL_TOUCH_COUNT", LOCALIZINGWORD::ABILITY_TOTAL_TOUCH_COUNT},
