@@ -68,8 +68,8 @@ void AbilityWindow::Update() {
     // Typed text goes to the nickname while it is being edited.
     if (!editingNick_) return;
     const platform::InputSnapshot& in = engine().input().snapshot();
-    if (!in.text.empty()) TypeText(in.text);
     for (int i = 0; i < in.backspaces; ++i) Backspace();
+    if (!in.text.empty()) TypeText(in.text);
     if (in.enterPressed) OnClickUpdateNickName();
 }
 

@@ -31,8 +31,9 @@ void ShopWindow::Start() {
     btnMenu[2].label->SetText(menu::Word(LOCALIZINGWORD::UI_COSTUME));
     for (int32_t p = 0; p < 3; ++p)
         for (int32_t i = 0; i < static_cast<int32_t>(ItemList[static_cast<size_t>(p)].size()); ++i) {
-            AddPriceButton(ItemList[static_cast<size_t>(p)][static_cast<size_t>(i)].price);
+            // Priced first: the button greys against the price it shows.
             SetRow(static_cast<SHOP_MENU>(p), i);
+            AddPriceButton(ItemList[static_cast<size_t>(p)][static_cast<size_t>(i)].price);
         }
     SetMenu(nMenuType);
 }

@@ -79,8 +79,8 @@ void UploadWindow::Update() {
     MenuWindow::Update();
     if (!editingTitle_) return;
     const platform::InputSnapshot& in = engine().input().snapshot();
-    if (!in.text.empty()) TypeText(in.text);
     for (int i = 0; i < in.backspaces; ++i) Backspace();
+    if (!in.text.empty()) TypeText(in.text);
     if (in.enterPressed) OnClickUpdateYoutubeTitle();
 }
 
