@@ -151,5 +151,5 @@ protected:
         Tap(p.x, p.y);
     }
     // Pauses the per-second income so a test sees only what taps pay.
-    void HoldIncome() { W()->MoneyPerSecondtime = 1e9f; }
+    void HoldIncome() { W()->rules.MoneyPerSecondtime = 1e9f; }
 };

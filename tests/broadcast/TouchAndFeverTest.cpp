@@ -78,14 +78,14 @@ TEST_F(TouchAndFeverTest, SeveralFingersMakeSeveralTapsAndThe300thStartsTheFever
     EXPECT_EQ(User().Money(), before + base) << "the tap that starts the fever is paid at the old rate";
     EXPECT_EQ(User().FeverCount, 1);
     EXPECT_EQ(store.GetInt("FEVER_COUNT"), 1);
-    EXPECT_EQ(W()->feverMoney, base);
+    EXPECT_EQ(W()->rules.feverMoney, base);
     EXPECT_EQ(User().MoneyPerTouch(), base * Decimal(2));
 
     const Decimal mid = User().Money();
     TapStream();
     EXPECT_EQ(User().Money(), mid + base * Decimal(2));
     // Taps during the fever do not count toward the next one.
-    EXPECT_EQ(W()->progressLiveCur, 300);
+    EXPECT_EQ(W()->rules.progressLiveCur, 300);
 }
 
 // A save whose counters stand at the 32-bit limit plays on: taps, the fever and the viewer step
@@ -127,7 +127,7 @@ TEST_F(TouchAndFeverTest, CountersAtTheLimitStayThereThroughTapsFeverAndViewerSt
 TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
     StartGame();
     HoldIncome();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();  // 2 frames: the fever started in the first
     ASSERT_TRUE(W()->IsFeverOn());
     // The start frame does not count down; the tap's second frame did.
@@ -139,10 +139,10 @@ TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
         << "notes pop up during the fever";
     Frames(1);
     EXPECT_FALSE(W()->IsFeverOn());
-    EXPECT_EQ(W()->feverTime, 0);
-    EXPECT_EQ(W()->feverMoney, Decimal(0));
+    EXPECT_EQ(W()->rules.feverTime, 0);
+    EXPECT_EQ(W()->rules.feverMoney, Decimal(0));
     EXPECT_EQ(User().addMoneyPerTouch, Decimal(0));
-    EXPECT_EQ(W()->progressLiveCur, 0);
+    EXPECT_EQ(W()->rules.progressLiveCur, 0);
     EXPECT_FALSE(W()->spriteFever->gameObject().activeInHierarchy());
     Frames(2);
     for (auto* note : W()->spriteFeverNote) EXPECT_EQ(note->alpha(), 0);
@@ -151,7 +151,7 @@ TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
 TEST_F(TouchAndFeverTest, TheFeverEndNeverLeavesTheTouchBonusBelowZero) {
     StartGame();
     HoldIncome();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     // Another bonus ended in between and took more than it had added.
@@ -164,15 +164,15 @@ TEST_F(TouchAndFeverTest, TheFeverEndNeverLeavesTheTouchBonusBelowZero) {
 TEST_F(TouchAndFeverTest, ALevelUpDuringTheFeverRebasesItsBonus) {
     StartGame();
     HoldIncome();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     User().Money(Decimal(1000000));
     W()->OnClickBoradcastLevelUp(50);
     const Decimal base = User().Get_MoneyPerTouch();
-    EXPECT_EQ(W()->feverMoney, base);
+    EXPECT_EQ(W()->rules.feverMoney, base);
     EXPECT_EQ(User().MoneyPerTouch(), base * Decimal(2));
-    const float left = W()->feverTime;
+    const float left = W()->rules.feverTime;
     EXPECT_GT(left, 9.0f) << "re-basing leaves the fever's time alone";
 }
 
@@ -228,17 +228,17 @@ class LoopTest : public BroadcastFixture {};
 
 TEST_F(LoopTest, AFrameLongerThanASecondPaysThePerSecondIncomeOnce) {
     StartGame();
-    W()->MoneyPerSecondtime = 0.5f;
+    W()->rules.MoneyPerSecondtime = 0.5f;
     const Decimal rate = User().MoneyPerSecond();
     const Decimal before = User().Money();
     engine->Step(2.5f);
     EXPECT_EQ(User().Money(), before + rate);
-    EXPECT_EQ(W()->MoneyPerSecondtime, 1.0f) << "the overshoot is dropped";
+    EXPECT_EQ(W()->rules.MoneyPerSecondtime, 1.0f) << "the overshoot is dropped";
 }
 
 TEST_F(LoopTest, PerSecondIncomeArrivesEverySecond) {
     StartGame();
-    W()->MoneyPerSecondtime = 1;
+    W()->rules.MoneyPerSecondtime = 1;
     const Decimal rate = User().MoneyPerSecond();
     const Decimal before = User().Money();
     Frames(64 * 5);
@@ -247,32 +247,32 @@ TEST_F(LoopTest, PerSecondIncomeArrivesEverySecond) {
 
 TEST_F(LoopTest, ReadyStateFreezesMoneyTimersTouchesAndResumesWhereItStood) {
     StartGame();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     User().ShopItems[1] = 1;
     W()->OnClickDrink();
     int calls = 0;
     W()->AddUpdateFuction([&calls] { ++calls; });
-    const float fever = W()->feverTime;
-    const float drink = W()->itemsActiveTime[1];
-    const float second = W()->MoneyPerSecondtime;
+    const float fever = W()->rules.feverTime;
+    const float drink = W()->rules.itemsActiveTime[1];
+    const float second = W()->rules.MoneyPerSecondtime;
     const Decimal money = User().Money();
 
     GM().gameData.nGameState = GAME_STATE::READY;
     Seconds(3);
     TapStream();
     EXPECT_EQ(User().Money(), money);
-    EXPECT_EQ(W()->feverTime, fever);
-    EXPECT_EQ(W()->itemsActiveTime[1], drink);
-    EXPECT_EQ(W()->MoneyPerSecondtime, second);
+    EXPECT_EQ(W()->rules.feverTime, fever);
+    EXPECT_EQ(W()->rules.itemsActiveTime[1], drink);
+    EXPECT_EQ(W()->rules.MoneyPerSecondtime, second);
     EXPECT_EQ(calls, 0);
 
     GM().gameData.nGameState = GAME_STATE::PLAY;
     Frames(1);
     EXPECT_EQ(calls, 1);
-    EXPECT_FLOAT_EQ(W()->feverTime, fever - kDt);
-    EXPECT_FLOAT_EQ(W()->itemsActiveTime[1], drink - kDt);
+    EXPECT_FLOAT_EQ(W()->rules.feverTime, fever - kDt);
+    EXPECT_FLOAT_EQ(W()->rules.itemsActiveTime[1], drink - kDt);
 }
 
 TEST_F(LoopTest, TheHundredthTapRaisesViewersAndThePerSecondIncome) {
@@ -282,11 +282,11 @@ TEST_F(LoopTest, TheHundredthTapRaisesViewersAndThePerSecondIncome) {
     const Decimal perSecond = User().MoneyPerSecond();
     ManyFingers(99);
     EXPECT_EQ(User().Viewers(), viewers);
-    EXPECT_EQ(W()->progressViewerCur, 99);
+    EXPECT_EQ(W()->rules.progressViewerCur, 99);
     TapStream();
     EXPECT_EQ(User().Viewers(), viewers + User().viewerIncrease + GM().GetTotalViewerIncrease());
     EXPECT_EQ(store.GetInt("VIEWERS"), User().Viewers());
-    EXPECT_EQ(W()->progressViewerCur, 0);
+    EXPECT_EQ(W()->rules.progressViewerCur, 0);
     EXPECT_GT(User().MoneyPerSecond(), perSecond);
 }
 
@@ -338,7 +338,7 @@ TEST_F(TapVisualsTest, ThePopUpShowsWhatTheTapPaidAndTurnsPinkInAFever) {
     EXPECT_TRUE(ShownPopups().empty()) << "faded and parked again";
     EXPECT_TRUE(ShownEffects().empty());
 
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();  // starts the fever
     ASSERT_TRUE(W()->IsFeverOn());
     Seconds(1);
