@@ -1,19 +1,22 @@
 #include "broadcast/BroadcastWindow.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <span>
 
 #include "broadcast/BottomLayout.h"
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/FeverShow.h"
 #include "broadcast/FlyingIcons.h"
+#include "broadcast/FoldOutMenu.h"
+#include "broadcast/IncomeLabels.h"
+#include "broadcast/ItemTray.h"
+#include "broadcast/LevelUpPlate.h"
 #include "broadcast/MissionRows.h"
+#include "broadcast/OpeningSequence.h"
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
-#include "broadcast/StartRewards.h"
+#include "broadcast/TapVisuals.h"
 #include "broadcast/TextFormat.h"
+#include "broadcast/TopBar.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "broadcast/TweenPlay.h"
@@ -25,8 +28,6 @@
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
-#include "platform/NowSource.h"
-#include "platform/Preferences.h"
 #include "platform/TweenAlpha.h"
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
@@ -70,25 +71,6 @@ UserData& User() {
     return *GM().userData;
 }
 
-std::string Hex8(Color c) {
-    char buf[9];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
-    return buf;
-}
-
-Color Lerp(Color a, Color b, float t) {
-    auto ch = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-    };
-    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
-}
-
-float PingPong(double t, float length) {
-    const double period = 2.0 * length;
-    const double m = std::fmod(t, period);
-    return static_cast<float>(length - std::abs(m - length));
-}
-
 void SetDot(platform::UISprite* dot, bool lit) {
     if (dot) dot->SetColor(lit ? kWhite : kClear);
 }
@@ -107,12 +89,6 @@ MissionRows* ShownMissionRows(int32_t minRows) {
 
 platform::UISprite* FirstOf(const std::vector<platform::UISprite*>& v) {
     return v.empty() ? nullptr : v[0];
-}
-
-template <class T>
-T* At(const std::vector<T*>& v, SHOP_ITEM item) {
-    const auto i = static_cast<size_t>(ToInt(item));
-    return i < v.size() ? v[i] : nullptr;
 }
 
 }  // namespace
@@ -253,64 +229,9 @@ void BroadcastWindow::TweenActionForOpenWindow() {
     StartCoroutine(Co_TweenActionForOpenWindow(), "Co_TweenActionForOpenWindow");
 }
 
-platform::Co BroadcastWindow::Co_TweenActionForOpenWindow() {
-    static constexpr int kBottomOrder[] = {2, 0, 1, 5, 3, 4};
-    float wait = 0;
-    size_t index = 0;
-    for (;;) {
-        if (index >= tweenPosTopContents.size() && index >= tweenPosBottomContents.size() &&
-            index >= tweenPosRightContents.size())
-            break;
-        wait -= 0.016f;
-        if (wait <= 0) {
-            if (index < tweenPosTopContents.size()) PlayOnce(tweenPosTopContents[index], 0.4f);
-            if (index < tweenPosBottomContents.size()) {
-                const bool mirrored = GameManager::Instance() && User().IsBottomUIReverse;
-                const size_t e = mirrored || index >= std::size(kBottomOrder) ? index : kBottomOrder[index];
-                if (e < tweenPosBottomContents.size()) PlayOnce(tweenPosBottomContents[e], 0.4f);
-            }
-            if (index < tweenPosRightContents.size()) PlayOnce(tweenPosRightContents[index], 0.4f);
-            if (index == 0 && !tweenPosLeftContents.empty() && tweenPosLeftContents[0]) {
-                platform::TweenPosition* chat = tweenPosLeftContents[0];
-                float h = 960;
-                if (GameManager::Instance()) {
-                    if (User().chatScale == CHAT_SCALE::ChatScale_1) h = 500;
-                    if (User().chatScale == CHAT_SCALE::ChatScale_10) h = 1415;
-                }
-                const float z = chat->transform().localPosition.z;
-                chat->from = {-65, h, z};
-                chat->to = {65, h, z};
-                PlayOnce(chat, 0.4f);
-            }
-            ++index;
-            wait = 0.08f;
-        }
-        co_await platform::NextFrame{};
-    }
-    GiveStartRewards();
-}
+platform::Co BroadcastWindow::Co_TweenActionForOpenWindow() { return OpeningSequence::SlideIn(*this); }
 
-void BroadcastWindow::GiveStartRewards() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    UserData& user = *gm->userData;
-    const DateTime now = gm->Now().LocalNow();
-    if (StartRewards::TakeDailyPackage(user, now)) {
-        const std::string msg = TextFormat::Format(Word(LOCALIZINGWORD::MENT_DAILY_PACKAGE_JEWEL),
-                                                   {std::to_string(StartRewards::kDailyJewels)});
-        LuckyBox::OpenLuckyBoxOnlyResult(REWARD::Jewel, Decimal(StartRewards::kDailyJewels), msg);
-    }
-    if (!user.RewardItems.empty()) LuckyBox::OpenLuckyBoxOnlyResult();
-    const std::optional<std::string> exit = gm->Store().GetText(DatasName(Datas::APP_EXIT_TIME));
-    const int32_t jewels =
-        StartRewards::ComebackJewels(exit ? std::optional<std::string_view>(*exit) : std::nullopt, now);
-    if (jewels > 0) {
-        const std::string msg =
-            TextFormat::Format(Word(LOCALIZINGWORD::UI_COMEBACK_REWARD_MENT), {std::to_string(jewels)});
-        LuckyBox::OpenLuckyBoxOnlyResult(REWARD::Jewel, Decimal(jewels), msg);
-    }
-    if (!IsFinished(user.TutorialStep)) Audience().StartTutorialSequence();
-}
+void BroadcastWindow::GiveStartRewards() { OpeningSequence::GiveStartRewards(); }
 
 // ---------------------------------------------------------------- the step
 
@@ -354,19 +275,7 @@ void BroadcastWindow::PerSecondTick(float dt) {
     }
 }
 
-void BroadcastWindow::CountDownAds(float dt) {
-    if (rules.luckyAdsTime > 0) {
-        if (BroadcastRules::TickCountdown(rules.luckyAdsTime, dt)) {
-            if (spriteLuckyAds) spriteLuckyAds->SetSprite("ui_lobby_adsbox_0");
-            if (labelLuckyAds) labelLuckyAds->gameObject().SetActive(false);
-        } else if (labelLuckyAds) {
-            const int whole = static_cast<int>(rules.luckyAdsTime);
-            labelLuckyAds->SetText(TextFormat::Format(
-                "{0:00}:{1:00}", {TextFormat::TwoDigits(whole / 60), TextFormat::TwoDigits(whole % 60)}));
-        }
-    }
-    BroadcastRules::TickCountdown(rules.missionAdsTime, dt);
-}
+void BroadcastWindow::CountDownAds(float dt) { ItemTray::CountDownAds(*this, dt); }
 
 void BroadcastWindow::OnProcessProgressViewer(int32_t _delta) {
     GameManager& gm = GM();
@@ -410,27 +319,7 @@ void BroadcastWindow::ReadTouches(float dt) {
     }
 }
 
-void BroadcastWindow::SpawnTapVisuals(Vector3 localOnGet) {
-    GameManager& gm = GM();
-    platform::GameObject* effect =
-        gm.LoadEffect(IsFeverOn() ? CString::TouchEffectFever : CString::TouchEffect, "");
-    if (effect) {
-        effect->transform().SetParent(trsGetAnchor, false);
-        effect->transform().localPosition = localOnGet;
-        effect->transform().localScale = Vector3::One();
-        if (auto* te = effect->GetComponent<TouchEffect>()) te->EndEffect(0.5f);
-    }
-    platform::GameObject* popup = gm.LoadTouchMoney(CString::TouchMoney, "");
-    if (popup) {
-        if (popup->transform().parent() != objPanelDefault)
-            popup->transform().SetParent(objPanelDefault, false);
-        popup->transform().localScale = Vector3::One();
-        // The default panel and the effect anchor share the window's origin.
-        popup->transform().localPosition = localOnGet + Vector3(0, 50, 0);
-        if (auto* tm = popup->GetComponent<TouchMoney>())
-            tm->OpenTouchMoney(Global::Get_NumberString(User().MoneyPerTouch(), true, false), IsFeverOn());
-    }
-}
+void BroadcastWindow::SpawnTapVisuals(Vector3 localOnGet) { TapVisuals::Show(*this, localOnGet); }
 
 void BroadcastWindow::TouchAtDesignPoint(float x, float y, bool fromFinger) {
     const platform::DesignPoint w = platform::WorldFromDesign(x, y);
@@ -524,41 +413,10 @@ void BroadcastWindow::LevelUpRepeat(float dt) {
 
 void BroadcastWindow::OnClickBoradcastLevelUp(int32_t _upLevel) {
     GameManager& gm = GM();
-    const BroadcastRules::LevelUp result = rules.BuyLevels(*gm.userData, gm.dataTable, _upLevel);
-    if (result.failure != LOCALIZINGWORD::NONE) {
-        Click();
-        ShortMsg(result.failure);
-        return;
-    }
-    const int32_t reached = result.from + result.bought;
-    if (result.from < 1500 && reached >= 1500 && spriteAlram.size() > 6) SetDot(spriteAlram[6], true);
-    if (const int32_t milestone = BroadcastRules::MilestoneReached(result.from, reached))
-        gm.Links().LogEvent("level_up", "level", milestone);
-    Sound(ToInt(E::S_UI_EFF_LEVELUP));
-    UpdateUIMoney();
-    UpdateUIBroadcastLevel();
-    UpdateUISecondMoney();
-    UpdateUITouchMoney();
+    LevelUpPlate::Bought(*this, rules.BuyLevels(*gm.userData, gm.dataTable, _upLevel));
 }
 
-void BroadcastWindow::UpdateUIBroadcastLevel() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    const int32_t level = gm->userData->Broadcastlevel();
-    if (labelLevel)
-        labelLevel->SetText(
-            TextFormat::Format(CString_Format::BroadCastLevel,
-                               {Word(LOCALIZINGWORD::UI_BROADCAST_POWER), std::to_string(level)}));
-    if (labelLevelUp) {
-        if (level < BroadcastRules::kMaxLevel) {
-            const Decimal price = gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level);
-            labelLevelUp->SetText(
-                TextFormat::Format(CString_Format::Money, {Global::Get_NumberString(price, true, false)}));
-        } else {
-            labelLevelUp->SetText(std::string(CString::Max));
-        }
-    }
-}
+void BroadcastWindow::UpdateUIBroadcastLevel() { LevelUpPlate::Update(*this); }
 
 void BroadcastWindow::UpdateUICareerPoint() {
     if (labelCareerPoint && GameManager::Instance())
@@ -571,84 +429,15 @@ void BroadcastWindow::OnClickDrink() { UseSnack(SHOP_ITEM::Drink); }
 void BroadcastWindow::OnClickKimbab() { UseSnack(SHOP_ITEM::Kimbab); }
 void BroadcastWindow::OnClickEnergyDrink() { UseSnack(SHOP_ITEM::EnergyDrink); }
 
-void BroadcastWindow::UseSnack(SHOP_ITEM item) {
-    using W = LOCALIZINGWORD;
-    struct Words {
-        SHOP_ITEM item;
-        W inUse, notEnough, effect;
-        const char* analytics;
-    };
-    static constexpr Words kWords[] = {
-        {SHOP_ITEM::Drink, W::MENT_DRINK_IS_USING, W::MENT_NOT_ENOUGH_DRINK, W::MENT_DRINK_EFFECT, "drink"},
-        {SHOP_ITEM::Kimbab, W::MENT_KIMBAB_IS_USING, W::MENT_NOT_ENOUGH_KIMBAB, W::MENT_KIMBAB_EFFECT, "kimbab"},
-        {SHOP_ITEM::EnergyDrink, W::MENT_ENERGYDRINK_IS_USING, W::MENT_NOT_ENOUGH_ENERGYDRINK,
-         W::MENT_ENERGYDRINK_EFFECT, "energydrink"},
-    };
-    const Words& words = *std::find_if(std::begin(kWords), std::end(kWords),
-                                       [item](const Words& w) { return w.item == item; });
-    Click();
-    GameManager& gm = GM();
-    switch (rules.UseSnack(*gm.userData, item)) {
-        case BroadcastRules::SnackUse::InUse: ShortMsg(words.inUse); return;
-        case BroadcastRules::SnackUse::NotEnough: ShortMsg(words.notEnough); return;
-        case BroadcastRules::SnackUse::Used: break;
-    }
-    Audience().UpdateUseItemTime();
-    if (item == SHOP_ITEM::Drink) {
-        colorSecond = color226_206_38;
-        UpdateUISecondMoney();
-    } else if (item == SHOP_ITEM::Kimbab) {
-        colorTouch = color226_206_38;
-        UpdateUITouchMoney();
-    }
-    ShortMsg(words.effect);
-    gm.CheckUseItemAchievement();
-    gm.Links().LogEvent("use_item", words.analytics, 1);
-}
+void BroadcastWindow::UseSnack(SHOP_ITEM item) { ItemTray::UseSnack(*this, item); }
 
-void BroadcastWindow::OnClickLuckyBox() {
-    Click();
-    if (User().ShopItems[BroadcastRules::Slot(SHOP_ITEM::LuckyBox)] <= 0) {
-        ShortMsg(LOCALIZINGWORD::MENT_NOT_ENOUGH_LUCKYBOX);
-        return;
-    }
-    GM().Links().LogEvent("open_lucky_box");
-    if (!LuckyBox::Instance) LuckyBox::OpenLuckyBox();
-}
+void BroadcastWindow::OnClickLuckyBox() { ItemTray::OpenLuckyBox(*this); }
 
-void BroadcastWindow::OnClickLuckyAds() {
-    if (rules.luckyAdsTime > 0) {
-        ShortMsg(LOCALIZINGWORD::UI_READY_AD, 1.5f);
-        return;
-    }
-    GameManager& gm = GM();
-    if (gm.userData->IsSkipAds) {
-        LuckyAdsCallback();
-        return;
-    }
-    gm.adsCallback = [] {
-        if (BroadcastWindow::Instance) BroadcastWindow::Instance->LuckyAdsCallback();
-    };
-    gm.ShowAds();
-}
+void BroadcastWindow::OnClickLuckyAds() { ItemTray::AskLuckyAds(*this); }
 
-void BroadcastWindow::LuckyAdsCallback() {
-    if (spriteLuckyAds) spriteLuckyAds->SetSprite("ui_lobby_adsbox_1");
-    if (labelLuckyAds) labelLuckyAds->gameObject().SetActive(true);
-    rules.luckyAdsTime = Global::LUCKYBOX_LIMITED_TIME;
-    LuckyBox::OpenLuckyBoxOnlyResult(REWARD::LuckyBox, Decimal(1),
-                                     Word(LOCALIZINGWORD::MENT_GET_LUCKYBOX_THROUGH_AD));
-}
+void BroadcastWindow::LuckyAdsCallback() { ItemTray::GrantLuckyAds(*this); }
 
-void BroadcastWindow::RefreshItemButton(SHOP_ITEM item) {
-    const int32_t count = User().ShopItems[BroadcastRules::Slot(item)];
-    if (platform::UISprite* sprite = At(spriteItems, item)) {
-        const uint8_t shade = count > 0 ? 255 : 128;
-        sprite->SetRGB(shade, shade, shade);
-    }
-    if (platform::UILabel* label = At(labelItems, item))
-        label->SetText(TextFormat::Format(Word(LOCALIZINGWORD::UI_COUNT), {std::to_string(count)}));
-}
+void BroadcastWindow::RefreshItemButton(SHOP_ITEM item) { ItemTray::RefreshButton(*this, item); }
 
 void BroadcastWindow::UpdateItems(float _deltaTime) {
     const std::array<bool, kItemCount> ended = rules.TickItems(User(), _deltaTime);
@@ -660,17 +449,7 @@ void BroadcastWindow::UpdateItems(float _deltaTime) {
         RevenuePerSecond = CString_Format::RevenuePerSecond;
         UpdateUISecondMoney();
     }
-    for (int32_t i = 0; i < kItemCount; ++i) {
-        const auto item = static_cast<SHOP_ITEM>(i);
-        if (!rules.IsRunning(item)) {
-            RefreshItemButton(item);
-            continue;
-        }
-        if (platform::UISprite* sprite = At(spriteItems, item)) sprite->SetRGB(255, 255, 255);
-        if (platform::UILabel* label = At(labelItems, item))
-            label->SetText(TextFormat::Format(
-                "00:{0:00}", {TextFormat::TwoDigits(std::lround(rules.itemsActiveTime[static_cast<size_t>(i)]))}));
-    }
+    ItemTray::DrawFaces(*this);
     AutoTouch(_deltaTime);
 }
 
@@ -691,115 +470,27 @@ void BroadcastWindow::ApplyMoneyPerTouchForBuff() {
     rules.ApplyMoneyPerTouchForBuff(User());
 }
 
-void BroadcastWindow::UpdateUITouchMoney() {
-    if (!labelTouch || !GameManager::Instance()) return;
-    const std::string amount = Global::Get_NumberString(User().MoneyPerTouch(), true, false);
-    labelTouch->SetText(Word(LOCALIZINGWORD::UI_PER_TOUCH) + TextFormat::Format(RevenuePerTouch, {amount}));
-}
+void BroadcastWindow::UpdateUITouchMoney() { IncomeLabels::UpdateTouch(*this); }
 
-void BroadcastWindow::UpdateUISecondMoney() {
-    if (!labelSecond || !GameManager::Instance()) return;
-    const std::string amount = Global::Get_NumberString(User().MoneyPerSecond(), true, false);
-    labelSecond->SetText(Word(LOCALIZINGWORD::UI_PER_SECOND) +
-                         TextFormat::Format(RevenuePerSecond, {amount}));
-}
+void BroadcastWindow::UpdateUISecondMoney() { IncomeLabels::UpdateSecond(*this); }
 
-void BroadcastWindow::PulseIncomeLabels() {
-    const double t = engine().time().time;
-    const Color c = Lerp(color226_206_38, color219_1_76, PingPong(t, 0.7f));
-    if (IsFeverOn() || rules.IsRunning(SHOP_ITEM::Kimbab)) {
-        colorTouch = c;
-        RevenuePerTouch = " [" + Hex8(c) + "] + {0:n0}[-]";
-        UpdateUITouchMoney();
-    }
-    if (rules.IsRunning(SHOP_ITEM::Drink)) {
-        colorSecond = c;
-        RevenuePerSecond = " [" + Hex8(c) + "] + {0:n0}[-]";
-        UpdateUISecondMoney();
-    }
-}
+void BroadcastWindow::PulseIncomeLabels() { IncomeLabels::Pulse(*this); }
 
 // ---------------------------------------------------------------- counters and menus
 
-void BroadcastWindow::UpdateUIMoney() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    const UserData& user = *gm->userData;
-    if (labelMoney)
-        labelMoney->SetText(
-            TextFormat::Format(CString_Format::Money, {Global::Get_NumberString(user.Money(), true, false)}));
-    // Each shopping menu's dot is lit while something in it is not owned and affordable.
-    struct Menu {
-        platform::UILabel* label;
-        LOCALIZINGWORD word;
-        size_t dot;
-        std::span<const int32_t> owned;
-        std::span<const Decimal> cost;
-    };
-    const DataTable& t = gm->dataTable;
-    const Menu menus[] = {
-        {labelEquipment, LOCALIZINGWORD::UI_EQUIPMENT, 0, user.Equipment, t.EquipmentBuyCost},
-        {labelPet, LOCALIZINGWORD::UI_PET, 1, user.Pet, t.PetBuyCost},
-        {labelInterior, LOCALIZINGWORD::UI_INTERIOR, 3, user.Interior, t.InteriorBuyCost},
-    };
-    for (const Menu& m : menus) {
-        if (m.label) m.label->SetText(Word(m.word));
-        platform::UISprite* dot = m.dot < spriteAlram.size() ? spriteAlram[m.dot] : nullptr;
-        if (DotLit(dot)) SetDot(dot, false);
-        for (size_t i = 0; i < std::min(m.owned.size(), m.cost.size()); ++i) {
-            if (m.owned[i] == 0 && m.cost[i] <= user.Money()) {
-                SetDot(dot, true);
-                break;
-            }
-        }
-    }
-}
+void BroadcastWindow::UpdateUIMoney() { TopBar::UpdateMoney(*this); }
 
-void BroadcastWindow::UpdateUIJewel() {
-    if (labelJewel && GameManager::Instance()) labelJewel->SetText(std::to_string(User().Jewel()));
-}
+void BroadcastWindow::UpdateUIJewel() { TopBar::UpdateJewel(*this); }
 
-void BroadcastWindow::UpdateUIViewer() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    UserData& user = *gm->userData;
-    const int64_t n = int64_t{user.Viewers()} + gm->GetTotalView();
-    if (labelViewer)
-        labelViewer->SetText(TextFormat::Format(Word(LOCALIZINGWORD::UI_PEOPLE),
-                                                {Global::Get_NumberString(Decimal(n), false, false)}));
-    user.OnProgressMissionForAbsolute(MISSION::CollectViewer,
-                                      static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
-}
+void BroadcastWindow::UpdateUIViewer() { TopBar::UpdateViewer(*this); }
 
 void BroadcastWindow::Update_MainMission() {
     // The main missions fill the banner once they exist; until then it stays folded away.
 }
 
-void BroadcastWindow::OnProcessTopBar(bool _isPopUp) {
-    const Color c = _isPopUp ? Color{0, 27, 31, 255} : Color{0, 0, 0, 128};
-    for (platform::UISprite* bg : {spriteMoneyBG, spriteJewelBG, spriteViewerBG})
-        if (bg) bg->SetColor(c);
-}
+void BroadcastWindow::OnProcessTopBar(bool _isPopUp) { TopBar::Tint(*this, _isPopUp); }
 
-void BroadcastWindow::OnProcessAddChildGoods(platform::Transform* _parent) {
-    if (!objTopRightAnchor) return;
-    if (_parent == nullptr) _parent = objPanelDefault;
-    if (_parent == objPanelDefault) {
-        if (objOption) objOption->SetActive(true);
-        if (objViewerGroup) objViewerGroup->SetActive(true);
-        if (objCareerGroup) objCareerGroup->SetActive(false);
-    } else {
-        if (objOption) objOption->SetActive(false);
-        const PopupManager* popups = PopupManager::Instance();
-        if (popups && popups->nPopupType == POPUP::Shop) {
-            if (objCareerGroup) objCareerGroup->SetActive(true);
-            if (objViewerGroup) objViewerGroup->SetActive(false);
-        }
-    }
-    objTopRightAnchor->SetParent(_parent, false);
-    objTopRightAnchor->gameObject().SetActive(false);
-    objTopRightAnchor->gameObject().SetActive(true);
-}
+void BroadcastWindow::OnProcessAddChildGoods(platform::Transform* _parent) { TopBar::MoveUnder(*this, _parent); }
 
 void BroadcastWindow::OnProcessGoodsToDefault() { OnProcessAddChildGoods(objPanelDefault); }
 
@@ -842,37 +533,7 @@ void BroadcastWindow::OnClickJewel() {
 
 void BroadcastWindow::OnClickPromotion() { Click(); }
 
-// Fold-out menus: x -510 open, -58 closed, at the menu's own height.
-void BroadcastWindow::FoldOut(platform::TweenPosition* tween, platform::GameObject* opener,
-                              platform::UISprite* firstChoice, float y, bool open) {
-    Click();
-    if (!tween) return;
-    platform::GameObject* group =
-        firstChoice && firstChoice->transform().parent() ? &firstChoice->transform().parent()->gameObject() : nullptr;
-    tween->duration = 0.15f;
-    // The resource's eased curve is replaced by a straight line the first time.
-    if (open && tween->from.x == 110) {
-        tween->animationCurve = platform::AnimationCurve{};
-        tween->method = platform::TweenMethod::Linear;
-    }
-    tween->from = tween->transform().localPosition;
-    tween->to = {open ? -510.0f : -58.0f, y, 0};
-    tween->ClearOnFinished();
-    if (!open) {
-        tween->AddOnFinished([opener, group] {
-            if (opener) opener->SetActive(true);
-            if (group) group->SetActive(false);
-        });
-    }
-    tween->style = platform::TweenStyle::Once;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-    if (open) {
-        if (group) group->SetActive(true);
-        if (opener) opener->SetActive(false);
-    }
-}
-
+// The item menu folds out at height -180, the camera menu at -315.
 void BroadcastWindow::OnProcessOpenItems() { FoldOut(tweenPosItems, btnItems, FirstOf(spriteItems), -180, true); }
 void BroadcastWindow::OnProcessCloseItems() { FoldOut(tweenPosItems, btnItems, FirstOf(spriteItems), -180, false); }
 void BroadcastWindow::OnProcessOpenCameras() {
@@ -880,6 +541,12 @@ void BroadcastWindow::OnProcessOpenCameras() {
 }
 void BroadcastWindow::OnProcessCloseCameras() {
     FoldOut(tweenPosCameras, btnCameras, FirstOf(spriteCameras), -315, false);
+}
+
+void BroadcastWindow::FoldOut(platform::TweenPosition* tween, platform::GameObject* opener,
+                              platform::UISprite* firstChoice, float y, bool open) {
+    Click();
+    FoldOutMenu::Fold(tween, opener, firstChoice, y, open);
 }
 
 void BroadcastWindow::ChooseCamera(Camera_Position pos) {
@@ -907,13 +574,9 @@ void BroadcastWindow::OnProcessGetItems(Datas _data, const Decimal& _amount, Vec
     FlyingIcons::Release(*this, _data, _amount, _pos);
 }
 
-void BroadcastWindow::OnProcessBounceMoney() {
-    if (tweenScaleMoney && !tweenScaleMoney->isPlaying()) PlayOnce(tweenScaleMoney, 0.2f);
-}
+void BroadcastWindow::OnProcessBounceMoney() { TopBar::Bounce(tweenScaleMoney); }
 
-void BroadcastWindow::OnProcessBounceJewel() {
-    if (tweenScaleJewel && !tweenScaleJewel->isPlaying()) PlayOnce(tweenScaleJewel, 0.2f);
-}
+void BroadcastWindow::OnProcessBounceJewel() { TopBar::Bounce(tweenScaleJewel); }
 
 void BroadcastWindow::ShowHobbyAlarm() {
     if (spriteAlram.size() > 5 && !DotLit(spriteAlram[5])) SetDot(spriteAlram[5], true);

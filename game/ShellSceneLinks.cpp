@@ -1,6 +1,7 @@
 #include "game/ShellSceneLinks.h"
 
 #include "broadcast/BroadcastWindow.h"
+#include "core/TutorialProgress.h"
 #include "platform/GameObject.h"
 #include "services/AdNetworkRouting.h"
 #include "services/AnalyticsManager.h"
@@ -25,7 +26,10 @@ void ShellSceneLinks::AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) {
 
 void ShellSceneLinks::OpenBroadcastWindow() { BroadcastWindow::OpenForPlay(); }
 
-void ShellSceneLinks::OpenTutorialWindow() { BroadcastWindow::OpenForPlay(); }
+// There is no tutorial yet: a first run counts as having played it.
+void ShellSceneLinks::OpenTutorialWindow() {
+    if (GameManager* gm = GameManager::Instance()) TutorialProgress::FinishWithoutTutorial(*gm->userData, gm->dataTable);
+}
 
 platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {
     return BroadcastWindow::Instance ? BroadcastWindow::Instance->objPanelDefault : nullptr;

@@ -214,7 +214,7 @@ TEST_F(TouchPromptTest, TheFeverPromptPopsNotesAndTheTutorialsFirstTapClosesIt) 
     EXPECT_GE(shown, 2) << "a note every 0.15 s";
 
     // The tutorial's first fever: the background is fading in and out when the first tap comes.
-    ASSERT_EQ(User().TutorialStep, 0);
+    User().TutorialStep = 0;  // the guided first broadcast is running
     W()->tweenAlphaFeverBg->style = platform::TweenStyle::PingPong;
     W()->tweenAlphaFeverBg->ResetToBeginning();
     W()->tweenAlphaFeverBg->PlayForward();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "BroadcastFixture.h"
 #include "broadcast/TouchEffect.h"
@@ -178,18 +179,19 @@ TEST_F(TouchAndFeverTest, ALevelUpDuringTheFeverRebasesItsBonus) {
 
 class DragTest : public BroadcastFixture {
 protected:
-    // A finger that lands on the stream and slides `step` units right every frame.
-    int Slide(float step, int frames) {
+    // A finger that lands on the stream and slides `step` units right every frame, on a screen
+    // that shows a design unit as `pixels` pixels.
+    int Slide(float step, int frames, float pixels = 1) {
         // Low on the stream, where a slide across the whole width meets no control.
         const float y = 1560;
         const int before = User().TotalTouchCount();
         float x = 20;
-        input.Push({{platform::Touch{0, platform::TouchPhase::Began, x, y}}, false, false});
+        input.Push({{platform::Touch{0, platform::TouchPhase::Began, x, y}}, false, false, pixels});
         for (int i = 0; i < frames; ++i) {
             x += step;
-            input.Push({{platform::Touch{0, platform::TouchPhase::Moved, x, y, step, 0}}, false, false});
+            input.Push({{platform::Touch{0, platform::TouchPhase::Moved, x, y, step, 0}}, false, false, pixels});
         }
-        input.Push({{platform::Touch{0, platform::TouchPhase::Ended, x, y}}, false, false});
+        input.Push({{platform::Touch{0, platform::TouchPhase::Ended, x, y}}, false, false, pixels});
         Frames(frames + 2);
         return User().TotalTouchCount() - before;
     }
@@ -209,6 +211,20 @@ TEST_F(DragTest, OnlySlidingPaysAtMostOneTapPerTwentiethOfASecond) {
     EXPECT_LE(fast, 20);
     // 2 units a frame: 8 units per step is short of 10, so every second step pays.
     EXPECT_EQ(Slide(2, 64), 8);
+}
+
+// The 10-pixel step is the screen's: in a 540 x 960 window a design unit is half a pixel, so
+// the same real movement pays as often as on a full-size screen.
+TEST_F(DragTest, TheTenPixelStepIsMeasuredOnTheScreenNotInDesignUnits) {
+    store.SetInt("TOUCH_DRAG", 1);
+    StartGame();
+    HoldIncome();
+    // 4 units (2 pixels) a frame: 8 pixels per 0.05 s step, so every second step pays.
+    EXPECT_EQ(Slide(4, 64, 0.5f), 8);
+    // 2 pixels a frame on a full-size screen pays the same.
+    EXPECT_EQ(Slide(2, 64, 1), 8);
+    // 20 units (10 pixels) a frame: every step pays.
+    EXPECT_EQ(Slide(20, 64, 0.5f), 16);
 }
 
 TEST_F(DragTest, ASlideStartedOnAControlPaysNothingOnTheControl) {
@@ -299,6 +315,33 @@ TEST_F(LoopTest, UpdateFunctionsRunInOrderAndCanBeRemoved) {
     W()->RemoveUpdateFuction(a);
     Frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 2}));
+}
+
+// Functions change the list while it runs: each registered when the step began runs once, in
+// order; one removed by an earlier one does not run (its owner may be gone); one added runs
+// from the next frame on.
+TEST_F(LoopTest, UpdateFunctionsThatChangeTheListWhileItRunsMissNoOne) {
+    StartGame();
+    std::vector<char> calls;
+    int32_t self = 0, victim = 0;
+    self = W()->AddUpdateFuction([&] {
+        calls.push_back('a');
+        W()->RemoveUpdateFuction(self);  // removes itself, as a destroyed row does
+    });
+    W()->AddUpdateFuction([&] {
+        calls.push_back('b');
+        if (calls.size() < 3) {
+            W()->RemoveUpdateFuction(victim);
+            W()->AddUpdateFuction([&] { calls.push_back('n'); });
+        }
+    });
+    victim = W()->AddUpdateFuction([&] { calls.push_back('v'); });
+    W()->AddUpdateFuction([&] { calls.push_back('c'); });
+    Frames(1);
+    EXPECT_EQ(std::string(calls.begin(), calls.end()), "abc");
+    Frames(1);
+    EXPECT_EQ(std::string(calls.begin(), calls.end()), "abcbcn");
+    EXPECT_EQ(W()->UpdateFuctionCount(), 3u);
 }
 
 }  // namespace
