@@ -26,15 +26,20 @@ void PreloadAdsManager::Start() {
 
 void PreloadAdsManager::RequestRewardBasedVideo() {
     if (!network_) return;
+    // The network may raise these on its own thread: each handler runs on the main loop.
     platform::RewardedAdEvents events;
-    events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
-    events.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
-    events.opening = [this] { HandleRewardBasedVideoOpened(); };
-    events.failedToShow = [this](const std::string& m) { HandleRewardBasedVideoFailedToShow(m); };
-    events.userEarnedReward = [this](double a, const std::string& t) {
-        HandleRewardBasedVideoRewarded(a, t);
+    events.loaded = [this] { handOff_.Run([this] { HandleRewardBasedVideoLoaded(); }); };
+    events.failedToLoad = [this](const std::string& m) {
+        handOff_.Run([this, m] { HandleRewardBasedVideoFailedToLoad(m); });
     };
-    events.closed = [this] { HandleRewardBasedVideoClosed(); };
+    events.opening = [this] { handOff_.Run([this] { HandleRewardBasedVideoOpened(); }); };
+    events.failedToShow = [this](const std::string& m) {
+        handOff_.Run([this, m] { HandleRewardBasedVideoFailedToShow(m); });
+    };
+    events.userEarnedReward = [this](double a, const std::string& t) {
+        handOff_.Run([this, a, t] { HandleRewardBasedVideoRewarded(a, t); });
+    };
+    events.closed = [this] { handOff_.Run([this] { HandleRewardBasedVideoClosed(); }); };
     rewardBasedVideo = network_->CreateRewardedAd(settings_.rewardedUnitId, std::move(events));
     if (rewardBasedVideo) rewardBasedVideo->Load(createAdRequest());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -136,6 +137,32 @@ TEST_F(AdsTest, RewardFlagIsHandledBeforeTheSkipFlagOfTheSameFrame) {
     EXPECT_EQ(links.notices, std::vector<int32_t>{kSkipWord});
     EXPECT_FALSE(preload->is_reward);
     EXPECT_FALSE(gm->isSkipAds);
+}
+
+// Networks that report on a thread of their own: nothing of the game moves on that thread;
+// the reports act when the broadcast loop hands the frame's results over, and pay once.
+TEST_F(AdsTest, ReportsFromANetworkThreadActOnlyAtTheHandOver) {
+    for (int32_t network : {1, 0}) {  // the first network, then the second
+        rewards = 0;
+        links.events.clear();
+        gm->adsValue = network;
+        Request();
+        for (int frame = 0; frame < 80; ++frame) {
+            engine.Step(0.1f);
+            const int paid = rewards;
+            const std::vector<std::string> logged = links.events;
+            std::thread reporter([this] {
+                first.Tick(0.1f);
+                second.Tick(0.1f);
+            });
+            reporter.join();
+            ASSERT_EQ(rewards, paid) << network << " frame " << frame;
+            ASSERT_EQ(links.events, logged) << network << " frame " << frame;
+            HandOverAdResults();
+        }
+        EXPECT_EQ(rewards, 1) << network;
+        EXPECT_EQ(links.events, (std::vector<std::string>{"show_ad_begin", "show_ad_success"})) << network;
+    }
 }
 
 class AdsFailingFirstTest : public AdsTest {
