@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/GameSceneLinks.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/SimulatedPlacementAdClient.h"
@@ -162,6 +163,30 @@ TEST_F(AdsTest, ReportsFromANetworkThreadActOnlyAtTheHandOver) {
         }
         EXPECT_EQ(rewards, 1) << network;
         EXPECT_EQ(links.events, (std::vector<std::string>{"show_ad_begin", "show_ad_success"})) << network;
+    }
+}
+
+// The networks' event lines are debug chatter: a plain run leaves them out of the log, and
+// --verbose (the debug level) shows them.
+TEST_F(AdsTest, NetworkEventLinesShowOnlyAtTheDebugLevel) {
+    struct RestoreLevel {
+        platform::LogLevel level = platform::GetLogLevel();
+        ~RestoreLevel() { platform::SetLogLevel(level); }
+    } restore;
+    for (bool verbose : {false, true}) {
+        platform::SetLogLevel(verbose ? platform::LogLevel::Debug : platform::LogLevel::Info);
+        platform::LogCapture log;
+        gm->adsValue = 1;  // the first network: watched to the end, the next one loads
+        Request();
+        Frames(60);
+        gm->adsValue = 0;  // the second network
+        Request();
+        Frames(60);
+        EXPECT_EQ(rewards, verbose ? 4 : 2);
+        for (const char* line : {"HandleRewardBasedVideoLoaded event received", "The ad started playing.",
+                                 "warning: placement ready: "}) {
+            EXPECT_EQ(log.Contains(line), verbose) << line << (verbose ? " (verbose)" : "");
+        }
     }
 }
 
