@@ -87,6 +87,12 @@ std::optional<OpenedStore> OpenForWriting(const ToolContext& context, std::ostre
     }
     store.path = platform::PreferencesPath(*dir);
     auto sqlite = platform::SqlitePreferences::Open(store.path);
+    if (sqlite->IsHeldElsewhere()) {
+        // The game holds its store for the whole session, folder lock or not.
+        err << "streamer-tool: the game is running on " << dir->string()
+            << " and holds the save; close it before changing the save (nothing changed)\n";
+        return std::nullopt;
+    }
     if (!sqlite->IsOnDisk()) {
         err << "streamer-tool: cannot write to " << store.path.string()
             << " (a read-only folder or a full disk?); nothing changed\n";

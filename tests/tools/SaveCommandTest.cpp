@@ -365,6 +365,32 @@ TEST_F(SaveCommandTest, BackupsListAndRestoreThroughTheCheckedPath) {
     EXPECT_TRUE(StoreOf(a.Path()) == restoredState);
 }
 
+// The running game holds its store; every command says so, changes nothing and fails, and
+// works again once the game has closed it.
+TEST_F(SaveCommandTest, CommandsRefuseAStoreTheRunningGameHolds) {
+    {
+        auto store = Open(a.Path());
+        store->SetInt("JEWEL", 12);
+    }
+    const fs::path exported = b.Path() / "export.bin";
+    ASSERT_EQ(Save({"export", exported.string()}).code, kExitOk);
+    {
+        auto game = Open(a.Path());
+        ASSERT_TRUE(game->IsOnDisk());
+        const std::vector<std::vector<std::string>> commands = {
+            {"dump"}, {"set", "JEWEL", "--int", "99"}, {"export", (b.Path() / "other.bin").string()},
+            {"import", exported.string()}};
+        for (const auto& command : commands) {
+            const Result r = Save(command);
+            EXPECT_EQ(r.code, kExitFailed) << command[0];
+            EXPECT_NE(r.err.find("the game is running"), std::string::npos) << command[0] << ": " << r.err;
+        }
+        EXPECT_EQ(game->GetInt("JEWEL"), 12);
+        EXPECT_FALSE(fs::exists(b.Path() / "other.bin"));
+    }
+    EXPECT_EQ(Dump(a.Path())["keys"]["JEWEL"].Int(), 12);
+}
+
 TEST_F(SaveCommandTest, DataFolderComesFromTheOptionOrTheEnvironment) {
     ToolContext fromEnv = Context();
     fromEnv.sources.dataDirEnv = b.Path().string();
