@@ -20,6 +20,7 @@
 #include "core/ScreenSizeData.h"
 #include "core/UserData.h"
 #include "platform/Coroutine.h"
+#include "platform/NotBuilt.h"
 #include "platform/Singleton.h"
 #include "platform/Vector3.h"
 
@@ -44,11 +45,15 @@ public:
 };
 
 // The game-services client as the achievement checks see it. Posting an achievement is
-// what eventually marks UserData::IsAchievementComplete, once the service confirms.
+// what eventually marks UserData::IsAchievementComplete, once the service confirms. Default:
+// no client is built, nothing is posted.
 class GameServicesHooks {
 public:
     virtual ~GameServicesHooks() = default;
-    virtual void PostAchievement(ACHIEVEMENT_TYPE type) = 0;
+    virtual void PostAchievement(ACHIEVEMENT_TYPE /*type*/) { notBuilt_.Note("PostAchievement"); }
+
+private:
+    platform::NotBuilt notBuilt_{"GameServicesHooks"};
 };
 
 // What the root component needs from the platform and the layers above. Any may be null.
@@ -105,7 +110,7 @@ public:
     void SetPetData();
 
     // Report every achievement whose threshold is reached and that was not reported before.
-    // Nothing is reported while no game-services manager exists.
+    // Nothing is reported while no game-services manager exists (the default client logs that).
     void CheckDonationAchievement();
     void CheckHobbyAchievement();
     void CheckUseItemAchievement();
@@ -148,6 +153,7 @@ public:
     const platform::NowSource& Now() const { return *now_; }
     const GameManagerServices& Services() const { return services_; }
     GameSceneLinks& Links() { return services_.links ? *services_.links : noLinks_; }
+    GameServicesHooks& GameServices() { return gameServices ? *gameServices : noGameServices_; }
 
     // Called by a pooled object as it is destroyed.
     void ForgetPooled(const platform::GameObject* object);
@@ -161,6 +167,7 @@ private:
     const platform::NowSource* now_;
     GameManagerServices services_;
     GameSceneLinks noLinks_;
+    GameServicesHooks noGameServices_;
     bool asComponent_ = false;
     bool built_ = false;
     int sceneLoadedSubscription_ = 0;
