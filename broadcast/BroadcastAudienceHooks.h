@@ -22,6 +22,10 @@ public:
     virtual void SetChatUpdate(bool /*on*/) { notBuilt_.Note("SetChatUpdate"); }
     virtual void UpdateCostumeTime() { notBuilt_.Note("UpdateCostumeTime"); }
     virtual void ClearChatting() { notBuilt_.Note("ClearChatting"); }
+    // The topic timers of what was just put in use.
+    virtual void UpdateEquipmentTime() { notBuilt_.Note("UpdateEquipmentTime"); }
+    virtual void UpdateInteriorTime() { notBuilt_.Note("UpdateInteriorTime"); }
+    virtual void UpdatePetTime() { notBuilt_.Note("UpdatePetTime"); }
 
     // --- streamer and pet ---
     virtual bool HasCharacterManager() const {
@@ -44,6 +48,10 @@ public:
 
     // --- the room's camera ---
     virtual void Change_CameraPosition(Camera_Position /*pos*/) { notBuilt_.Note("Change_CameraPosition"); }
+    // --- the room: what is in use (index = the list's length when none is) ---
+    virtual void Load_Monitor(int32_t /*equipment*/) { notBuilt_.Note("Load_Monitor"); }
+    virtual void Load_Room() { notBuilt_.Note("Load_Room"); }
+    virtual void Load_Pet(int32_t /*pet*/) { notBuilt_.Note("Load_Pet"); }
 
     // --- other windows and services ---
     virtual void CloseDonationWindow() { notBuilt_.Note("CloseDonationWindow"); }

@@ -10,6 +10,7 @@
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/StartRewards.h"
+#include "core/TextFormat.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "core/Constants.h"
@@ -165,7 +166,7 @@ void BroadcastWindow::SetLocalizationWords() {
     const W words[] = {
         W::UI_ITEM_EFFECT_1, W::UI_ITEM_EFFECT_2, W::UI_ITEM_EFFECT_3,    W::UI_PACKAGE,   W::UI_SHOP,
         W::UI_HOBBY,         W::UI_MISSION,       W::UI_ABILITY,          W::UI_EQUIPMENT, W::UI_PET,
-        W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE};
+        W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE, W::UI_MANAGER};
     for (size_t i = 0; i < localizationWord.size() && i < std::size(words); ++i)
         localizationWord[i] = words[i];
 }
@@ -1307,6 +1308,39 @@ void BroadcastWindow::PlayTransition() {
     // Off and on again: the overlay's show plays from the start.
     objTransition->SetActive(false);
     objTransition->SetActive(true);
+}
+
+void BroadcastWindow::HideHobbyAlarm() {
+    if (spriteAlram.size() > 5 && DotLit(spriteAlram[5])) SetDot(spriteAlram[5], false);
+}
+
+void BroadcastWindow::SetMissionAlarm(bool _lit) {
+    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
+}
+
+void BroadcastWindow::LoadMonitor(int32_t _equipment) {
+    Audience().Load_Monitor(_equipment);
+}
+
+void BroadcastWindow::LoadRoom() {
+    Audience().Load_Room();
+    Audience().Change_CameraPosition(User().cameraPos);
+}
+
+void BroadcastWindow::LoadPet(int32_t _pet) {
+    Audience().Load_Pet(_pet);
+}
+
+void BroadcastWindow::UpdateEquipmentTime() {
+    Audience().UpdateEquipmentTime();
+}
+
+void BroadcastWindow::UpdateInteriorTime() {
+    Audience().UpdateInteriorTime();
+}
+
+void BroadcastWindow::UpdatePetTime() {
+    Audience().UpdatePetTime();
 }
 
 void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotion) {

@@ -53,6 +53,20 @@ public:
         notBuilt_.Note("PlayCharacterAnimation");
     }
 
+    // The menus. The room shows what is in use (the monitor, the room with the current camera
+    // position, the pet; index = the list's length when none is) and the chat restarts that
+    // topic's timer.
+    virtual void LoadMonitor(int32_t /*_equipment*/) { notBuilt_.Note("LoadMonitor"); }
+    virtual void LoadRoom() { notBuilt_.Note("LoadRoom"); }
+    virtual void LoadPet(int32_t /*_pet*/) { notBuilt_.Note("LoadPet"); }
+    virtual void UpdateEquipmentTime() { notBuilt_.Note("UpdateEquipmentTime"); }
+    virtual void UpdateInteriorTime() { notBuilt_.Note("UpdateInteriorTime"); }
+    virtual void UpdatePetTime() { notBuilt_.Note("UpdatePetTime"); }
+    // The hobby window is open: its button's dot goes out.
+    virtual void HideHobbyAlarm() { notBuilt_.Note("HideHobbyAlarm"); }
+    // The mission button's dot: lit while something can be claimed.
+    virtual void SetMissionAlarm(bool /*_lit*/) { notBuilt_.Note("SetMissionAlarm"); }
+
 private:
     platform::NotBuilt notBuilt_{"ProgressionHooks"};
 };
