@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (options.verbose) platform::SetLogLevel(platform::LogLevel::Debug);
 
     std::string reason;
     if (!options.headless && !options.simulate && !platform::sdl::DisplayAvailable(&reason)) {
@@ -125,7 +126,10 @@ int main(int argc, char** argv) {
     }
     if (!store) {
         platform::Log("no data folder: this run keeps its saved data in memory");
-        store = std::make_unique<platform::MemoryPreferences>();
+        auto memory = std::make_unique<platform::MemoryPreferences>();
+        // The player is told, as for a store that cannot be written.
+        memory->SetWriteFailing(true, platform::ResolveDataDir(platform::DataDirSources::FromEnvironment(options.dataDir)).string());
+        store = std::move(memory);
     }
     if (!notifications) notifications = std::make_unique<NoReminders>();
     for (const auto& [key, value] : options.adOverrides) ads.Set(key, value);

@@ -436,8 +436,8 @@ void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
 void BuildBroadcastWindow(GameObject& root) {
     root.AddComponent<platform::UIPanel>();
     auto* w = root.AddComponent<BroadcastWindow>();
-    w->localizationWord.resize(13);
-    w->labelLocalization.assign(13, nullptr);
+    w->localizationWord.resize(14);
+    w->labelLocalization.assign(14, nullptr);
     w->spriteAlram.assign(8, nullptr);
 
     BuildFever(root, *w, false);
@@ -454,6 +454,12 @@ void BuildBroadcastWindow(GameObject& root) {
     chatTween->method = platform::TweenMethod::EaseOut;
     chatTween->SetEnabled(false);
     w->tweenPosLeftContents.push_back(chatTween);
+
+    // The manager button sits in the room's free corner under the viewer counter.
+    UILabel* managerLabel = nullptr;
+    MenuButton(*leftAnchor, "Manager", 88, 1530, "ui_bc_menu_manager", OnWindow(&BroadcastWindow::OnClickManager),
+               &managerLabel);
+    w->labelLocalization[13] = managerLabel;
 
     GameObject* mission = Child(*panel, "MainMission", -300, 560);
     w->objMainMission = mission;

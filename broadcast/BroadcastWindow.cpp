@@ -15,7 +15,7 @@
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/TapVisuals.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "broadcast/TopBar.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
@@ -132,7 +132,7 @@ void BroadcastWindow::SetLocalizationWords() {
     const W words[] = {
         W::UI_ITEM_EFFECT_1, W::UI_ITEM_EFFECT_2, W::UI_ITEM_EFFECT_3,    W::UI_PACKAGE,   W::UI_SHOP,
         W::UI_HOBBY,         W::UI_MISSION,       W::UI_ABILITY,          W::UI_EQUIPMENT, W::UI_PET,
-        W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE};
+        W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE, W::UI_MANAGER};
     for (size_t i = 0; i < localizationWord.size() && i < std::size(words); ++i)
         localizationWord[i] = words[i];
 }
@@ -213,7 +213,7 @@ void BroadcastWindow::SetUp() {
     // 8. Music.
     static constexpr SOUNDENUM::BGMS kLobby[] = {
         SOUNDENUM::BGMS::S_BGM_LOBBY_1, SOUNDENUM::BGMS::S_BGM_LOBBY_2, SOUNDENUM::BGMS::S_BGM_LOBBY_3};
-    const int32_t track = GetRandomVar::Range(0, 3);
+    const int32_t track = GetRandomVar::Cosmetic::Range(0, 3);
     if (SoundManager* sound = SoundManager::Instance()) sound->ChangeSound_BGM(kLobby[track]);
     // 9. Camera icon.
     const int cam = ToInt(user.cameraPos) - 1;
@@ -333,7 +333,7 @@ void BroadcastWindow::TouchAtDesignPoint(float x, float y, bool fromFinger) {
 
 void BroadcastWindow::TouchScreen() {
     UserData& user = User();
-    Sound(ToInt(E::S_UI_EFF_TOUCH_1) + GetRandomVar::Range(0, 4));
+    Sound(ToInt(E::S_UI_EFF_TOUCH_1) + GetRandomVar::Cosmetic::Range(0, 4));
     rules.PayTap(user);
     if (MissionRows* rows = ShownMissionRows(1)) {
         rows->SetRowProgress(0, 1);
@@ -458,7 +458,7 @@ void BroadcastWindow::AutoTouch(float dt) {
     GameManager& gm = GM();
     const float sx = gm.screenRect.x > 0 ? gm.screenRect.x : platform::kDesignWidth * 0.5f;
     const float sy = gm.screenRect.y > 0 ? gm.screenRect.y : platform::kDesignHeight * 0.5f;
-    SpawnTapVisuals({GetRandomVar::Range(-sx, sx), GetRandomVar::Range(-sy, sy), 0});
+    SpawnTapVisuals({GetRandomVar::Cosmetic::Range(-sx, sx), GetRandomVar::Cosmetic::Range(-sy, sy), 0});
     TouchScreen();
 }
 
@@ -583,6 +583,34 @@ void BroadcastWindow::ShowHobbyAlarm() {
 }
 
 void BroadcastWindow::UpdateUseItemTime() { Audience().UpdateUseItemTime(); }
+void BroadcastWindow::UpdateCostumeTime() { Audience().UpdateCostumeTime(); }
+void BroadcastWindow::ClearChatting() { Audience().ClearChatting(); }
+void BroadcastWindow::PlayTransition() {
+    if (!objTransition) return;
+    // Off and on again: the overlay's show plays from the start.
+    objTransition->SetActive(false);
+    objTransition->SetActive(true);
+}
+
+void BroadcastWindow::HideHobbyAlarm() {
+    if (spriteAlram.size() > 5 && DotLit(spriteAlram[5])) SetDot(spriteAlram[5], false);
+}
+
+void BroadcastWindow::SetMissionAlarm(bool _lit) {
+    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
+}
+
+void BroadcastWindow::LoadMonitor(int32_t _equipment) { Audience().Load_Monitor(_equipment); }
+
+void BroadcastWindow::LoadRoom() {
+    Audience().Load_Room();
+    Audience().Change_CameraPosition(User().cameraPos);
+}
+
+void BroadcastWindow::LoadPet(int32_t _pet) { Audience().Load_Pet(_pet); }
+void BroadcastWindow::UpdateEquipmentTime() { Audience().UpdateEquipmentTime(); }
+void BroadcastWindow::UpdateInteriorTime() { Audience().UpdateInteriorTime(); }
+void BroadcastWindow::UpdatePetTime() { Audience().UpdatePetTime(); }
 
 void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotion) {
     Audience().ChangeAnimation(static_cast<Animations>(_animation));

@@ -175,7 +175,7 @@ public:
     void OnClickReleaseBoradcasgLevelUp();
     void BoradcastLevelUpOne();
     void OnClickBoradcastLevelUp(int32_t _upLevel);
-    void UpdateUIBroadcastLevel();
+    void UpdateUIBroadcastLevel() override;
     void UpdateUICareerPoint() override;
 
     // ---- consumables ----
@@ -225,6 +225,17 @@ public:
     void OnProcessGetItems(Datas _data, const Decimal& _amount, platform::Vector3 _pos) override;
     void ShowHobbyAlarm() override;
     void UpdateUseItemTime() override;
+    void HideHobbyAlarm() override;
+    void SetMissionAlarm(bool _lit) override;
+    void LoadMonitor(int32_t _equipment) override;
+    void LoadRoom() override;
+    void LoadPet(int32_t _pet) override;
+    void UpdateEquipmentTime() override;
+    void UpdateInteriorTime() override;
+    void UpdatePetTime() override;
+    void UpdateCostumeTime() override;
+    void ClearChatting() override;
+    void PlayTransition() override;
     bool IsFeverRunning() const override { return rules.IsFeverOn(); }
     void PlayCharacterAnimation(int32_t _animation, int32_t _emotion) override;
     // How many flying icons a gain of that kind and amount releases.

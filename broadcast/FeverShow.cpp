@@ -5,7 +5,7 @@
 
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "broadcast/TweenPlay.h"
 #include "core/Constants.h"
 #include "core/GetRandomVar.h"
@@ -81,7 +81,7 @@ void FeverShow::Start(BroadcastWindow& w) {
     if (TutorialProgress::IsRunning(user.TutorialStep)) {
         audience.ChangeAnimation(dance);
     } else {
-        const int32_t pick = GetRandomVar::Range(0, 12);
+        const int32_t pick = GetRandomVar::Cosmetic::Range(0, 12);
         audience.ChangeAnimation(pick == 0 ? dance
                                            : static_cast<Animations>(ToInt(Animations::Fever_1) + pick - 1));
         audience.OnOffEmotion(Emotions::Smile1, true);
@@ -94,7 +94,7 @@ void FeverShow::Start(BroadcastWindow& w) {
     w.StartCoroutine(w.Co_FeverNoteProduction(), "Co_FeverNoteProduction");
     if (TutorialProgress::SpeaksAtFever(user.TutorialStep)) {
         const std::string name = "COSTUME_" + std::to_string(ToInt(user.GetCostume()) - 1) + "_FEVER_MENT_" +
-                                 std::to_string(GetRandomVar::Range(1, 4));
+                                 std::to_string(GetRandomVar::Cosmetic::Range(1, 4));
         const LanguageMGR* words = LanguageMGR::Instance();
         audience.OpenSpeechBalloon(words ? words->Get_LocalizingWord(name) : std::string(), 4, 1);
         MessageWindow::OpenWindowShortMsg(
@@ -139,16 +139,16 @@ platform::Co FeverShow::Notes(BroadcastWindow& w) {
         if (w.rules.isFever && countdown <= 0 && !w.spriteFeverNote.empty()) {
             countdown = interval;
             // Never the same note twice in a row.
-            const auto pick = static_cast<size_t>(GetRandomVar::Get_RandomIndex(weights));
+            const auto pick = static_cast<size_t>(GetRandomVar::Cosmetic::Get_RandomIndex(weights));
             for (size_t i = 0; i < weights.size(); ++i) weights[i] = i == pick ? 0 : 1;
             platform::UISprite* note = w.spriteFeverNote[pick];
             const bool left = pick == 0 || pick == 2;
             const bool high = pick < 2;
-            const float x = left ? GetRandomVar::Range(-W, -100.0f) : GetRandomVar::Range(100.0f, W);
-            const float y = high ? GetRandomVar::Range(H / 2, H) : GetRandomVar::Range(0.0f, H / 2);
+            const float x = left ? GetRandomVar::Cosmetic::Range(-W, -100.0f) : GetRandomVar::Cosmetic::Range(100.0f, W);
+            const float y = high ? GetRandomVar::Cosmetic::Range(H / 2, H) : GetRandomVar::Cosmetic::Range(0.0f, H / 2);
             note->transform().localPosition = {x, y, 0};
-            note->transform().localEulerAngles = {0, 0, static_cast<float>(GetRandomVar::Range(-20, 20))};
-            note->SetSprite("ui_note_" + std::to_string(GetRandomVar::Range(0, 3)), true);
+            note->transform().localEulerAngles = {0, 0, static_cast<float>(GetRandomVar::Cosmetic::Range(-20, 20))};
+            note->SetSprite("ui_note_" + std::to_string(GetRandomVar::Cosmetic::Range(0, 3)), true);
             note->SetColor(kWhite);
             platform::TweenScale* scale = pick < w.tweenScaleFeverNote.size() ? w.tweenScaleFeverNote[pick] : nullptr;
             if (scale) PlayOnce(scale, 0.2f);

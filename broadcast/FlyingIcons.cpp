@@ -44,7 +44,7 @@ void FlyingIcons::Release(BroadcastWindow& w, Datas kind, const Decimal& amount,
         if (!obj) return;
         obj->transform().localScale = Vector3::One();
         obj->transform().localPosition = pos;
-        const Vector3 scatter = pos + Vector3(GetRandomVar::Range(-a, a), GetRandomVar::Range(-a, a), 0);
+        const Vector3 scatter = pos + Vector3(GetRandomVar::Cosmetic::Range(-a, a), GetRandomVar::Cosmetic::Range(-a, a), 0);
         if (auto* item = obj->GetComponent<ObjectItem>())
             item->Init(kind, scatter, {target.x, target.y, 0}, 0.02f * static_cast<float>(i), i % 2 == 0);
     }

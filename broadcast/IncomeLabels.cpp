@@ -5,7 +5,7 @@
 #include <string>
 
 #include "broadcast/BroadcastWindow.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "core/Global.h"
 #include "core/UserData.h"
 #include "platform/Engine.h"

@@ -5,7 +5,7 @@
 
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "core/Global.h"
 #include "core/UserData.h"
 #include "platform/UILabel.h"

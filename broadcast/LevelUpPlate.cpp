@@ -3,7 +3,7 @@
 #include <string>
 
 #include "broadcast/BroadcastWindow.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/UserData.h"

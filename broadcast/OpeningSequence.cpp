@@ -6,7 +6,7 @@
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/StartRewards.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "broadcast/TweenPlay.h"
 #include "core/TutorialProgress.h"
 #include "core/UserData.h"
@@ -14,6 +14,7 @@
 #include "platform/Preferences.h"
 #include "platform/TweenPosition.h"
 #include "progression/LuckyBox.h"
+#include "progression/UploadChannel.h"
 
 platform::Co OpeningSequence::SlideIn(BroadcastWindow& w) {
     // With the normal layout the bottom elements come in this order.
@@ -55,6 +56,7 @@ void OpeningSequence::GiveStartRewards() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     UserData& user = *gm->userData;
+    UploadChannel::StandByNewSlots(user);
     const DateTime now = gm->Now().LocalNow();
     if (StartRewards::TakeDailyPackage(user, now)) {
         const std::string msg = TextFormat::Format(BroadcastWindow::Word(LOCALIZINGWORD::MENT_DAILY_PACKAGE_JEWEL),

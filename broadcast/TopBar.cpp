@@ -4,7 +4,7 @@
 #include <span>
 
 #include "broadcast/BroadcastWindow.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "broadcast/TweenPlay.h"
 #include "core/Constants.h"
 #include "core/Global.h"

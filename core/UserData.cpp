@@ -6,7 +6,7 @@
 
 #include "core/DataTable.h"
 #include "core/IncomeBonuses.h"
-#include "core/MissionHooks.h"
+#include "core/SaturatingAdd.h"
 #include "core/StructData.h"
 #include "platform/Log.h"
 #include "platform/NowSource.h"
@@ -378,13 +378,30 @@ bool UserData::SaveAllData() {
     return landed;
 }
 
+void UserData::Renewal() {
+    renewalCount = SaturatingAdd(renewalCount, 1);
+    careerPoint = SaturatingAdd(careerPoint, broadcastlevel);
+    broadcastlevel = 1;
+    money = Decimal(0);
+    viewers = 10;
+    permanentMoneyPerSecond = Decimal(0);
+    Equipment.fill(ToInt(ITEM_STATE::BUYABLE));
+    Pet.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior[ToInt(INTERIOR::Default)] = ToInt(ITEM_STATE::USING);
+    SaveAllData();
+}
+
 void UserData::LoadAllData() {
     for (int32_t d = ToInt(Datas::MONEY); d <= ToInt(Datas::APP_EXIT_TIME); ++d) LoadData(static_cast<Datas>(d));
 }
 
 // ---- missions ----
 
-MissionHooks* UserData::Missions() const { return missions_ ? *missions_ : nullptr; }
+MissionHooks* UserData::Missions() const {
+    MissionHooks* installed = missions_ ? *missions_ : nullptr;
+    return installed ? installed : const_cast<MissionHooks*>(&noMissions_);
+}
 
 void UserData::CheckMainMissionComplete() {
     if (MissionHooks* m = Missions()) m->CheckMainMissionComplete(*this);

@@ -11,6 +11,7 @@
 #include "core/Decimal.h"
 #include "core/Enums.h"
 #include "core/RewardItem.h"
+#include "core/MissionHooks.h"
 #include "core/UploadData.h"
 #include "platform/DateTime.h"
 
@@ -19,7 +20,6 @@ class Preferences;
 class NowSource;
 }  // namespace platform
 class IncomeBonuses;
-class MissionHooks;
 
 inline constexpr int kUploadSlots = 8;
 
@@ -128,6 +128,10 @@ public:
     // none are bound).
     void UpdateMoneyPerTouch();
     void UpdateMoneyPerSecond();
+    // The new broadcast: level, money, viewers, equipment, interior and pets start over, the
+    // reached level becomes career points, and every key is saved. The caller checks that a
+    // renewal is allowed, then recomputes the totals and rates and refreshes the screen.
+    void Renewal();
     int32_t Get_UsedEquipment() const;  // first USING entry, or EQUIPMENT::END
     int32_t Get_UsedInterior() const;   // or INTERIOR::END
     int32_t Get_UsedPet() const;        // or PET::END
@@ -151,7 +155,8 @@ public:
     }
 
     // Mission progress hooks. The mission rules live with the broadcast screen and reach the
-    // player record through the bound mission slot; with none installed they do nothing.
+    // player record through the bound mission slot; with none installed the default rules
+    // count nothing (and say once in the log that they are not built).
     void CheckMainMissionComplete();
     void CheckSubMissionComplete();
     void OnProgressMissionForDelta(MISSION mission, int32_t delta);
@@ -169,4 +174,5 @@ private:
     MissionHooks* Missions() const;
     const IncomeBonuses* bonuses_ = nullptr;
     MissionHooks* const* missions_ = nullptr;
+    MissionHooks noMissions_;
 };

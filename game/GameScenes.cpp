@@ -14,8 +14,10 @@
 #include "services/AnalyticsManager.h"
 #include "services/SponsoredVideoOverlay.h"
 #include "shell/BackSequenceSystem.h"
+#include "shell/BackupSchedule.h"
 #include "shell/IntroWindow.h"
 #include "shell/PopupManager.h"
+#include "shell/SaveFailureWatch.h"
 #include "shell/SoundManager.h"
 #include "shell/TitleLogoResources.h"
 #include "shell/UIManager.h"
@@ -29,6 +31,8 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
+    root->AddComponent<SaveFailureWatch>(*s.store);
+    root->AddComponent<BackupSchedule>(*s.store, *s.now);
 
     platform::GameObject* ui = e.CreateObject("UI Root");
     ui->layer = platform::Layers::UI;

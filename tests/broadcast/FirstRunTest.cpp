@@ -3,7 +3,7 @@
 
 #include "BroadcastFixture.h"
 #include "broadcast/BroadcastAudienceHooks.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "core/DataTable.h"
 #include "core/TutorialProgress.h"
 #include "shell/MessageWindow.h"
