@@ -6,7 +6,7 @@
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MissionRows.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/GetRandomVar.h"

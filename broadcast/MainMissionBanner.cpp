@@ -5,7 +5,7 @@
 
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MainMissionRules.h"
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 #include "core/DataTable.h"
 #include "core/Global.h"
 #include "core/UserData.h"

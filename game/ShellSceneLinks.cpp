@@ -1,4 +1,4 @@
-#include "shell/ShellSceneLinks.h"
+#include "game/ShellSceneLinks.h"
 
 #include "audience/AudienceScene.h"
 #include "audience/ChattingManager.h"

@@ -1,4 +1,4 @@
-#include "shell/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include "audience/AudienceResources.h"
 #include "broadcast/BroadcastMissions.h"
@@ -18,6 +18,7 @@
 #include "shell/BackSequenceSystem.h"
 #include "shell/IntroWindow.h"
 #include "shell/PopupManager.h"
+#include "shell/SaveFailureWatch.h"
 #include "shell/SoundManager.h"
 #include "shell/TitleLogoResources.h"
 #include "shell/UIManager.h"
@@ -32,6 +33,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
+    root->AddComponent<SaveFailureWatch>(*s.store);
 
     platform::GameObject* ui = e.CreateObject("UI Root");
     ui->layer = platform::Layers::UI;
