@@ -42,12 +42,14 @@ ChattingManager* ChattingManager::Attach(platform::GameObject& root, platform::G
     auto* clip = root.GetComponent<platform::UIPanel>();
     if (!clip) clip = root.AddComponent<platform::UIPanel>();
     clip->clipping = platform::UIPanel::Clipping::Clip;
+    // Under every control of the screen (ties would draw it last, over the trays and menus).
+    clip->depth = -1;
     // Wide enough for a whole line and its outline; the height follows the chat size.
     clip->baseClipRegion = {ChatObj::kWidth / 2, 240, ChatObj::kWidth + 24, 750};
     auto* chat = root.AddComponent<ChattingManager>();
     chat->panelClipping = clip;
     if (toggle) {
-        chat->spriteChatScale = toggle->GetComponent<platform::UISprite>();
+        chat->spriteChatScale = toggle->GetComponentInChildren<platform::UISprite>();
         if (auto* button = toggle->GetComponent<platform::UIButton>())
             button->onClick.push_back([] {
                 if (ChattingManager* c = ChattingManager::Instance()) c->OnClickChatScale();
@@ -113,9 +115,12 @@ void ChattingManager::UpdateChatScale() {
     GameManager* gm = GameManager::Instance();
     const ScaleLook look = LookOf(gm && gm->userData ? gm->userData->chatScale : CHAT_SCALE::ChatScale_6);
     if (spriteChatScale) {
-        platform::Transform& t = spriteChatScale->transform();
+        // The toggle (the icon's parent, which the screen's opening slides in) takes the height;
+        // the icon turns.
+        platform::Transform& icon = spriteChatScale->transform();
+        platform::Transform& t = icon.parent() ? *icon.parent() : icon;
         t.localPosition.y = look.iconY;
-        t.localEulerAngles.z = look.turned ? 180.0f : 0.0f;
+        icon.localEulerAngles.z = look.turned ? 180.0f : 0.0f;
     }
     if (panelClipping) {
         panelClipping->baseClipRegion.y = look.clipY;

@@ -492,9 +492,11 @@ void BuildBroadcastWindow(GameObject& root) {
     platform::UIAnchor::Pin(*leftAnchor, platform::UIAnchor::Side::BottomLeft);
     Child(*leftAnchor, "ChatRoot", 30, 310);
     GameObject* chat = Child(*leftAnchor, "Chat", -65, 960);
-    Sprite(*chat, "ui_bc_chat_toggle", 76, 76, kButton);
+    GameObject* chatIcon = Child(*chat, "Icon");
+    Sprite(*chatIcon, "ui_bc_chat_toggle", 76, 76, kButton);
     Collider(*chat, 96, 96, kButton);
-    chat->AddComponent<platform::UIButton>();
+    // The press bounce plays on the icon, so it never puts back a height the toggle just set.
+    chat->AddComponent<platform::UIButton>()->tweenTarget = chatIcon;
     auto* chatTween = chat->AddComponent<platform::TweenPosition>();
     chatTween->method = platform::TweenMethod::EaseOut;
     chatTween->SetEnabled(false);
