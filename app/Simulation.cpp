@@ -198,6 +198,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     gc.assetsDir = config.assetsDir;
     gc.locale = config.locale;
     gc.seed = config.seed.value_or(1);
+    gc.cosmeticSeed = config.cosmeticSeed;
 
     GameSession game(gc);
     game.Start();

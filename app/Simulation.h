@@ -23,6 +23,7 @@ struct SimulationConfig {
     std::string bot = "casual";
     float dt = 1.0f / 60.0f;
     std::optional<uint32_t> seed;
+    std::optional<uint32_t> cosmeticSeed;  // none: derived from seed
     std::optional<std::string> locale;
     // The moment play starts at, as the game's clock shows it; none: the machine's time now.
     std::optional<DateTime> start;

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (options.verbose) platform::SetLogLevel(platform::LogLevel::Debug);
 
     std::string reason;
     if (!options.headless && !options.simulate && !platform::sdl::DisplayAvailable(&reason)) {

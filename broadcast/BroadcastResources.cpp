@@ -434,12 +434,12 @@ void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
     frame->SetActive(false);
 }
 
-// The main-mission banner, under the counters at the top left: a title plate and the mission
-// line on a pale strip. It stays slid out while no mission is active.
+// The main-mission banner, under the counters at the top left beside the manager button: a
+// title plate and the mission line on a pale strip. It stays slid out while no mission is active.
 void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
     GameObject* anchor = Child(panel, "MissionAnchor");
     platform::UIAnchor::Pin(*anchor, platform::UIAnchor::Side::TopLeft);
-    GameObject* mission = Child(*anchor, "MainMission", 0, -212);
+    GameObject* mission = Child(*anchor, "MainMission", 180, -212);
     w.objMainMission = mission;
     auto* banner = mission->AddComponent<MainMissionBanner>();
     w.mainMissionBanner = banner;
@@ -478,8 +478,8 @@ void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
 void BuildBroadcastWindow(GameObject& root) {
     root.AddComponent<platform::UIPanel>();
     auto* w = root.AddComponent<BroadcastWindow>();
-    w->localizationWord.resize(13);
-    w->labelLocalization.assign(13, nullptr);
+    w->localizationWord.resize(14);
+    w->labelLocalization.assign(14, nullptr);
     w->spriteAlram.assign(8, nullptr);
 
     BuildFever(root, *w, false);
@@ -501,6 +501,13 @@ void BuildBroadcastWindow(GameObject& root) {
     chatTween->method = platform::TweenMethod::EaseOut;
     chatTween->SetEnabled(false);
     w->tweenPosLeftContents.push_back(chatTween);
+
+    // The manager button sits in the room's free corner under the viewer counter.
+    UILabel* managerLabel = nullptr;
+    MenuButton(*leftAnchor, "Manager", 88, 1530, "ui_bc_menu_manager", OnWindow(&BroadcastWindow::OnClickManager),
+               &managerLabel);
+    w->labelLocalization[13] = managerLabel;
+
 
     BuildMainMission(*panel, *w);
 

@@ -11,6 +11,7 @@
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/StartRewards.h"
+#include "core/TextFormat.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "core/Constants.h"
@@ -166,7 +167,7 @@ void BroadcastWindow::SetLocalizationWords() {
     const W words[] = {
         W::UI_ITEM_EFFECT_1, W::UI_ITEM_EFFECT_2, W::UI_ITEM_EFFECT_3,    W::UI_PACKAGE,   W::UI_SHOP,
         W::UI_HOBBY,         W::UI_MISSION,       W::UI_ABILITY,          W::UI_EQUIPMENT, W::UI_PET,
-        W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE};
+        W::UI_UPDATE,        W::UI_INTERIOR,      W::UI_BROADCAST_UPGRADE, W::UI_MANAGER};
     for (size_t i = 0; i < localizationWord.size() && i < std::size(words); ++i)
         localizationWord[i] = words[i];
 }
@@ -257,7 +258,7 @@ void BroadcastWindow::SetUp() {
     // 8. Music.
     static constexpr SOUNDENUM::BGMS kLobby[] = {
         SOUNDENUM::BGMS::S_BGM_LOBBY_1, SOUNDENUM::BGMS::S_BGM_LOBBY_2, SOUNDENUM::BGMS::S_BGM_LOBBY_3};
-    const int32_t track = GetRandomVar::Range(0, 3);
+    const int32_t track = GetRandomVar::Cosmetic::Range(0, 3);
     if (SoundManager* sound = SoundManager::Instance()) sound->ChangeSound_BGM(kLobby[track]);
     // 9. Camera icon.
     const int cam = ToInt(user.cameraPos) - 1;
@@ -487,7 +488,7 @@ void BroadcastWindow::TouchAtDesignPoint(float x, float y, bool fromFinger) {
 
 void BroadcastWindow::TouchScreen() {
     UserData& user = User();
-    Sound(ToInt(E::S_UI_EFF_TOUCH_1) + GetRandomVar::Range(0, 4));
+    Sound(ToInt(E::S_UI_EFF_TOUCH_1) + GetRandomVar::Cosmetic::Range(0, 4));
     user.Money(user.Money() + user.MoneyPerTouch());
     user.TotalTouchCount(SaturatingAdd(user.TotalTouchCount(), 1));
     if (MissionRows* rows = ShownMissionRows(1)) {
@@ -567,7 +568,7 @@ void BroadcastWindow::StartFever() {
     if (user.TutorialStep < 10) {
         Audience().ChangeAnimation(dance);
     } else {
-        const int32_t pick = GetRandomVar::Range(0, 12);
+        const int32_t pick = GetRandomVar::Cosmetic::Range(0, 12);
         Audience().ChangeAnimation(
             pick == 0 ? dance : static_cast<Animations>(ToInt(Animations::Fever_1) + pick - 1));
         Audience().OnOffEmotion(Emotions::Smile1, true);
@@ -582,7 +583,7 @@ void BroadcastWindow::StartFever() {
     StartCoroutine(Co_FeverNoteProduction(), "Co_FeverNoteProduction");
     if (user.TutorialStep >= 4) {
         const std::string name = "COSTUME_" + std::to_string(ToInt(user.GetCostume()) - 1) + "_FEVER_MENT_" +
-                                 std::to_string(GetRandomVar::Range(1, 4));
+                                 std::to_string(GetRandomVar::Cosmetic::Range(1, 4));
         const LanguageMGR* words = LanguageMGR::Instance();
         Audience().OpenSpeechBalloon(words ? words->Get_LocalizingWord(name) : std::string(), 4, 1);
         MessageWindow::OpenWindowShortMsg(TextFormat::Format(Word(LOCALIZINGWORD::MENT_FEVER_EFFECT), {"10"}),
@@ -654,16 +655,16 @@ platform::Co BroadcastWindow::Co_FeverNoteProduction() {
         if (isFever) countdown -= engine().time().deltaTime;
         if (isFever && countdown <= 0 && !spriteFeverNote.empty()) {
             countdown = interval;
-            const auto pick = static_cast<size_t>(GetRandomVar::Get_RandomIndex(weights));
+            const auto pick = static_cast<size_t>(GetRandomVar::Cosmetic::Get_RandomIndex(weights));
             for (size_t i = 0; i < weights.size(); ++i) weights[i] = i == pick ? 0 : 1;
             platform::UISprite* note = spriteFeverNote[pick];
             const bool left = pick == 0 || pick == 2;
             const bool high = pick < 2;
-            const float x = left ? GetRandomVar::Range(-W, -100.0f) : GetRandomVar::Range(100.0f, W);
-            const float y = high ? GetRandomVar::Range(H / 2, H) : GetRandomVar::Range(0.0f, H / 2);
+            const float x = left ? GetRandomVar::Cosmetic::Range(-W, -100.0f) : GetRandomVar::Cosmetic::Range(100.0f, W);
+            const float y = high ? GetRandomVar::Cosmetic::Range(H / 2, H) : GetRandomVar::Cosmetic::Range(0.0f, H / 2);
             note->transform().localPosition = {x, y, 0};
-            note->transform().localEulerAngles = {0, 0, static_cast<float>(GetRandomVar::Range(-20, 20))};
-            note->SetSprite("ui_note_" + std::to_string(GetRandomVar::Range(0, 3)), true);
+            note->transform().localEulerAngles = {0, 0, static_cast<float>(GetRandomVar::Cosmetic::Range(-20, 20))};
+            note->SetSprite("ui_note_" + std::to_string(GetRandomVar::Cosmetic::Range(0, 3)), true);
             note->SetColor(kWhite);
             platform::TweenScale* scale =
                 pick < tweenScaleFeverNote.size() ? tweenScaleFeverNote[pick] : nullptr;
@@ -947,7 +948,7 @@ void BroadcastWindow::AutoTouch() {
     GameManager& gm = GM();
     const float sx = gm.screenRect.x > 0 ? gm.screenRect.x : platform::kDesignWidth * 0.5f;
     const float sy = gm.screenRect.y > 0 ? gm.screenRect.y : platform::kDesignHeight * 0.5f;
-    SpawnTapVisuals({GetRandomVar::Range(-sx, sx), GetRandomVar::Range(-sy, sy), 0});
+    SpawnTapVisuals({GetRandomVar::Cosmetic::Range(-sx, sx), GetRandomVar::Cosmetic::Range(-sy, sy), 0});
     TouchScreen();
 }
 
@@ -1290,7 +1291,7 @@ void BroadcastWindow::OnProcessGetItems(Datas _data, const Decimal& _amount, Vec
         if (!obj) return;
         obj->transform().localScale = Vector3::One();
         obj->transform().localPosition = _pos;
-        const Vector3 scatter = _pos + Vector3(GetRandomVar::Range(-a, a), GetRandomVar::Range(-a, a), 0);
+        const Vector3 scatter = _pos + Vector3(GetRandomVar::Cosmetic::Range(-a, a), GetRandomVar::Cosmetic::Range(-a, a), 0);
         if (auto* item = obj->GetComponent<ObjectItem>())
             item->Init(_data, scatter, {target.x, target.y, 0}, 0.02f * static_cast<float>(i), i % 2 == 0);
     }
@@ -1318,6 +1319,39 @@ void BroadcastWindow::PlayTransition() {
     // Off and on again: the overlay's show plays from the start.
     objTransition->SetActive(false);
     objTransition->SetActive(true);
+}
+
+void BroadcastWindow::HideHobbyAlarm() {
+    if (spriteAlram.size() > 5 && DotLit(spriteAlram[5])) SetDot(spriteAlram[5], false);
+}
+
+void BroadcastWindow::SetMissionAlarm(bool _lit) {
+    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
+}
+
+void BroadcastWindow::LoadMonitor(int32_t _equipment) {
+    Audience().Load_Monitor(_equipment);
+}
+
+void BroadcastWindow::LoadRoom() {
+    Audience().Load_Room();
+    Audience().Change_CameraPosition(User().cameraPos);
+}
+
+void BroadcastWindow::LoadPet(int32_t _pet) {
+    Audience().Load_Pet(_pet);
+}
+
+void BroadcastWindow::UpdateEquipmentTime() {
+    Audience().UpdateEquipmentTime();
+}
+
+void BroadcastWindow::UpdateInteriorTime() {
+    Audience().UpdateInteriorTime();
+}
+
+void BroadcastWindow::UpdatePetTime() {
+    Audience().UpdatePetTime();
 }
 
 void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotion) {

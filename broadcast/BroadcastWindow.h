@@ -250,6 +250,14 @@ public:
     void OnProcessGetItems(Datas _data, const Decimal& _amount, platform::Vector3 _pos) override;
     void ShowHobbyAlarm() override;
     void UpdateUseItemTime() override;
+    void HideHobbyAlarm() override;
+    void SetMissionAlarm(bool _lit) override;
+    void LoadMonitor(int32_t _equipment) override;
+    void LoadRoom() override;
+    void LoadPet(int32_t _pet) override;
+    void UpdateEquipmentTime() override;
+    void UpdateInteriorTime() override;
+    void UpdatePetTime() override;
     void UpdateCostumeTime() override;
     void ClearChatting() override;
     void PlayTransition() override;

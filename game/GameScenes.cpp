@@ -16,6 +16,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/SponsoredVideoOverlay.h"
 #include "shell/BackSequenceSystem.h"
+#include "shell/BackupSchedule.h"
 #include "shell/IntroWindow.h"
 #include "shell/PopupManager.h"
 #include "shell/SaveFailureWatch.h"
@@ -34,6 +35,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
     root->AddComponent<SaveFailureWatch>(*s.store);
+    root->AddComponent<BackupSchedule>(*s.store, *s.now);
 
     platform::GameObject* ui = e.CreateObject("UI Root");
     ui->layer = platform::Layers::UI;

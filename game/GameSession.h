@@ -42,7 +42,11 @@ struct GameSessionConfig {
     const platform::TextMetrics* metrics = nullptr;  // null: the window's
     std::filesystem::path assetsDir;
     std::optional<std::string> locale;             // the system language; none: the environment's
-    std::optional<uint32_t> seed;                  // none: from the clock's milliseconds
+    // The game's random source is seeded with this; none: once from the clock's milliseconds,
+    // logged so the run can be replayed. The cosmetic source (sounds, notes, shakes) gets its own
+    // seed; none: one derived from the game's.
+    std::optional<uint32_t> seed;
+    std::optional<uint32_t> cosmeticSeed;
     // The platform services the title starts, one per frame (none yet).
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     // How the simulated ad networks behave.
@@ -62,6 +66,7 @@ public:
     void Frame();
     void Frame(float seconds);
     bool QuitRequested() const;
+    uint32_t Seed() const { return seed_; }
 
     platform::Engine& engine() { return *engine_; }
     platform::WindowScreen& screen() { return screen_; }
@@ -69,8 +74,12 @@ public:
 
 private:
     GameSessionConfig config_;
+    uint32_t seed_ = 0;
     platform::SystemNowSource systemNow_;
+    // The game's random source (every draw that can change the outcome, the simulated ad
+    // networks' too) and the cosmetic one; installed as GetRandomVar's for the session's life.
     platform::SeededRandom random_;
+    platform::SeededRandom cosmeticRandom_;
     platform::RecordingAnalyticsClient analytics_;
     platform::FileTextResources texts_;
     std::unique_ptr<platform::SystemLanguage> systemLanguage_;

@@ -230,3 +230,19 @@ TEST_F(TouchInputTest, ASquareRenderTargetIsLetterboxedTwiceAndTouchesFollow) {
 }
 
 }  // namespace
+
+TEST_F(TouchInputTest, WheelNotchesAddUpUntilTheFrameAndThePointerIsInDesignUnits) {
+    Motion(100, 200);
+    for (int y : {-1, -2}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+        SDL_PushEvent(&e);
+    }
+    InputSnapshot s = window->Poll();
+    EXPECT_FLOAT_EQ(s.wheelY, -3);
+    ASSERT_TRUE(s.hasPointer);
+    EXPECT_FLOAT_EQ(s.pointerX, 200);
+    EXPECT_FLOAT_EQ(s.pointerY, 400);
+    EXPECT_FLOAT_EQ(window->Poll().wheelY, 0);  // one frame only
+}
