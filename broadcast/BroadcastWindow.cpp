@@ -10,6 +10,7 @@
 #include "broadcast/IncomeLabels.h"
 #include "broadcast/ItemTray.h"
 #include "broadcast/LevelUpPlate.h"
+#include "broadcast/MainMissionBanner.h"
 #include "broadcast/MissionRows.h"
 #include "broadcast/OpeningSequence.h"
 #include "broadcast/PopupMenuPage.h"
@@ -485,7 +486,17 @@ void BroadcastWindow::UpdateUIJewel() { TopBar::UpdateJewel(*this); }
 void BroadcastWindow::UpdateUIViewer() { TopBar::UpdateViewer(*this); }
 
 void BroadcastWindow::Update_MainMission() {
-    // The main missions fill the banner once they exist; until then it stays folded away.
+    if (mainMissionBanner && GameManager::Instance()) mainMissionBanner->Update_MainMission(User());
+}
+
+void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
+    if (!mainMissionBanner) return;
+    // The point is in the chat anchor's parent (the default panel); the banner wants world units.
+    mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
+}
+
+void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
+    if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
 }
 
 void BroadcastWindow::OnProcessTopBar(bool _isPopUp) { TopBar::Tint(*this, _isPopUp); }

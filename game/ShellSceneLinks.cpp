@@ -1,5 +1,7 @@
 #include "game/ShellSceneLinks.h"
 
+#include "audience/AudienceScene.h"
+#include "audience/ChattingManager.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/TutorialProgress.h"
 #include "platform/GameObject.h"
@@ -24,9 +26,19 @@ void ShellSceneLinks::AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) {
     if (SoundManager* sound = SoundManager::Instance()) sound->AddSound_Effect(id, force);
 }
 
-void ShellSceneLinks::OpenBroadcastWindow() { BroadcastWindow::OpenForPlay(); }
+void ShellSceneLinks::OpenBroadcastWindow() {
+    BroadcastWindow::OpenForPlay();
+    AudienceScene::AttachToBroadcastWindow();
+}
 
-// There is no tutorial yet: a first run counts as having played it.
+bool ShellSceneLinks::HasChattingManager() const { return ChattingManager::Instance() != nullptr; }
+
+void ShellSceneLinks::StartChatting() {
+    if (ChattingManager* chat = ChattingManager::Instance()) chat->SetUpdate(true);
+}
+
+// There is no tutorial yet: a first run counts as having played it, and the main scene then
+// opens the broadcast as for a returning player.
 void ShellSceneLinks::OpenTutorialWindow() {
     if (GameManager* gm = GameManager::Instance()) TutorialProgress::FinishWithoutTutorial(*gm->userData, gm->dataTable);
 }

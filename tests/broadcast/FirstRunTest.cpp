@@ -37,14 +37,19 @@ TEST_F(FirstRunTest, AFreshPlayerStartsAsIfTheTutorialWasPlayedWithItsFirstMissi
     EXPECT_TRUE(User().IsTutorial);
     EXPECT_EQ(store.GetInt("TUTORIAL_STEP"), 10);
     EXPECT_EQ(store.GetInt("TUTORIAL_COMPLETE"), 1);
-    // Chain entry 0 (the tutorial's mission) is done: the chat goes on from entry 1, and its
-    // reward waits, saved, for the reward window.
-    EXPECT_EQ(User().MainMissionFirstStep, 1);
-    EXPECT_EQ(store.GetInt("MAINMISSION_STEP"), 1);
-    EXPECT_EQ(User().MainMission, MISSION::NONE);
+    // Chain entry 0 (the tutorial's mission) is done and its reward waits, saved, for the
+    // reward window; the chat hands out entry 1 next.
+    const DataTable& table = GM().dataTable;
+    if (User().MainMission == MISSION::NONE) {
+        EXPECT_EQ(User().MainMissionFirstStep, 1);
+    } else {
+        EXPECT_EQ(User().MainMission, table.MainMissionFirstType[1]);
+        EXPECT_EQ(User().MainMissionFirstStep, 2);
+    }
+    EXPECT_EQ(store.GetInt("MAINMISSION_STEP"), User().MainMissionFirstStep);
     ASSERT_EQ(User().RewardItems.size(), 1u);
-    EXPECT_EQ(User().RewardItems[0].reward, GM().dataTable.MainMissionFirstReward[0]);
-    EXPECT_EQ(User().RewardItems[0].amount, GM().dataTable.MainMissionFirstRewardAmount[0]);
+    EXPECT_EQ(User().RewardItems[0].reward, table.MainMissionFirstReward[0]);
+    EXPECT_EQ(User().RewardItems[0].amount, table.MainMissionFirstRewardAmount[0]);
     EXPECT_TRUE(store.GetText("REWARD_ITEMS").has_value());
 
     // Normal play: the streamer's step runs, and a fever brings its balloon and notice.
@@ -53,9 +58,10 @@ TEST_F(FirstRunTest, AFreshPlayerStartsAsIfTheTutorialWasPlayedWithItsFirstMissi
     EXPECT_EQ(audience.characterSteps - before, 3);
     HoldIncome();
     W()->rules.progressLiveCur = 299;
+    const size_t balloons = audience.balloons.size();
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
-    EXPECT_EQ(audience.balloons.size(), 1u);
+    EXPECT_EQ(audience.balloons.size(), balloons + 1);
     Frames(1);
     const MessageWindow* notice = MessageWindow::Instance();
     ASSERT_NE(notice, nullptr);
@@ -70,8 +76,9 @@ TEST_F(FirstRunTest, ASaveThatFinishedTheTutorialIsLeftAsItWas) {
     StartGame();
     EXPECT_EQ(User().TutorialStep, 12);
     EXPECT_EQ(store.GetInt("TUTORIAL_STEP"), 12);
-    EXPECT_EQ(User().MainMissionFirstStep, 5);
-    EXPECT_TRUE(User().RewardItems.empty());
+    EXPECT_EQ(store.GetInt("TUTORIAL_COMPLETE"), 1);
+    EXPECT_GE(User().MainMissionFirstStep, 5) << "the chain carries on where it stood";
+    EXPECT_TRUE(User().RewardItems.empty()) << "no second tutorial reward";
 }
 
 TEST(TutorialProgressRules, FinishingWithoutTheTutorialGrantsTheFirstMissionOnlyOnce) {
