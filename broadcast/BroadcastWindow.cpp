@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "broadcast/BroadcastAudienceHooks.h"
-#include "broadcast/MissionRows.h"
+#include "shell/MissionRows.h"
 #include "broadcast/ObjectItem.h"
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
