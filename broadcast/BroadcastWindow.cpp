@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "broadcast/BroadcastAudienceHooks.h"
+#include "broadcast/MainMissionBanner.h"
 #include "shell/MissionRows.h"
 #include "broadcast/ObjectItem.h"
 #include "broadcast/PopupMenuPage.h"
@@ -1051,7 +1052,17 @@ void BroadcastWindow::UpdateUIViewer() {
 }
 
 void BroadcastWindow::Update_MainMission() {
-    // The main missions fill the banner once they exist; until then it stays folded away.
+    if (mainMissionBanner && GameManager::Instance()) mainMissionBanner->Update_MainMission(User());
+}
+
+void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
+    if (!mainMissionBanner) return;
+    // The point is in the chat anchor's parent (the default panel); the banner wants world units.
+    mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
+}
+
+void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
+    if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
 }
 
 void BroadcastWindow::OnProcessTopBar(bool _isPopUp) {

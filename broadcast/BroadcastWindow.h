@@ -32,6 +32,7 @@ class UIWidget;
 }  // namespace platform
 
 class BroadcastAudienceHooks;
+class MainMissionBanner;
 
 // A parameterless per-frame function registered with the broadcast screen.
 using UpdateFuntion = std::function<void()>;
@@ -162,6 +163,7 @@ public:
     platform::UISprite* spriteMainMissionBanner = nullptr;
     platform::UILabel* labelMainMissionTitle = nullptr;
     platform::TweenScale* tweenScaleMainMission = nullptr;
+    MainMissionBanner* mainMissionBanner = nullptr;
 
     std::vector<platform::TweenPosition*> tweenPosTopContents;
     std::vector<platform::TweenPosition*> tweenPosBottomContents;
@@ -215,6 +217,10 @@ public:
     void UpdateUIJewel() override;
     void UpdateUIViewer() override;
     void Update_MainMission() override;
+    // A new main mission flies into the banner from a point under the chat (its line's parent
+    // position plus the grandparent's, in the grandparent's parent).
+    void Setting_MainMission(platform::Vector3 _pos);
+    void Update_MainMissionComplete(bool _isComplete);
     void OnProcessTopBar(bool _isPopUp) override;
     void OnProcessAddChildGoods(platform::Transform* _parent) override;
     void OnProcessGoodsToDefault() override;

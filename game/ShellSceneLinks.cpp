@@ -1,5 +1,7 @@
 #include "game/ShellSceneLinks.h"
 
+#include "audience/AudienceScene.h"
+#include "audience/ChattingManager.h"
 #include "broadcast/BroadcastWindow.h"
 #include "platform/GameObject.h"
 #include "services/AdNetworkRouting.h"
@@ -23,9 +25,21 @@ void ShellSceneLinks::AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) {
     if (SoundManager* sound = SoundManager::Instance()) sound->AddSound_Effect(id, force);
 }
 
-void ShellSceneLinks::OpenBroadcastWindow() { BroadcastWindow::OpenForPlay(); }
+void ShellSceneLinks::OpenBroadcastWindow() {
+    BroadcastWindow::OpenForPlay();
+    AudienceScene::AttachToBroadcastWindow();
+}
 
-void ShellSceneLinks::OpenTutorialWindow() { BroadcastWindow::OpenForPlay(); }
+bool ShellSceneLinks::HasChattingManager() const { return ChattingManager::Instance() != nullptr; }
+
+void ShellSceneLinks::StartChatting() {
+    if (ChattingManager* chat = ChattingManager::Instance()) chat->SetUpdate(true);
+}
+
+void ShellSceneLinks::OpenTutorialWindow() {
+    BroadcastWindow::OpenForPlay();
+    AudienceScene::AttachToBroadcastWindow();
+}
 
 platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {
     return BroadcastWindow::Instance ? BroadcastWindow::Instance->objPanelDefault : nullptr;

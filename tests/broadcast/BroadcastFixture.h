@@ -5,9 +5,11 @@
 // game's scenes do, so entering it opens the screen through the root object's scene handler.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -81,6 +83,8 @@ protected:
     std::unique_ptr<platform::Engine> engine;
     // Registered before the scene is built (extra resources of a test).
     std::vector<std::pair<std::string, platform::PrefabBuilder>> extraResources;
+    // Whole resource sets registered before the scene is built (another layer's resources).
+    std::vector<std::function<void(platform::PrefabRegistry&)>> extraRegistrations;
 
     void TearDown() override {
         engine.reset();
@@ -99,9 +103,11 @@ protected:
         WindowResources::Register(engine->prefabs());
         BroadcastResources::Register(engine->prefabs());
         for (auto& [name, builder] : extraResources) engine->prefabs().Register(name, builder);
+        for (auto& registration : extraRegistrations) registration(engine->prefabs());
         engine->scenes().RegisterScene("Main", [this](platform::Engine& e) {
             platform::GameObject* root = e.CreateObject("GameManager");
-            root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+            auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+            gm->missions = &BroadcastMissions::Shared();  // as the game installs them
             platform::GameObject* ui = e.CreateObject("UI Root");
             ui->layer = platform::Layers::UI;
             ui->AddComponent<platform::UIRoot>();
