@@ -233,8 +233,8 @@ public:
     void UpdateUseItemTime() override;
     void HideHobbyAlarm() override;
     void SetMissionAlarm(bool _lit) override;
-    float MissionAdsTime() const override { return missionAdsTime; }
-    void SetMissionAdsTime(float _seconds) override { missionAdsTime = _seconds; }
+    float MissionAdsTime() const override { return rules.missionAdsTime; }
+    void SetMissionAdsTime(float _seconds) override { rules.missionAdsTime = _seconds; }
     void LoadMonitor(int32_t _equipment) override;
     void LoadRoom() override;
     void LoadPet(int32_t _pet) override;
