@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "broadcast/BroadcastAudienceHooks.h"
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/MainMissionBanner.h"
 #include "broadcast/MissionRows.h"
 #include "broadcast/ObjectItem.h"
@@ -1059,6 +1060,14 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     if (!mainMissionBanner) return;
     // The point is in the chat anchor's parent (the default panel); the banner wants world units.
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
+}
+
+void BroadcastWindow::OnClickMainMission() {
+    if (BroadcastMissions::ClaimMainMission()) {
+        Click();
+        return;
+    }
+    OnClickMission();
 }
 
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
