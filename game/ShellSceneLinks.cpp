@@ -3,6 +3,7 @@
 #include "audience/AudienceScene.h"
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastWindow.h"
+#include "core/TutorialProgress.h"
 #include "platform/GameObject.h"
 #include "services/AdNetworkRouting.h"
 #include "services/AnalyticsManager.h"
@@ -36,9 +37,10 @@ void ShellSceneLinks::StartChatting() {
     if (ChattingManager* chat = ChattingManager::Instance()) chat->SetUpdate(true);
 }
 
+// There is no tutorial yet: a first run counts as having played it, and the main scene then
+// opens the broadcast as for a returning player.
 void ShellSceneLinks::OpenTutorialWindow() {
-    BroadcastWindow::OpenForPlay();
-    AudienceScene::AttachToBroadcastWindow();
+    if (GameManager* gm = GameManager::Instance()) TutorialProgress::FinishWithoutTutorial(*gm->userData, gm->dataTable);
 }
 
 platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {

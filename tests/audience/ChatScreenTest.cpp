@@ -176,7 +176,7 @@ TEST_F(ChatScreenTest, AFeverOnTheScreenCheersInTheChatAndItsEndFadesTheWave) {
     OnlyKind(ChatSimulation::kNormal);
     Chat().chat().donationLimitedTime = 1e6f;
     PostLines(3);
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kFever], 200);
@@ -213,7 +213,7 @@ TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCo
               MainMissionRules::BannerText(User(), [this](std::string_view w) { return words->Get_LocalizingWord(w); }));
     EXPECT_FALSE(banner->IsCompleteLook());
 
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     EXPECT_EQ(User().MainMissionCur, 1);
     EXPECT_TRUE(banner->IsCompleteLook());
@@ -293,7 +293,7 @@ TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextF
 
 TEST_F(ChatScreenTest, InAFeverTheDonorIsThankedButTheStreamerKeepsDancing) {
     Start();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     streamer.animations.clear();

@@ -91,8 +91,16 @@ protected:
         words.reset();
     }
 
+    // The player has played the first broadcast before, unless a test says otherwise.
+    bool returningPlayer = true;
+
     // Enters the main scene and lets the opening run to its end.
     void StartGame() {
+        if (returningPlayer && !store.GetInt("TUTORIAL_COMPLETE")) {
+            store.SetInt("TUTORIAL_COMPLETE", 1);
+            store.SetInt("TUTORIAL_STEP", 10);
+            store.SetInt("MAINMISSION_STEP", 1);
+        }
         GetRandomVar::Seed(11);
         words = std::make_unique<LanguageMGR>(texts, language);
         platform::EngineServices services;
@@ -157,5 +165,5 @@ protected:
         Tap(p.x, p.y);
     }
     // Pauses the per-second income so a test sees only what taps pay.
-    void HoldIncome() { W()->MoneyPerSecondtime = 1e9f; }
+    void HoldIncome() { W()->rules.MoneyPerSecondtime = 1e9f; }
 };
