@@ -202,6 +202,9 @@ public:
     // position plus the grandparent's, in the grandparent's parent).
     void Setting_MainMission(platform::Vector3 _pos);
     void Update_MainMissionComplete(bool _isComplete);
+    // The banner's button: claims a completed mission (the mission window does not exist yet),
+    // else opens the missions.
+    void OnClickMainMission();
     void OnProcessTopBar(bool _isPopUp) override;
     void OnProcessAddChildGoods(platform::Transform* _parent) override;
     void OnProcessGoodsToDefault() override;
