@@ -30,11 +30,18 @@ std::string SimulationReport::Summary() const {
     out += Format("  chat:     %" PRId64 " lines, %d donations (+%d), %" PRId64 " main missions completed\n",
                   end.chatLines - start.chatLines, end.donations, end.donations - start.donations,
                   end.mainMissions - start.mainMissions);
+    out += Format("  career:   %d renewals (+%d), %d career points, costume %d worn of %d owned, %" PRId64
+                  " money from uploads (+%" PRId64 ")\n",
+                  end.renewals, end.renewals - start.renewals, end.careerPoints, end.costume, end.costumesOwned,
+                  end.uploadRevenue, end.uploadRevenue - start.uploadRevenue);
+    if (firstRenewalSecond >= 0) out += Format("  renewal:  first after %.0f s of play\n", firstRenewalSecond);
     out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() +
            " per second\n";
     out +=
-        Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
-               botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
+        Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup, %" PRId64
+               " profile and upload\n",
+               botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses,
+               botStats.careerPresses);
     out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
                   " missions claimed\n",
                   botStats.donationPresses, botStats.adPresses, botStats.claimPresses);
@@ -45,7 +52,7 @@ std::string SimulationReport::Summary() const {
 std::string SimulationReport::CsvHeader() {
     return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
            "rewards,"
-           "items_used,chat_lines,donations,main_missions";
+           "items_used,chat_lines,donations,main_missions,renewals,career_points,costume,costumes_owned,upload_revenue";
 }
 
 std::string SimulationReport::CsvLine(const SimulationSample& s) {
@@ -54,7 +61,8 @@ std::string SimulationReport::CsvLine(const SimulationSample& s) {
            Format(",%d,%d,%d,%" PRId64 ",%d,", s.level, s.viewers, s.jewel, s.taps, s.fevers) +
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
            Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
-                  s.mainMissions);
+                  s.mainMissions) +
+           Format(",%d,%d,%d,%d,%" PRId64, s.renewals, s.careerPoints, s.costume, s.costumesOwned, s.uploadRevenue);
 }
 
 std::string SimulationReport::Csv() const {

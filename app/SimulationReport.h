@@ -18,6 +18,7 @@ public:
     std::vector<SimulationSample> minutes;  // at 60, 120, ... simulated seconds
     BotStats botStats;
     double wallSeconds = 0;  // how long the play part took on the machine
+    double firstRenewalSecond = -1;  // simulated second of the run's first renewal; -1: none
 
     // Simulated seconds per wall second (0 when not measured).
     double Speed() const { return wallSeconds > 0 ? (end.second - start.second) / wallSeconds : 0; }

@@ -68,7 +68,7 @@ void UploadWindow::Start() {
     SetMenu(UPLOAD::YOUTUBE);
     const int32_t idx = Channel().CheckEditIndex();
     if (idx >= 0) {
-        platform::Log("Check Edit Upload Idx: " + std::to_string(idx) + ", Total Seconds: " +
+        platform::LogDebug("Check Edit Upload Idx: " + std::to_string(idx) + ", Total Seconds: " +
                       std::to_string(Utils::GetTotalElapsedSeconds(
                           user.UploadYoutube[static_cast<size_t>(idx)].strRegistrationDate, gm->Now().LocalNow().ToText())));
     }
@@ -208,7 +208,7 @@ void UploadWindow::OnClickTwitch() {
     menu::Click();
     if (nMenuType != UPLOAD::YOUTUBE) return;
     if (GetRandomVar::Range(0, 3) == 0 && Channel().AddTwitchClip(menu::Word(LOCALIZINGWORD::UPLOAD_CATEGORY)))
-        platform::Log("twitch uploaded");
+        platform::LogDebug("twitch uploaded");
     SetMenu(UPLOAD::TWITCH);
 }
 
