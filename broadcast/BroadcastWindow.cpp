@@ -632,6 +632,14 @@ void BroadcastWindow::HideHobbyAlarm() {
     if (spriteAlram.size() > 5 && DotLit(spriteAlram[5])) SetDot(spriteAlram[5], false);
 }
 
+void BroadcastWindow::HideAbilityAlarm() {
+    if (spriteAlram.size() > 6 && DotLit(spriteAlram[6])) SetDot(spriteAlram[6], false);
+}
+
+void BroadcastWindow::HideUploadAlarm() {
+    if (spriteAlram.size() > 7 && DotLit(spriteAlram[7])) SetDot(spriteAlram[7], false);
+}
+
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
     if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
 }
