@@ -1431,7 +1431,8 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
         }
         RefreshItemButton(i);
     }
-    if (LuckyBox::Instance) LuckyBox::Instance->CloseUI();
+    // As the OK button closes it: a reward still queued is shown next.
+    if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();
     UpdateUIJewel();
     UpdateUIViewer();
