@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/Global.h"
+
 namespace {
 
 std::string Format(const char* fmt, auto... args) {
@@ -18,7 +20,7 @@ std::string SimulationReport::Summary() const {
     const double played = end.second - start.second;
     std::string out;
     out += Format("simulation: bot %s, %.0f s of play at %.4f s frames\n", bot.c_str(), played, frameSeconds);
-    out += "  money:    " + end.money.ToString() + " (started at " + start.money.ToString() + ")\n";
+    out += "  money:    " + Shown(end.money, language) + " (started at " + Shown(start.money, language) + ")\n";
     out += Format("  level:    %d (+%d)\n", end.level, end.level - start.level);
     out += Format("  viewers:  %d (+%d)\n", end.viewers, end.viewers - start.viewers);
     out +=
@@ -27,7 +29,7 @@ std::string SimulationReport::Summary() const {
     out += Format("  fevers:   %d (+%d)\n", end.fevers, end.fevers - start.fevers);
     out += Format("  rewards:  %d jewels (+%d), %d queued, %d items used (+%d)\n", end.jewel,
                   end.jewel - start.jewel, end.queuedRewards, end.itemsUsed, end.itemsUsed - start.itemsUsed);
-    out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() +
+    out += "  income:   " + Shown(end.moneyPerTouch, language) + " per tap, " + Shown(end.moneyPerSecond, language) +
            " per second\n";
     out +=
         Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
@@ -37,14 +39,19 @@ std::string SimulationReport::Summary() const {
 }
 
 std::string SimulationReport::CsvHeader() {
-    return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
-           "rewards,"
-           "items_used";
+    return "minute,second,money,money_exact,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,"
+           "queued_rewards,items_used";
 }
 
-std::string SimulationReport::CsvLine(const SimulationSample& s) {
+std::string SimulationReport::Shown(const Decimal& money, LANGUAGE language) {
+    // Without commas: the shown text goes into a CSV field as it is.
+    const std::string text = Global::Get_NumberString(money, true, false, language);
+    return text.empty() ? "0" : text;
+}
+
+std::string SimulationReport::CsvLine(const SimulationSample& s, LANGUAGE language) {
     const long minute = static_cast<long>(s.second / 60 + 0.5);
-    return Format("%ld,%.3f,", minute, s.second) + s.money.ToString() +
+    return Format("%ld,%.3f,", minute, s.second) + Shown(s.money, language) + "," + s.money.ToString() +
            Format(",%d,%d,%d,%" PRId64 ",%d,", s.level, s.viewers, s.jewel, s.taps, s.fevers) +
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
            Format(",%d,%d", s.queuedRewards, s.itemsUsed);
@@ -52,7 +59,7 @@ std::string SimulationReport::CsvLine(const SimulationSample& s) {
 
 std::string SimulationReport::Csv() const {
     std::string out = CsvHeader() + "\n";
-    for (const SimulationSample& s : minutes) out += CsvLine(s) + "\n";
+    for (const SimulationSample& s : minutes) out += CsvLine(s, language) + "\n";
     return out;
 }
 
