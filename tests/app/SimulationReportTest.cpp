@@ -25,6 +25,9 @@ SimulationSample At(double second, const char* money, int32_t level) {
     s.moneyPerSecond = Decimal::Parse("3");
     s.queuedRewards = 1;
     s.itemsUsed = 2;
+    s.chatLines = 55;
+    s.donations = 4;
+    s.mainMissions = 2;
     return s;
 }
 
@@ -42,14 +45,14 @@ TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithShownAndExactMoney) {
     };
     const Case cases[] = {
         {LANGUAGE::KOREAN,
-         {"1,60.000,1만 2345원,12345,3,120,30,4321,7,15.50,3,1,2",
-          "2,120.000,7양 9228자,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2",
-          "3,180.000,0원,0.0000000001,1,120,30,4321,7,15.50,3,1,2"}},
+         {"1,60.000,1만 2345원,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2",
+          "2,120.000,7양 9228자,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2",
+          "3,180.000,0원,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2"}},
         // The metric ladder shows nothing for zero; the CSV says 0.
         {LANGUAGE::ENGLISH,
-         {"1,60.000,12k 345,12345,3,120,30,4321,7,15.50,3,1,2",
-          "2,120.000,79228Y 162Z,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2",
-          "3,180.000,0,0.0000000001,1,120,30,4321,7,15.50,3,1,2"}},
+         {"1,60.000,12k 345,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2",
+          "2,120.000,79228Y 162Z,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2",
+          "3,180.000,0,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2"}},
     };
     for (const Case& c : cases) {
         SimulationReport r;
@@ -90,6 +93,9 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     r.start = At(0, "100", 1);
     r.start.taps = 0;
     r.start.fevers = 0;
+    r.start.chatLines = 5;
+    r.start.donations = 1;
+    r.start.mainMissions = 0;
     r.end = At(120, "98765.4321", 12);
     r.wallSeconds = 0.5;
     r.botStats.playTouches = 480;
@@ -100,6 +106,7 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     EXPECT_NE(s.find("level:    12 (+11)"), std::string::npos) << s;
     EXPECT_NE(s.find("taps:     4321 paid (+4321)"), std::string::npos) << s;
     EXPECT_NE(s.find("fevers:   7 (+7)"), std::string::npos) << s;
+    EXPECT_NE(s.find("chat:     50 lines, 4 donations (+3), 2 main missions completed"), std::string::npos) << s;
     EXPECT_NE(s.find("240 simulated seconds per wall second"), std::string::npos) << s;
     EXPECT_DOUBLE_EQ(r.Speed(), 240);
     r.language = LANGUAGE::ENGLISH;
