@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/BotPlayer.h"
 #include "app/BroadcastObserver.h"
+#include "app/SimulationProgress.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
 #include "platform/DataDir.h"
@@ -112,7 +114,7 @@ SimulationSample Simulation::Sample() const {
     return s;
 }
 
-void Simulation::Play(double seconds, SimulationReport& report) {
+void Simulation::Play(double seconds, SimulationReport& report, SimulationProgress* progress) {
     BroadcastObserver eyes(game_.engine());
     // The touch mode is the player's option: switch it the way the options would, saved.
     if (auto drag = bot_.DragMode()) {
@@ -127,12 +129,20 @@ void Simulation::Play(double seconds, SimulationReport& report) {
     const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
     const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
     BotView view;
+    std::vector<float> stepMicros;
+    stepMicros.reserve(static_cast<std::size_t>(std::min<int64_t>(frames, int64_t{1} << 24)));
+    if (progress) progress->Begin(seconds);
     for (int64_t f = 1; f <= frames && !game_.QuitRequested(); ++f) {
         if (eyes.Look(dt_, view)) window_.Script().Push(bot_.Decide(view));
+        const auto t0 = std::chrono::steady_clock::now();
         Frame();
+        stepMicros.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - t0).count());
         played_ = startedAt + static_cast<double>(f) * dt_;
         if (f % framesPerMinute == 0) report.minutes.push_back(Sample());
+        if (progress && (f & 255) == 0) progress->Update(played_ - startedAt);
     }
+    if (progress) progress->Finish();
+    report.SetFrameSteps(std::move(stepMicros));
     report.botStats = bot_.Stats();
 }
 
@@ -215,7 +225,8 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     r.start = sim.Sample();
     game.engine().SetDrawingEnabled(config.drawDuringPlay);
     const auto wallStart = std::chrono::steady_clock::now();
-    sim.Play(config.seconds, r);
+    SimulationProgress progress(stderr, config.progress);
+    sim.Play(config.seconds, r, &progress);
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     r.end = sim.Sample();
     game.engine().SetDrawingEnabled(true);

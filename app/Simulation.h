@@ -16,6 +16,7 @@ class HeadlessWindow;
 }  // namespace platform
 
 class BotPlayer;
+class SimulationProgress;
 class GameSession;
 
 struct SimulationConfig {
@@ -38,6 +39,8 @@ struct SimulationConfig {
     double titleSeconds = 60;
     // Build a draw list every frame of play too (only the last one is needed for a screenshot).
     bool drawDuringPlay = false;
+    // Show a progress line on standard error (the caller checks that it is a terminal).
+    bool progress = false;
 };
 
 struct SimulationOutcome {
@@ -69,8 +72,9 @@ public:
     // Steps the title until its start prompt pulses, presses start and steps on until the
     // broadcast screen is in play. False when that does not happen within the time given.
     bool EnterPlay(double seconds);
-    // Plays for `seconds` of simulated time, sampling the player's standing every minute.
-    void Play(double seconds, SimulationReport& report);
+    // Plays for `seconds` of simulated time, sampling the player's standing every minute and
+    // timing each frame step; with progress, it shows how far it got.
+    void Play(double seconds, SimulationReport& report, SimulationProgress* progress = nullptr);
     // The player's standing now.
     SimulationSample Sample() const;
 

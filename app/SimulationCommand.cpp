@@ -1,5 +1,7 @@
 #include "app/SimulationCommand.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "app/AppOptions.h"
@@ -16,6 +18,7 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     c.assetsDir = assetsDir;
     if (options.csv) c.csv = *options.csv;
     if (options.screenshot) c.screenshot = *options.screenshot;
+    c.progress = isatty(fileno(stderr)) != 0;
 
     SimulationOutcome out = RunSimulation(c);
     if (out.exitCode == 2) {

@@ -1,5 +1,6 @@
 #include "app/SimulationReport.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -34,6 +35,18 @@ std::string SimulationReport::Summary() const {
                botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
     if (wallSeconds > 0) out += Format("  speed:    %.0f simulated seconds per wall second\n", Speed());
     return out;
+}
+
+void SimulationReport::SetFrameSteps(std::vector<float> micros) {
+    if (micros.empty()) return;
+    auto at = [&](double q) {
+        const auto i = std::min(micros.size() - 1, static_cast<std::size_t>(q * static_cast<double>(micros.size())));
+        std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(i), micros.end());
+        return static_cast<double>(micros[i]);
+    };
+    frameMedianUs = at(0.5);
+    frameP99Us = at(0.99);
+    frameMaxUs = *std::max_element(micros.begin(), micros.end());
 }
 
 std::string SimulationReport::CsvHeader() {
