@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/BalanceChart.h"
 #include "app/BotPlayer.h"
 #include "app/BroadcastObserver.h"
 #include "app/SimulationProgress.h"
@@ -161,6 +162,12 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         out.error = "a simulation needs a positive length and frame time";
         return out;
     }
+    // The run to compare with is read first: a bad file should not cost a whole simulation.
+    std::vector<SimulationSample> other;
+    if (config.compare && !SimulationReport::ReadCsv(*config.compare, &other, &out.error)) {
+        out.exitCode = 2;
+        return out;
+    }
 
     SimulatedNow now(config.start.value_or(platform::SystemNowSource().LocalNow()));
     std::optional<platform::DataDirLock> lock;
@@ -244,6 +251,19 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
                                            config.assetsDir)) {
             out.exitCode = 1;
             out.error = "could not write the screenshot " + config.screenshot->string();
+        }
+    }
+    if (config.plot) {
+        std::vector<ChartRun> runs;
+        runs.push_back({r.bot + ", " + std::to_string(std::lround(config.seconds)) + " s", {r.start}});
+        runs[0].samples.insert(runs[0].samples.end(), r.minutes.begin(), r.minutes.end());
+        if (config.compare) runs.push_back({config.compare->filename().string(), std::move(other)});
+        GameManager* gm = GameManager::Instance();
+        const int language = gm ? static_cast<int>(gm->gameData.nLanguage) : 1;
+        std::string why;
+        if (!BalanceChart(std::move(runs), language).SavePng(*config.plot, &why)) {
+            out.exitCode = 1;
+            out.error = why;
         }
     }
     return out;

@@ -41,6 +41,9 @@ struct SimulationConfig {
     bool drawDuringPlay = false;
     // Show a progress line on standard error (the caller checks that it is a terminal).
     bool progress = false;
+    // Draw the run's chart into this PNG, beside the run of this CSV when compare is given.
+    std::optional<std::filesystem::path> plot;
+    std::optional<std::filesystem::path> compare;
 };
 
 struct SimulationOutcome {

@@ -19,6 +19,8 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     if (options.csv) c.csv = *options.csv;
     if (options.screenshot) c.screenshot = *options.screenshot;
     c.progress = isatty(fileno(stderr)) != 0;
+    if (options.plot) c.plot = *options.plot;
+    if (options.compare) c.compare = *options.compare;
 
     SimulationOutcome out = RunSimulation(c);
     if (out.exitCode == 2) {
@@ -35,5 +37,6 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     if (options.csv)
         std::printf("csv written: %s (%zu minutes)\n", options.csv->c_str(), out.report.minutes.size());
     if (options.screenshot) std::printf("screenshot written: %s\n", options.screenshot->c_str());
+    if (options.plot) std::printf("chart written: %s\n", options.plot->c_str());
     return 0;
 }

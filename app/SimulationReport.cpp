@@ -1,9 +1,12 @@
 #include "app/SimulationReport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -76,6 +79,56 @@ bool SimulationReport::WriteCsv(const std::filesystem::path& file, std::string* 
     if (!f) {
         if (error) *error = "could not write " + file.string();
         return false;
+    }
+    return true;
+}
+
+bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<SimulationSample>* samples,
+                               std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = "cannot read " + file.string();
+        return false;
+    }
+    std::string line;
+    if (!std::getline(in, line) || line != CsvHeader()) {
+        *error = file.string() + " is not a simulation CSV (its first line is not the header)";
+        return false;
+    }
+    samples->clear();
+    for (int number = 2; std::getline(in, line); ++number) {
+        if (line.empty()) continue;
+        std::vector<std::string> f;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) f.push_back(cell);
+        SimulationSample s;
+        char* end = nullptr;
+        bool ok = f.size() == 12;
+        auto number64 = [&](const std::string& t) {
+            errno = 0;
+            const long long v = std::strtoll(t.c_str(), &end, 10);
+            ok = ok && !t.empty() && *end == '\0' && errno == 0;
+            return v;
+        };
+        if (ok) {
+            s.second = std::strtod(f[1].c_str(), &end);
+            ok = !f[1].empty() && *end == '\0' && s.second >= 0;
+            s.money = Decimal::Parse(f[2]);
+            s.level = static_cast<int32_t>(number64(f[3]));
+            s.viewers = static_cast<int32_t>(number64(f[4]));
+            s.jewel = static_cast<int32_t>(number64(f[5]));
+            s.taps = number64(f[6]);
+            s.fevers = static_cast<int32_t>(number64(f[7]));
+            s.moneyPerTouch = Decimal::Parse(f[8]);
+            s.moneyPerSecond = Decimal::Parse(f[9]);
+            s.queuedRewards = static_cast<int32_t>(number64(f[10]));
+            s.itemsUsed = static_cast<int32_t>(number64(f[11]));
+        }
+        if (!ok) {
+            *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
+            return false;
+        }
+        samples->push_back(s);
     }
     return true;
 }

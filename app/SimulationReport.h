@@ -33,4 +33,8 @@ public:
     std::string Csv() const;
     // False (with the reason) when the file cannot be written.
     bool WriteCsv(const std::filesystem::path& file, std::string* error) const;
+    // Reads the samples of a CSV that WriteCsv wrote. False (with the reason, naming the line)
+    // when the file cannot be read or is not such a CSV.
+    static bool ReadCsv(const std::filesystem::path& file, std::vector<SimulationSample>* samples,
+                        std::string* error);
 };

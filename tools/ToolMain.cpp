@@ -1,6 +1,7 @@
 #include "tools/ToolMain.h"
 
 #include "core/DataTable.h"
+#include "tools/PlotCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/TablesCommand.h"
 
@@ -16,6 +17,8 @@ void PrintUsage(std::ostream& out) {
            "      write the whole saved state to FILE as a cloud record\n"
            "  streamer-tool save import FILE [--data-dir DIR]\n"
            "      restore the whole saved state from such a FILE\n"
+           "  streamer-tool plot RUN.csv FILE.png [OTHER.csv] [--lang ko|en|ja]\n"
+           "      chart a simulation run (streamer --simulate ... --csv RUN.csv), beside another\n"
            "The data folder is DIR, else $STREAMER_DATA_DIR, else $XDG_DATA_HOME/streamer-life,\n"
            "else ~/.local/share/streamer-life.\n";
 }
@@ -38,6 +41,8 @@ int RunTool(std::span<const std::string> args, const ToolContext& context, std::
         }
     } else if (args[0] == "save") {
         code = RunSave(args.subspan(1), context, out, err);
+    } else if (args[0] == "plot") {
+        code = RunPlot(args.subspan(1), out, err);
     } else {
         err << "streamer-tool: unknown command '" << args[0] << "'\n";
     }

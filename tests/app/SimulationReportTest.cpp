@@ -48,6 +48,44 @@ TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
     for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
 }
 
+// A written CSV reads back to the same samples (money exact); anything else is refused with
+// the reason, naming the line.
+TEST(SimulationReportCsv, ReadsBackWhatItWroteAndRefusesOtherFiles) {
+    TempDir dir;
+    SimulationReport r;
+    r.minutes = {At(60, "1234.50", 3), At(120, "79228162514264337593543950335", 3000)};
+    const auto file = dir.Path() / "run.csv";
+    std::string why;
+    ASSERT_TRUE(r.WriteCsv(file, &why)) << why;
+    std::vector<SimulationSample> back;
+    ASSERT_TRUE(SimulationReport::ReadCsv(file, &back, &why)) << why;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(SimulationReport::CsvLine(back[0]), SimulationReport::CsvLine(r.minutes[0]));
+    EXPECT_EQ(SimulationReport::CsvLine(back[1]), SimulationReport::CsvLine(r.minutes[1]));
+
+    const struct {
+        const char* text;
+        const char* reason;
+    } bad[] = {
+        {"minute,second\n1,60\n", "not a simulation CSV"},
+        {"", "not a simulation CSV"},
+        {"HEADER\n1,60.000,5,1,1,1,1,1,1,1,1\n", "line 2"},               // a field short
+        {"HEADER\n1,60.000,5,x,1,1,1,1,1,1,1,1\n", "line 2"},             // a level that is no number
+        {"HEADER\n1,60.000,5,1,1,1,1,1,1,1,1,1\n2,oops,5,1,1,1,1,1,1,1,1,1\n", "line 3"},
+    };
+    for (const auto& c : bad) {
+        std::string text = c.text;
+        if (text.rfind("HEADER", 0) == 0) text.replace(0, 6, SimulationReport::CsvHeader());
+        const auto f = dir.Path() / "bad.csv";
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << text;
+        why.clear();
+        EXPECT_FALSE(SimulationReport::ReadCsv(f, &back, &why)) << text;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
+    EXPECT_FALSE(SimulationReport::ReadCsv(dir.Path() / "missing.csv", &back, &why));
+    EXPECT_NE(why.find("cannot read"), std::string::npos) << why;
+}
+
 TEST(SimulationReportCsv, WritesTheFileAndSaysWhenItCannot) {
     TempDir dir;
     SimulationReport r;
