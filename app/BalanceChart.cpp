@@ -11,10 +11,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/SdlTextMetrics.h"
-#include "platform/sdl/SoftwareCanvas.h"
-#include "platform/sdl/SpriteLibrary.h"
 
 namespace {
 
@@ -254,26 +250,4 @@ DrawList BalanceChart::Build(const platform::TextMetrics& metrics) const {
         }
     }
     return out;
-}
-
-bool BalanceChart::SavePng(const std::filesystem::path& file, std::string* why) const {
-    platform::sdl::FontLibrary fonts;
-    if (!fonts.Ready()) {
-        *why = "no font to draw the chart's texts with";
-        return false;
-    }
-    platform::sdl::SdlTextMetrics metrics(fonts);
-    platform::sdl::SpriteLibrary sprites{std::filesystem::path()};  // the chart draws no sprites
-    platform::sdl::SoftwareCanvas canvas({static_cast<int>(kWidth), static_cast<int>(kHeight)}, sprites, fonts);
-    if (!canvas.Ok()) {
-        *why = "no memory for a chart of " + std::to_string(static_cast<int>(kWidth)) + " x " +
-               std::to_string(static_cast<int>(kHeight));
-        return false;
-    }
-    canvas.Draw(Build(metrics));
-    if (!canvas.SavePng(file.string())) {
-        *why = "could not write " + file.string();
-        return false;
-    }
-    return true;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // A chart of one or two simulation runs for balance work: money, broadcast level, viewers and
 // income per tap over the simulated time, one panel each, drawn with the game's renderer and
-// fonts into a portrait PNG. A panel whose values span two orders of magnitude or more uses a
+// fonts into a portrait picture (the caller's back-end draws it: the simulation's camera, the tool). A panel whose values span two orders of magnitude or more uses a
 // logarithmic scale. Titles, units and number words follow the run's language.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,8 @@ public:
     // language: 0 Korean, 1 English, 2 Japanese (as GameData.nLanguage).
     BalanceChart(std::vector<ChartRun> runs, int language) : runs_(std::move(runs)), language_(language) {}
 
-    // The chart's draw commands, measuring text with metrics.
+    // The chart's draw commands, measuring text with metrics; a kWidth x kHeight picture.
     platform::DrawList Build(const platform::TextMetrics& metrics) const;
-    // Draws it in software and writes FILE. False with the reason when it cannot.
-    bool SavePng(const std::filesystem::path& file, std::string* why) const;
 
     // A value for a tick label in the language: 1, 10, 1K, 1M, ... / 1천, 1만, 1억, ... / 1千, 1万, 1億, ...
     static std::string CompactNumber(double value, int language);

@@ -24,9 +24,6 @@
 #include "platform/TweenScale.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
-#include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/Screenshot.h"
-#include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sqlite/SqlitePreferences.h"
 #include "game/GameSession.h"
 #include "shell/IntroWindow.h"
@@ -162,6 +159,16 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         out.error = "a simulation needs a positive length and frame time";
         return out;
     }
+    if (config.screenshot && !config.camera) {
+        out.exitCode = 2;
+        out.error = "this build of the simulation cannot draw a screenshot";
+        return out;
+    }
+    if (config.plot && !config.camera) {
+        out.exitCode = 2;
+        out.error = "this build of the simulation cannot draw a chart";
+        return out;
+    }
     // The run to compare with is read first: a bad file should not cost a whole simulation.
     std::vector<SimulationSample> other;
     if (config.compare && !SimulationReport::ReadCsv(*config.compare, &other, &out.error)) {
@@ -198,8 +205,6 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         notifications = std::make_unique<NoReminders>();
     }
 
-    platform::sdl::FontLibrary fonts;
-    platform::sdl::SdlTextMetrics metrics(fonts);
     platform::HeadlessWindow window;
     platform::NullAudioDevice audio;
     platform::FixedFrameClock clock(config.dt);
@@ -211,7 +216,9 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     gc.notifications = notifications.get();
     gc.now = &now;
     gc.clock = &clock;
-    gc.metrics = &metrics;
+    // Only a screenshot lays the game out with the camera's fonts: a chart alone must not change
+    // the run it draws.
+    gc.metrics = config.camera && config.screenshot ? &config.camera->Metrics() : nullptr;  // none: the window's
     gc.assetsDir = config.assetsDir;
     gc.locale = config.locale;
     gc.seed = config.seed.value_or(1);
@@ -247,8 +254,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     }
     if (config.screenshot) {
         const platform::DrawList& frame = game.engine().DrawNow();
-        if (!platform::sdl::SaveScreenshot(frame, window.RenderResolution(), config.screenshot->string(),
-                                           config.assetsDir)) {
+        if (!config.camera->Save(frame, window.RenderResolution(), *config.screenshot)) {
             out.exitCode = 1;
             out.error = "could not write the screenshot " + config.screenshot->string();
         }
@@ -260,10 +266,11 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         if (config.compare) runs.push_back({config.compare->filename().string(), std::move(other)});
         GameManager* gm = GameManager::Instance();
         const int language = gm ? static_cast<int>(gm->gameData.nLanguage) : 1;
-        std::string why;
-        if (!BalanceChart(std::move(runs), language).SavePng(*config.plot, &why)) {
+        const BalanceChart chart(std::move(runs), language);
+        const platform::PixelSize size{static_cast<int>(BalanceChart::kWidth), static_cast<int>(BalanceChart::kHeight)};
+        if (!config.camera->Save(chart.Build(config.camera->Metrics()), size, *config.plot)) {
             out.exitCode = 1;
-            out.error = why;
+            out.error = "could not write the chart " + config.plot->string();
         }
     }
     return out;

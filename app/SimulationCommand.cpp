@@ -7,7 +7,8 @@
 #include "app/AppOptions.h"
 #include "app/Simulation.h"
 
-int RunSimulationCommand(const AppOptions& options, const std::filesystem::path& assetsDir) {
+int RunSimulationCommand(const AppOptions& options, const std::filesystem::path& assetsDir,
+                         SimulationCamera* camera) {
     SimulationConfig c;
     c.seconds = options.simulate.value_or(0);
     if (options.bot) c.bot = *options.bot;
@@ -21,6 +22,7 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     c.progress = isatty(fileno(stderr)) != 0;
     if (options.plot) c.plot = *options.plot;
     if (options.compare) c.compare = *options.compare;
+    c.camera = camera;
 
     SimulationOutcome out = RunSimulation(c);
     if (out.exitCode == 2) {

@@ -7,6 +7,10 @@
 
 #include "app/BalanceChart.h"
 #include "app/SimulationReport.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/sdl/SpriteLibrary.h"
 #include "tools/ToolContext.h"
 
 namespace {
@@ -27,6 +31,29 @@ int SystemLanguage() {
         return LanguageOf(v).value_or(1);
     }
     return 1;
+}
+
+// Drawn in software with the game's fonts, as the simulation's camera draws it.
+bool SaveChart(const BalanceChart& chart, const std::string& file, std::string* why) {
+    platform::sdl::FontLibrary fonts;
+    if (!fonts.Ready()) {
+        *why = "no font to draw the chart's texts with";
+        return false;
+    }
+    platform::sdl::SdlTextMetrics metrics(fonts);
+    platform::sdl::SpriteLibrary sprites{std::filesystem::path()};  // the chart draws no sprites
+    platform::sdl::SoftwareCanvas canvas(
+        {static_cast<int>(BalanceChart::kWidth), static_cast<int>(BalanceChart::kHeight)}, sprites, fonts);
+    if (!canvas.Ok()) {
+        *why = "no memory for the chart's picture";
+        return false;
+    }
+    canvas.Draw(chart.Build(metrics));
+    if (!canvas.SavePng(file)) {
+        *why = "could not write " + file;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -62,7 +89,7 @@ int RunPlot(std::span<const std::string> args, std::ostream& out, std::ostream& 
         runs.push_back(std::move(run));
     }
     std::string why;
-    if (!BalanceChart(std::move(runs), language.value_or(SystemLanguage())).SavePng(files[1], &why)) {
+    if (!SaveChart(BalanceChart(std::move(runs), language.value_or(SystemLanguage())), files[1], &why)) {
         err << "streamer-tool: " << why << "\n";
         return kExitFailed;
     }

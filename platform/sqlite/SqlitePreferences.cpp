@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/sqlite/StoreBackups.h"
 
 namespace platform {
 namespace {
@@ -243,6 +244,11 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
             Log("preferences: " + file + " is damaged (" + why + "); kept aside as " + aside.string() +
                 ", starting a fresh store");
             self->setAside_ = aside;
+            if (auto good = StoreBackups(self->path_).NewestGood()) {
+                Log("preferences: the newest good backup is " + good->file.string() + " from " + good->time.ToText() +
+                    " (level " + (good->level ? std::to_string(*good->level) : std::string("-")) +
+                    "); 'streamer-tool save backups' lists them and 'save restore-backup N' puts one back");
+            }
             fault = OpenAndCheck(file, settings, &self->db_, &why);
             if (fault == OpenFault::None && !self->Prepare(&why)) fault = OpenFault::Unavailable;
         } else {
@@ -571,6 +577,46 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenReadOnly(const std::fi
     if (!self->CopyFrom(self->path_.string(), why, busy)) return nullptr;
     self->readOnlyCopy_ = true;
     return self;
+}
+
+bool SqlitePreferences::BackupTo(const std::filesystem::path& file, std::string* why) const {
+    std::lock_guard<std::mutex> lock(mutex_);  // the background checkpoints share the connection
+    if (db_ == nullptr) {
+        *why = "no store is open";
+        return false;
+    }
+    sqlite3* out = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE |
+                                                     SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(out, 1);
+        sqlite3_backup* copy = sqlite3_backup_init(out, "main", db_, "main");
+        if (copy == nullptr) {
+            rc = sqlite3_errcode(out);
+        } else {
+            rc = sqlite3_backup_step(copy, -1);
+            sqlite3_backup_finish(copy);
+            rc = rc == SQLITE_DONE ? sqlite3_errcode(out) : rc;
+        }
+        // A backup is one file on its own: no journal beside it when it is renamed into place.
+        if (rc == SQLITE_OK) rc = Exec(out, "PRAGMA journal_mode=DELETE");
+    }
+    if (rc != SQLITE_OK) *why = ErrorText(out, rc);
+    const int closed = sqlite3_close(out);
+    if (rc == SQLITE_OK && closed != SQLITE_OK) {
+        *why = sqlite3_errstr(closed);
+        rc = closed;
+    }
+    return rc == SQLITE_OK;
+}
+
+bool SqlitePreferences::Backup(const DateTime& when) {
+    if (!onDisk_) return false;
+    std::string why;
+    if (StoreBackups(path_).Make(*this, when, &why)) return true;
+    Log("preferences: no backup of " + path_.string() + " was made: " + why);
+    return false;
 }
 
 std::unique_ptr<Preferences> OpenSqlitePreferences(const std::filesystem::path& path) {

@@ -66,6 +66,10 @@ public:
     const std::filesystem::path& SetAsidePath() const { return setAside_; }
     // False when the file could not be opened and this run writes to memory only.
     bool IsOnDisk() const { return onDisk_; }
+    // Writes a consistent copy of the whole store to file (which must not exist) with SQLite's
+    // online backup. False with *why when it cannot.
+    bool BackupTo(const std::filesystem::path& file, std::string* why) const;
+
     // True when the file could not be opened because another process (a running game) holds it.
     bool IsHeldElsewhere() const { return heldElsewhere_; }
     int PageSize() const;
@@ -74,6 +78,8 @@ public:
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }
     bool WriteFailing() const override { return !onDisk_ || failures_.failures() > 0; }
     std::string Where() const override { return path_.string(); }
+    // Into the "backups" folder beside the store, newest ten kept (StoreBackups).
+    bool Backup(const DateTime& when) override;
 
 private:
     SqlitePreferences() = default;

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <variant>
 
 #include "platform/HeadlessTextMetrics.h"
-#include "tests/platform/TempDir.h"
 
 namespace {
 
@@ -86,25 +84,6 @@ TEST(BalanceChart, PanelsSpanningOrdersOfMagnitudeGoLogarithmic) {
     const Seen ja = Look(BalanceChart({a}, 2).Build(metrics));
     for (const char* t : {"所持金", "配信レベル", "視聴者数", "タップ収入", "100万", "60分", "対数目盛"})
         EXPECT_GE(ja.Count(t), 1) << t;
-}
-
-TEST(BalanceChart, WritesAPortraitPng) {
-    TempDir dir;
-    const auto file = dir.Path() / "chart.png";
-    std::string why;
-    ChartRun a{"run", {At(0, 0, 1, 1, 1), At(1, 10, 2, 2, 2)}};
-    ASSERT_TRUE(BalanceChart({a}, 1).SavePng(file, &why)) << why;
-    std::ifstream in(file, std::ios::binary);
-    std::string head(24, '\0');
-    in.read(head.data(), 24);
-    EXPECT_EQ(head.substr(1, 3), "PNG");
-    auto be32 = [&](int at) {
-        return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
-               (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
-    };
-    EXPECT_EQ(be32(16), 1080);
-    EXPECT_EQ(be32(20), 1920);
-    EXPECT_FALSE(BalanceChart({a}, 1).SavePng(dir.Path() / "no-folder" / "chart.png", &why));
 }
 
 }  // namespace

@@ -50,11 +50,24 @@ TEST(PlotCommand, ChecksItsArgumentsAndItsFiles) {
     EXPECT_NE(wrong.err.find("not a simulation CSV"), std::string::npos) << wrong.err;
     EXPECT_FALSE(fs::exists(png));
 
+    const Result unwritable = Plot({a.string(), (dir.Path() / "no-folder" / "c.png").string()});
+    EXPECT_EQ(unwritable.code, kExitFailed);
+    EXPECT_NE(unwritable.err.find("could not write"), std::string::npos) << unwritable.err;
     for (const char* lang : {"ko", "en", "ja"}) {
         const Result ok = Plot({a.string(), png.string(), b.string(), "--lang", lang});
         EXPECT_EQ(ok.code, kExitOk) << ok.err;
         EXPECT_NE(ok.out.find("chart written"), std::string::npos);
-        EXPECT_GT(fs::file_size(png), 1000u);
+        std::ifstream in(png, std::ios::binary);
+        std::string head(24, '\0');
+        in.read(head.data(), 24);
+        EXPECT_EQ(head.substr(1, 3), "PNG");
+        auto be32 = [&](int at) {
+            return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+                   (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+        };
+        EXPECT_EQ(be32(16), 1080);  // a portrait picture
+        EXPECT_EQ(be32(20), 1920);
+        in.close();
         fs::remove(png);
     }
 }
