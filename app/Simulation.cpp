@@ -1,5 +1,8 @@
 #include "app/Simulation.h"
 
+#include "audience/ChattingManager.h"
+#include "broadcast/BroadcastMissions.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -109,6 +112,9 @@ SimulationSample Simulation::Sample() const {
     s.moneyPerSecond = u.MoneyPerSecond();
     s.queuedRewards = static_cast<int32_t>(u.RewardItems.size());
     s.itemsUsed = u.useItemCount;
+    s.donations = u.donationCount;
+    if (const ChattingManager* chat = ChattingManager::Instance()) s.chatLines = chat->chat().postedLines;
+    s.mainMissions = BroadcastMissions::claimed;
     return s;
 }
 

@@ -1,8 +1,10 @@
 #include "broadcast/BroadcastMissions.h"
 
+#include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MainMissionRules.h"
 #include "platform/UISprite.h"
+#include "progression/LuckyBox.h"
 
 namespace {
 constexpr size_t kMissionDot = 4;
@@ -11,6 +13,22 @@ constexpr size_t kMissionDot = 4;
 BroadcastMissions& BroadcastMissions::Shared() {
     static BroadcastMissions missions;
     return missions;
+}
+
+bool BroadcastMissions::ClaimMainMission() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->userData) return false;
+    UserData& user = *gm->userData;
+    if (!MainMissionRules::IsComplete(user)) return false;
+    const MISSION kind = user.MainMission;
+    const MainMissionRules::Reward reward = MainMissionRules::ClaimReward(user);
+    if (reward.kind != REWARD::NONE) LuckyBox::OpenLuckyBoxOnlyResult(reward.kind, reward.amount, "");
+    gm->Links().LogEvent("main_mission_clear", MainMissionRules::KindParameter(kind), user.MainMissionMax);
+    MainMissionRules::EndMission(user);
+    ++claimed;
+    if (BroadcastWindow* w = BroadcastWindow::Instance) w->Update_MainMission();
+    BroadcastWindow::Audience().UpdateMissionTime();
+    return true;
 }
 
 void BroadcastMissions::CheckMainMissionComplete(UserData& user) {

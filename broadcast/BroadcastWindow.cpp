@@ -4,6 +4,7 @@
 
 #include "broadcast/BottomLayout.h"
 #include "broadcast/BroadcastAudienceHooks.h"
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/FeverShow.h"
 #include "broadcast/FlyingIcons.h"
 #include "broadcast/FoldOutMenu.h"
@@ -11,8 +12,8 @@
 #include "broadcast/ItemTray.h"
 #include "broadcast/LevelUpPlate.h"
 #include "broadcast/MainMissionBanner.h"
-#include "broadcast/MissionRows.h"
 #include "broadcast/OpeningSequence.h"
+#include "shell/MissionRows.h"
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/TapVisuals.h"
@@ -493,6 +494,14 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     if (!mainMissionBanner) return;
     // The point is in the chat anchor's parent (the default panel); the banner wants world units.
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
+}
+
+void BroadcastWindow::OnClickMainMission() {
+    if (BroadcastMissions::ClaimMainMission()) {
+        Click();
+        return;
+    }
+    OnClickMission();
 }
 
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "BroadcastFixture.h"
-#include "broadcast/MissionRows.h"
+#include "shell/MissionRows.h"
 #include "broadcast/ObjectItem.h"
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
