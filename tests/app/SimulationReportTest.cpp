@@ -72,19 +72,28 @@ TEST(SimulationReportCsv, ReadsBackWhatItWroteAndRefusesOtherFiles) {
     } bad[] = {
         {"minute,second\n1,60\n", "not a simulation CSV"},
         {"", "not a simulation CSV"},
-        {"HEADER\n1,60.000,5,1,1,1,1,1,1,1,1\n", "line 2"},               // a field short
-        {"HEADER\n1,60.000,5,x,1,1,1,1,1,1,1,1\n", "line 2"},             // a level that is no number
-        {"HEADER\n1,60.000,5,1,1,1,1,1,1,1,1,1\n2,oops,5,1,1,1,1,1,1,1,1,1\n", "line 3"},
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,1,1\n", "line 2"},  // a field short
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,x,1,1\n", "line 2"},  // no number
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,1,1,1\n2,oops,5,1,1,1\n", "line 3"},
     };
     for (const auto& c : bad) {
         std::string text = c.text;
-        if (text.rfind("HEADER", 0) == 0) text.replace(0, 6, SimulationReport::CsvHeader());
         const auto f = dir.Path() / "bad.csv";
         std::ofstream(f, std::ios::binary | std::ios::trunc) << text;
         why.clear();
         EXPECT_FALSE(SimulationReport::ReadCsv(f, &back, &why)) << text;
         EXPECT_NE(why.find(c.reason), std::string::npos) << why;
     }
+    // A file of a build that wrote fewer columns still reads; what it lacks stays 0.
+    const auto older = dir.Path() / "older.csv";
+    std::ofstream(older, std::ios::binary) << "minute,second,money,level,viewers,jewel,money_per_touch\n"
+                                              "1,60.000,12.5,3,40,2,7\n";
+    ASSERT_TRUE(SimulationReport::ReadCsv(older, &back, &why)) << why;
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].money.ToString(), "12.5");
+    EXPECT_EQ(back[0].viewers, 40);
+    EXPECT_EQ(back[0].moneyPerTouch.ToString(), "7");
+    EXPECT_EQ(back[0].taps, 0);
     EXPECT_FALSE(SimulationReport::ReadCsv(dir.Path() / "missing.csv", &back, &why));
     EXPECT_NE(why.find("cannot read"), std::string::npos) << why;
 }

@@ -30,15 +30,13 @@ Result Plot(std::vector<std::string> args) {
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
-constexpr const char* kHeader =
-    "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_rewards,"
-    "items_used\n";
+constexpr const char* kHeader = "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch\n";
 
 TEST(PlotCommand, ChecksItsArgumentsAndItsFiles) {
     TempDir dir;
     const fs::path a = dir.Path() / "a.csv", b = dir.Path() / "b.csv", png = dir.Path() / "chart.png";
-    Write(a, std::string(kHeader) + "1,60.000,100,2,3,0,50,0,5,1,0,0\n2,120.000,900,4,5,0,90,1,9,2,0,0\n");
-    Write(b, std::string(kHeader) + "1,60.000,10,1,1,0,5,0,1,1,0,0\n");
+    Write(a, std::string(kHeader) + "1,60.000,100,2,3,0,50,0,5\n2,120.000,900,4,5,0,90,1,9\n");
+    Write(b, std::string(kHeader) + "1,60.000,10,1,1,0,5,0,1\n");
     EXPECT_EQ(Plot({a.string()}).code, kExitUsage);
     EXPECT_EQ(Plot({a.string(), png.string(), b.string(), a.string()}).code, kExitUsage);
     EXPECT_EQ(Plot({a.string(), png.string(), "--lang", "fr"}).code, kExitUsage);
