@@ -21,6 +21,9 @@ public:
     double wallSeconds = 0;  // how long the play part took on the machine
     // The run's language: money is printed as the game shows it in this language.
     LANGUAGE language = LANGUAGE::KOREAN;
+    // One frame step of play (engine, broadcast screen, saves), in microseconds.
+    double frameMedianUs = 0, frameP99Us = 0, frameMaxUs = 0;
+    void SetFrameSteps(std::vector<float> micros);
 
     // Simulated seconds per wall second (0 when not measured).
     double Speed() const { return wallSeconds > 0 ? (end.second - start.second) / wallSeconds : 0; }
@@ -36,4 +39,8 @@ public:
     std::string Csv() const;
     // False (with the reason) when the file cannot be written.
     bool WriteCsv(const std::filesystem::path& file, std::string* error) const;
+    // Reads the samples of a CSV that WriteCsv wrote. False (with the reason, naming the line)
+    // when the file cannot be read or is not such a CSV.
+    static bool ReadCsv(const std::filesystem::path& file, std::vector<SimulationSample>* samples,
+                        std::string* error);
 };
