@@ -13,6 +13,7 @@
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         if (k < w.spriteItems.size() && w.spriteItems[k])
             controls_.items[k] = Pressable(&w.spriteItems[k]->gameObject());
     if (LuckyBox* box = LuckyBox::Instance) controls_.dismiss = Pressable(box->btnOk);
+    // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {
