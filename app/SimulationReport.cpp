@@ -27,11 +27,17 @@ std::string SimulationReport::Summary() const {
     out += Format("  fevers:   %d (+%d)\n", end.fevers, end.fevers - start.fevers);
     out += Format("  rewards:  %d jewels (+%d), %d queued, %d items used (+%d)\n", end.jewel,
                   end.jewel - start.jewel, end.queuedRewards, end.itemsUsed, end.itemsUsed - start.itemsUsed);
+    out += Format("  chat:     %" PRId64 " lines, %d donations (+%d), %" PRId64 " main missions completed\n",
+                  end.chatLines - start.chatLines, end.donations, end.donations - start.donations,
+                  end.mainMissions - start.mainMissions);
     out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() +
            " per second\n";
     out +=
         Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
                botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
+    out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
+                  " missions claimed\n",
+                  botStats.donationPresses, botStats.adPresses, botStats.claimPresses);
     if (wallSeconds > 0) out += Format("  speed:    %.0f simulated seconds per wall second\n", Speed());
     return out;
 }
@@ -39,7 +45,7 @@ std::string SimulationReport::Summary() const {
 std::string SimulationReport::CsvHeader() {
     return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
            "rewards,"
-           "items_used";
+           "items_used,chat_lines,donations,main_missions";
 }
 
 std::string SimulationReport::CsvLine(const SimulationSample& s) {
@@ -47,7 +53,8 @@ std::string SimulationReport::CsvLine(const SimulationSample& s) {
     return Format("%ld,%.3f,", minute, s.second) + s.money.ToString() +
            Format(",%d,%d,%d,%" PRId64 ",%d,", s.level, s.viewers, s.jewel, s.taps, s.fevers) +
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
-           Format(",%d,%d", s.queuedRewards, s.itemsUsed);
+           Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
+                  s.mainMissions);
 }
 
 std::string SimulationReport::Csv() const {

@@ -111,8 +111,10 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
     GameSceneLinks& links = Links();
     if (links.HasCharacterManager()) links.CreateCharacter();
 
+    if (!userData->IsTutorial) links.OpenTutorialWindow();
+    // Until the tutorial exists, opening it marks it played and the scene starts as for a
+    // returning player.
     if (!userData->IsTutorial) {
-        links.OpenTutorialWindow();
         if (links.HasInteriorManager()) {
             links.LoadRoom();
             links.ShowTutorialFloor();

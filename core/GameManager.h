@@ -5,6 +5,7 @@
 //
 // As the root component of the title scene it is built with its services and does its whole
 // creation in Awake; built on its own (tests, tools) it only builds the state, at once.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,7 +84,7 @@ public:
     std::function<void()> adsCallback;
     int32_t adsValue = 0;
     int32_t adsFailedCount = 0;
-    bool isSkipAds = false;
+    std::atomic<bool> isSkipAds{false};  // may be raised off the main thread
     // The top-right corner of the screen in interface units; measured by the title's start button.
     platform::Vector3 screenRect{};
     // Pooled money pop-ups and effects. An entry whose object was destroyed (its scene went

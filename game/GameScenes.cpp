@@ -1,5 +1,7 @@
 #include "game/GameScenes.h"
 
+#include "audience/AudienceResources.h"
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
 #include "core/Global.h"
@@ -27,7 +29,8 @@ namespace {
 
 void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* root = e.CreateObject("GameManager");
-    root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
+    auto* gm = root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
+    gm->missions = &BroadcastMissions::Shared();
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
@@ -70,6 +73,7 @@ void BuildMain(platform::Engine& e) {
 void GameScenes::Register(platform::Engine& engine, const ShellServices& services) {
     WindowResources::Register(engine.prefabs());
     BroadcastResources::Register(engine.prefabs());
+    AudienceResources::Register(engine.prefabs());
     ProgressionResources::Register(engine.prefabs());
     TitleLogoResources::Register(engine.prefabs());
     engine.scenes().RegisterScene(Global::SCENE_INTRO, [services](platform::Engine& e) { BuildIntro(e, services); });

@@ -1,6 +1,9 @@
 #include "game/ShellSceneLinks.h"
 
+#include "audience/AudienceScene.h"
+#include "audience/ChattingManager.h"
 #include "broadcast/BroadcastWindow.h"
+#include "core/TutorialProgress.h"
 #include "platform/GameObject.h"
 #include "services/AdNetworkRouting.h"
 #include "services/AnalyticsManager.h"
@@ -23,9 +26,22 @@ void ShellSceneLinks::AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) {
     if (SoundManager* sound = SoundManager::Instance()) sound->AddSound_Effect(id, force);
 }
 
-void ShellSceneLinks::OpenBroadcastWindow() { BroadcastWindow::OpenForPlay(); }
+void ShellSceneLinks::OpenBroadcastWindow() {
+    BroadcastWindow::OpenForPlay();
+    AudienceScene::AttachToBroadcastWindow();
+}
 
-void ShellSceneLinks::OpenTutorialWindow() { BroadcastWindow::OpenForPlay(); }
+bool ShellSceneLinks::HasChattingManager() const { return ChattingManager::Instance() != nullptr; }
+
+void ShellSceneLinks::StartChatting() {
+    if (ChattingManager* chat = ChattingManager::Instance()) chat->SetUpdate(true);
+}
+
+// There is no tutorial yet: a first run counts as having played it, and the main scene then
+// opens the broadcast as for a returning player.
+void ShellSceneLinks::OpenTutorialWindow() {
+    if (GameManager* gm = GameManager::Instance()) TutorialProgress::FinishWithoutTutorial(*gm->userData, gm->dataTable);
+}
 
 platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {
     return BroadcastWindow::Instance ? BroadcastWindow::Instance->objPanelDefault : nullptr;

@@ -11,9 +11,11 @@
 #include "platform/UIPanel.h"
 #include "platform/UISprite.h"
 #include "platform/UISpriteAnimation.h"
+#include "progression/HobbyWindow.h"
 #include "progression/ItemListWindow.h"
 #include "progression/LuckyBox.h"
 #include "progression/ManagerWindow.h"
+#include "progression/MissionWindow.h"
 #include "progression/Roulette.h"
 #include "progression/RouletteContents.h"
 
@@ -133,4 +135,6 @@ void ProgressionResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("Interior", [](GameObject& root) { ItemListWindow::Build(root, ItemListKind::Interior); });
     prefabs.Register("Pet", [](GameObject& root) { ItemListWindow::Build(root, ItemListKind::Pet); });
     prefabs.Register("Manager", ManagerWindow::Build);
+    prefabs.Register("Hobby", HobbyWindow::Build);
+    prefabs.Register("Mission", MissionWindow::Build);
 }

@@ -128,6 +128,7 @@ void TouchTracker::Handle(const SDL_Event& e) {
 
 InputSnapshot TouchTracker::Take() {
     InputSnapshot s;
+    if (mapping_.scale > 0) s.pixelsPerUnit = mapping_.scale;
     s.backPressed = back_;
     s.quitRequested = quit_;
     back_ = quit_ = false;

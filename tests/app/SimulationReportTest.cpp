@@ -22,6 +22,9 @@ SimulationSample At(double second, const char* money, int32_t level) {
     s.moneyPerSecond = Decimal::Parse("3");
     s.queuedRewards = 1;
     s.itemsUsed = 2;
+    s.chatLines = 55;
+    s.donations = 4;
+    s.mainMissions = 2;
     return s;
 }
 
@@ -40,9 +43,9 @@ TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
     EXPECT_EQ(lines[0].rfind("minute,second,money,level,viewers", 0), 0u);
-    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2");
-    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2");
-    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2");
+    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2,55,4,2");
+    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2");
+    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2");
     // Every line has as many fields as the header.
     auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
     for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
@@ -71,6 +74,9 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     r.start = At(0, "100", 1);
     r.start.taps = 0;
     r.start.fevers = 0;
+    r.start.chatLines = 5;
+    r.start.donations = 1;
+    r.start.mainMissions = 0;
     r.end = At(120, "98765.4321", 12);
     r.wallSeconds = 0.5;
     r.botStats.playTouches = 480;
@@ -80,6 +86,7 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     EXPECT_NE(s.find("level:    12 (+11)"), std::string::npos) << s;
     EXPECT_NE(s.find("taps:     4321 paid (+4321)"), std::string::npos) << s;
     EXPECT_NE(s.find("fevers:   7 (+7)"), std::string::npos) << s;
+    EXPECT_NE(s.find("chat:     50 lines, 4 donations (+3), 2 main missions completed"), std::string::npos) << s;
     EXPECT_NE(s.find("240 simulated seconds per wall second"), std::string::npos) << s;
     EXPECT_DOUBLE_EQ(r.Speed(), 240);
 }

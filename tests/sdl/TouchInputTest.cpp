@@ -183,6 +183,7 @@ TEST_F(TouchInputTest, TouchesMapThroughTheLetterboxOfAResizedWindow) {
     ASSERT_EQ(s.touches.size(), 1u);
     EXPECT_FLOAT_EQ(s.touches[0].x, 270);
     EXPECT_FLOAT_EQ(s.touches[0].y, 960);
+    EXPECT_FLOAT_EQ(s.pixelsPerUnit, 0.5f) << "the snapshot says how large a design unit shows";
 }
 
 TEST_F(TouchInputTest, RenderResolutionIsClampedAndFramesPresentAtAnySize) {
