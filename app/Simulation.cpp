@@ -10,6 +10,7 @@
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
 #include "platform/DataDir.h"
+#include "platform/DataDirLock.h"
 #include "platform/FileLocalNotifications.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessWindow.h"
@@ -24,7 +25,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sqlite/SqlitePreferences.h"
-#include "shell/GameSession.h"
+#include "game/GameSession.h"
 #include "shell/IntroWindow.h"
 
 namespace {
@@ -152,11 +153,20 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     }
 
     SimulatedNow now(config.start.value_or(platform::SystemNowSource().LocalNow()));
+    std::optional<platform::DataDirLock> lock;
     std::unique_ptr<platform::Preferences> store;
     std::unique_ptr<platform::LocalNotifications> notifications;
     if (!config.inMemory) {
         auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(config.dataDir));
-        if (dir) store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
+        if (dir) {
+            lock = platform::DataDirLock::Acquire(*dir);
+            if (lock->state() == platform::DataDirLock::State::Busy) {
+                out.exitCode = 4;
+                out.error = "the game is already running on " + dir->string() + "; close it first";
+                return out;
+            }
+            store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
+        }
         if (!store) {
             // A simulation that cannot save would not carry over: refuse rather than pretend.
             out.exitCode = 1;

@@ -14,6 +14,7 @@
 #include "platform/AdSimulationSettings.h"
 #include "platform/AudioDevice.h"
 #include "platform/DataDir.h"
+#include "platform/DataDirLock.h"
 #include "platform/FileLocalNotifications.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessWindow.h"
@@ -23,13 +24,14 @@
 #include "platform/NullAudioDevice.h"
 #include "platform/sdl/DisplayAvailable.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/MessageBox.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "platform/sqlite/SqlitePreferences.h"
-#include "shell/GameSession.h"
+#include "game/GameSession.h"
 
 namespace {
 
@@ -55,6 +57,25 @@ bool WriteScreenshot(const platform::DrawList& frame, platform::PixelSize size, 
     }
     std::printf("screenshot written: %s (%dx%d)\n", path.c_str(), size.width, size.height);
     return true;
+}
+
+// A second game on the same folder would write over the first one's save; it says so in the
+// three languages (the word table is not loaded yet) and leaves.
+constexpr int kExitAlreadyRunning = 4;
+
+void SayAlreadyRunning(const std::filesystem::path& dir, bool windowed) {
+    const std::string where = dir.string();
+    const std::string text =
+        "\xEC\x8A\xA4\xED\x8A\xB8\xEB\xA6\xAC\xEB\xA8\xB8 \xEB\x9D\xBC\xEC\x9D\xB4\xED\x94\x84\xEA\xB0\x80 "
+        "\xEC\x9D\xB4\xEB\xAF\xB8 \xEC\x8B\xA4\xED\x96\x89 \xEC\xA4\x91\xEC\x9E\x85\xEB\x8B\x88\xEB\x8B\xA4. "
+        "\xEB\xA8\xBC\xEC\xA0\x80 \xEC\xA2\x85\xEB\xA3\x8C\xED\x95\xB4 \xEC\xA3\xBC\xEC\x84\xB8\xEC\x9A\x94.\n"
+        "Streamer Life is already running. Close it first.\n"
+        "\xE3\x82\xB9\xE3\x83\x88\xE3\x83\xAA\xE3\x83\xBC\xE3\x83\x9E\xE3\x83\xBC\xE3\x83\xA9\xE3\x82\xA4\xE3\x83\x95"
+        "\xE3\x81\xAF\xE3\x81\x99\xE3\x81\xA7\xE3\x81\xAB\xE8\xB5\xB7\xE5\x8B\x95\xE3\x81\x97\xE3\x81\xA6\xE3\x81\x84"
+        "\xE3\x81\xBE\xE3\x81\x99\xE3\x80\x82\xE5\x85\x88\xE3\x81\xAB\xE7\xB5\x82\xE4\xBA\x86\xE3\x81\x97\xE3\x81\xA6"
+        "\xE3\x81\x8F\xE3\x81\xA0\xE3\x81\x95\xE3\x81\x84\xE3\x80\x82\n(" + where + ")";
+    std::fprintf(stderr, "streamer: the game is already running on %s\n%s\n", where.c_str(), text.c_str());
+    if (windowed) platform::sdl::ShowMessageBox("Streamer Life", text);
 }
 
 }  // namespace
@@ -90,7 +111,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::LocalNotifications> notifications;
     // The simulated ad networks: the data folder's ads.cfg, then the command line.
     platform::AdSimulationSettings ads;
+    std::optional<platform::DataDirLock> lock;
     if (auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(options.dataDir))) {
+        lock = platform::DataDirLock::Acquire(*dir);
+        if (lock->state() == platform::DataDirLock::State::Busy) {
+            SayAlreadyRunning(*dir, !options.headless);
+            return kExitAlreadyRunning;
+        }
         ads.ApplyFile(*dir / std::string(platform::AdSimulationSettings::kFileName));
         store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
         notifications = std::make_unique<platform::FileLocalNotifications>(

@@ -39,7 +39,7 @@
 #include "platform/sqlite/SqlitePreferences.h"
 #include "shell/LanguageMGR.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellSceneLinks.h"
+#include "game/ShellSceneLinks.h"
 #include "shell/UIManager.h"
 #include "shell/WindowResources.h"
 

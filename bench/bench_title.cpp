@@ -19,7 +19,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/SpriteLibrary.h"
-#include "shell/GameSession.h"
+#include "game/GameSession.h"
 
 namespace {
 

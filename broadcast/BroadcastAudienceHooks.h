@@ -18,6 +18,8 @@ public:
     virtual void DeActiveFeverTime() {}
     virtual void UpdateUseItemTime() {}
     virtual void SetChatUpdate(bool /*on*/) {}
+    virtual void UpdateCostumeTime() {}
+    virtual void ClearChatting() {}
 
     // --- streamer and pet ---
     virtual bool HasCharacterManager() const { return false; }

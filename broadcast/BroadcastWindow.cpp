@@ -10,12 +10,13 @@
 #include "broadcast/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/StartRewards.h"
-#include "broadcast/TextFormat.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "core/Constants.h"
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
+#include "core/SaturatingAdd.h"
+#include "core/TextFormat.h"
 #include "core/UserData.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
@@ -30,6 +31,7 @@
 #include "platform/UIProgressBar.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
+#include "progression/UploadChannel.h"
 #include "services/AdNetworkRouting.h"
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
@@ -311,6 +313,7 @@ void BroadcastWindow::GiveStartRewards() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     UserData& user = *gm->userData;
+    UploadChannel::StandByNewSlots(user);
     const DateTime now = gm->Now().LocalNow();
     if (StartRewards::TakeDailyPackage(user, now)) {
         const std::string msg = TextFormat::Format(Word(LOCALIZINGWORD::MENT_DAILY_PACKAGE_JEWEL),
@@ -400,8 +403,8 @@ void BroadcastWindow::OnProcessProgressViewer(int32_t _delta) {
     if (progressViewer) progressViewer->SetValue(0);
     GameManager& gm = GM();
     UserData& user = *gm.userData;
-    const int32_t gain = user.viewerIncrease + gm.GetTotalViewerIncrease();
-    user.Viewers(user.Viewers() + gain);
+    const int32_t gain = SaturatingAdd(user.viewerIncrease, gm.GetTotalViewerIncrease());
+    user.Viewers(SaturatingAdd(user.Viewers(), gain));
     UpdateUIViewer();
     user.OnProgressMissionForDelta(MISSION::CollectViewerIncrease, gain);
     user.UpdateMoneyPerSecond();
@@ -485,7 +488,7 @@ void BroadcastWindow::TouchScreen() {
     UserData& user = User();
     Sound(ToInt(E::S_UI_EFF_TOUCH_1) + GetRandomVar::Range(0, 4));
     user.Money(user.Money() + user.MoneyPerTouch());
-    user.TotalTouchCount(user.TotalTouchCount() + 1);
+    user.TotalTouchCount(SaturatingAdd(user.TotalTouchCount(), 1));
     if (MissionRows* rows = ShownMissionRows(1)) {
         rows->SetRowProgress(0, 1);
     } else {
@@ -521,7 +524,7 @@ void BroadcastWindow::StartFever() {
     if (labelLive) labelLive->SetColor(kWhite);
 
     feverMoney = user.Get_MoneyPerTouch() + itemsActiveMoney[2];
-    user.FeverCount += 1;
+    user.FeverCount = SaturatingAdd(user.FeverCount, 1);
     user.SaveData(Datas::FEVER_COUNT);
     user.addMoneyPerTouch += feverMoney;
     user.UpdateMoneyPerTouch();
@@ -854,7 +857,7 @@ void BroadcastWindow::UseSnack(int32_t s) {
     if (s == 1) colorSecond = color226_206_38;
     if (s == 2) colorTouch = color226_206_38;
     ShortMsg(kWords[i].effect);
-    user.useItemCount += 1;
+    user.useItemCount = SaturatingAdd(user.useItemCount, 1);
     user.SaveData(Datas::USE_ITEM_COUNT);
     gm.CheckUseItemAchievement();
     gm.Links().LogEvent("use_item", kWords[i].analytics, 1);
@@ -1296,6 +1299,14 @@ void BroadcastWindow::ShowHobbyAlarm() {
 
 void BroadcastWindow::UpdateUseItemTime() {
     Audience().UpdateUseItemTime();
+}
+void BroadcastWindow::UpdateCostumeTime() { Audience().UpdateCostumeTime(); }
+void BroadcastWindow::ClearChatting() { Audience().ClearChatting(); }
+void BroadcastWindow::PlayTransition() {
+    if (!objTransition) return;
+    // Off and on again: the overlay's show plays from the start.
+    objTransition->SetActive(false);
+    objTransition->SetActive(true);
 }
 
 void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotion) {

@@ -194,7 +194,7 @@ public:
     void OnClickReleaseBoradcasgLevelUp();
     void BoradcastLevelUpOne();
     void OnClickBoradcastLevelUp(int32_t _upLevel);
-    void UpdateUIBroadcastLevel();
+    void UpdateUIBroadcastLevel() override;
     void UpdateUICareerPoint() override;
 
     // ---- consumables ----
@@ -244,6 +244,9 @@ public:
     void OnProcessGetItems(Datas _data, const Decimal& _amount, platform::Vector3 _pos) override;
     void ShowHobbyAlarm() override;
     void UpdateUseItemTime() override;
+    void UpdateCostumeTime() override;
+    void ClearChatting() override;
+    void PlayTransition() override;
     bool IsFeverRunning() const override { return feverTime > 0; }
     void PlayCharacterAnimation(int32_t _animation, int32_t _emotion) override;
     // How many flying icons a gain of that kind and amount releases.

@@ -59,6 +59,8 @@ enum class INTERIOR : int32_t { Default = 0, A, B, C, D, E, F, G, H, END = 9 };
 enum class PACKAGE : int32_t { ONE = 0, TWO, THREE, FOUR, FIVE, SIX, SEVEN, END = 7 };
 enum class SHOP_ITEM : int32_t { LuckyBox = 0, Drink = 1, Kimbab = 2, EnergyDrink = 3, END = 4 };
 enum class SHOP_COSTUME : int32_t { ONE = 0, TWO, THREE, FOUR, FIVE, SIX, SEVEN, END = 7 };
+enum class UPLOAD : int32_t { YOUTUBE = 0, TWITCH = 1, END = 2 };
+enum class UPLOAD_STATE : int32_t { NONE = 0, STANDBY = 1, EDITING = 2, EDIT_COMPLETE = 3, UPLOAD_COMPLETE = 4 };
 enum class MISSION : int32_t {
     NONE = -1, TouchCount = 0, BroadcastLevelUp = 1, Donation = 2, UseItem = 3, GetHobby = 4,
     LuckyBoxOpen = 5, PlayTime = 6, BuyEquipment = 7, BuyInterior = 8, BuyPet = 9, Fever = 10,

@@ -75,6 +75,7 @@ void GameManager::BuildState() {
     built_ = true;
     // dataTable was built with the object.
     userData = std::make_unique<UserData>(store_, *now_);
+    userData->BindIncome(this, &missions);
     userData->LoadAllData();
     gameData = GameData{};
 

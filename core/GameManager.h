@@ -15,6 +15,8 @@
 #include "core/DataTable.h"
 #include "core/GameData.h"
 #include "core/GameSceneLinks.h"
+#include "core/IncomeBonuses.h"
+#include "core/MissionHooks.h"
 #include "core/ScreenSizeData.h"
 #include "core/UserData.h"
 #include "platform/Coroutine.h"
@@ -41,16 +43,6 @@ public:
     virtual void Update_MainMission() {}
 };
 
-// The mission rules, installed by the broadcast layer. Default: nothing counts yet.
-class MissionHooks {
-public:
-    virtual ~MissionHooks() = default;
-    virtual void CheckMainMissionComplete(UserData&) {}
-    virtual void CheckSubMissionComplete(UserData&) {}
-    virtual void OnProgressMissionForDelta(UserData&, MISSION, int32_t) {}
-    virtual void OnProgressMissionForAbsolute(UserData&, MISSION, int32_t) {}
-};
-
 // The game-services client as the achievement checks see it. Posting an achievement is
 // what eventually marks UserData::IsAchievementComplete, once the service confirms.
 class GameServicesHooks {
@@ -66,7 +58,7 @@ struct GameManagerServices {
     GameSceneLinks* links = nullptr;
 };
 
-class GameManager : public platform::Singleton<GameManager> {
+class GameManager : public platform::Singleton<GameManager>, public IncomeBonuses {
 public:
     // On its own: builds the tables, loads the player from the store over the defaults,
     // derives every bonus total and both rates, at once. The first GameManager alive is the
@@ -95,13 +87,13 @@ public:
     std::vector<platform::GameObject*> listEffects;
 
     BroadcastScreenHooks* screen = nullptr;  // set while the broadcast window exists
-    MissionHooks* missions = nullptr;
+    MissionHooks* missions = nullptr;  // the player record reports through this slot
     GameServicesHooks* gameServices = nullptr;  // null while no game-services manager exists
 
-    int32_t GetTotalTouchGold() const;
-    int32_t GetTotalOneSecondGold() const;
-    int32_t GetTotalMultipleTouchGold() const;
-    int32_t GetTotalMultipleSecondGold() const;
+    int32_t GetTotalTouchGold() const override;
+    int32_t GetTotalOneSecondGold() const override;
+    int32_t GetTotalMultipleTouchGold() const override;
+    int32_t GetTotalMultipleSecondGold() const override;
     int32_t GetTotalViewerIncrease() const;
     int32_t GetTotalView() const;
 

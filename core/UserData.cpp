@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/DataTable.h"
-#include "core/GameManager.h"
+#include "core/IncomeBonuses.h"
+#include "core/MissionHooks.h"
+#include "core/SaturatingAdd.h"
 #include "core/StructData.h"
 #include "platform/Log.h"
 #include "platform/NowSource.h"
@@ -102,18 +104,16 @@ void UserData::_UploadPollution(int32_t v) {
 // ---- rates ----
 
 void UserData::UpdateMoneyPerTouch() {
-    const GameManager* gm = GameManager::Instance();
     const Decimal base(DataTable::Get_TouchGoldBylevel(broadcastlevel));
-    moneyPerTouch = base + base * Decimal(gm ? gm->GetTotalTouchGold() : 0);
-    const int32_t m = gm ? gm->GetTotalMultipleTouchGold() : 0;
+    moneyPerTouch = base + base * Decimal(bonuses_ ? bonuses_->GetTotalTouchGold() : 0);
+    const int32_t m = bonuses_ ? bonuses_->GetTotalMultipleTouchGold() : 0;
     if (m > 0) moneyPerTouch = moneyPerTouch * Decimal(m);
 }
 
 void UserData::UpdateMoneyPerSecond() {
-    const GameManager* gm = GameManager::Instance();
     const Decimal base(std::max<int32_t>(1, viewers));
-    moneyPerSecond = base + base * Decimal(gm ? gm->GetTotalOneSecondGold() : 0);
-    const int32_t m = gm ? gm->GetTotalMultipleSecondGold() : 0;
+    moneyPerSecond = base + base * Decimal(bonuses_ ? bonuses_->GetTotalOneSecondGold() : 0);
+    const int32_t m = bonuses_ ? bonuses_->GetTotalMultipleSecondGold() : 0;
     if (m > 0) moneyPerSecond = moneyPerSecond * Decimal(m);
 }
 
@@ -150,6 +150,11 @@ void UserData::GetSplitData(std::span<int32_t> data, std::string_view saveData) 
 
 void UserData::SaveData(Datas data) {
     if (store_ == nullptr) return;
+    WriteData(data);
+    store_->Flush();
+}
+
+void UserData::WriteData(Datas data) {
     platform::Preferences& s = *store_;
     const char* key = DatasName(data);
     auto Int = [&](int32_t v) { s.SetInt(key, v); };
@@ -211,7 +216,7 @@ void UserData::SaveData(Datas data) {
         case Datas::ACHIEVEMENT_COMPLETE: Text(SetStructData(std::span<const bool>(IsAchievementComplete))); break;
         case Datas::CHAT_SCALE: Int(ToInt(chatScale)); break;
         case Datas::GRAPHIC: Bool(IsHighGraphic); break;
-        // Not stored here (APP_EXIT_TIME belongs to the quit dialog): only the flush below.
+        // Not stored here (APP_EXIT_TIME belongs to the quit dialog): SaveData only flushes.
         case Datas::NONE:
         case Datas::RP:
         case Datas::HAIRCOSTUME:
@@ -222,7 +227,6 @@ void UserData::SaveData(Datas data) {
         case Datas::END:
             break;
     }
-    s.Flush();
 }
 
 void UserData::LoadData(Datas data) {
@@ -366,8 +370,27 @@ void UserData::LoadData(Datas data) {
     }
 }
 
-void UserData::SaveAllData() {
-    for (int32_t d = ToInt(Datas::MONEY); d <= ToInt(Datas::APP_EXIT_TIME); ++d) SaveData(static_cast<Datas>(d));
+bool UserData::SaveAllData() {
+    if (store_ == nullptr) return false;
+    platform::PreferencesBatch batch(*store_);
+    for (int32_t d = ToInt(Datas::MONEY); d <= ToInt(Datas::APP_EXIT_TIME); ++d) WriteData(static_cast<Datas>(d));
+    const bool landed = batch.Commit();
+    store_->Flush();
+    return landed;
+}
+
+void UserData::Renewal() {
+    renewalCount = SaturatingAdd(renewalCount, 1);
+    careerPoint = SaturatingAdd(careerPoint, broadcastlevel);
+    broadcastlevel = 1;
+    money = Decimal(0);
+    viewers = 10;
+    permanentMoneyPerSecond = Decimal(0);
+    Equipment.fill(ToInt(ITEM_STATE::BUYABLE));
+    Pet.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior.fill(ToInt(ITEM_STATE::BUYABLE));
+    Interior[ToInt(INTERIOR::Default)] = ToInt(ITEM_STATE::USING);
+    SaveAllData();
 }
 
 void UserData::LoadAllData() {
@@ -376,12 +399,7 @@ void UserData::LoadAllData() {
 
 // ---- missions ----
 
-namespace {
-MissionHooks* Missions() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->missions : nullptr;
-}
-}  // namespace
+MissionHooks* UserData::Missions() const { return missions_ ? *missions_ : nullptr; }
 
 void UserData::CheckMainMissionComplete() {
     if (MissionHooks* m = Missions()) m->CheckMainMissionComplete(*this);

@@ -18,6 +18,8 @@ namespace platform {
 class Preferences;
 class NowSource;
 }  // namespace platform
+class IncomeBonuses;
+class MissionHooks;
 
 inline constexpr int kUploadSlots = 8;
 
@@ -122,10 +124,14 @@ public:
     void SetDeltaMoney(const Decimal& delta) { money += delta; }  // does not save
     Decimal Get_MoneyPerTouch() const { return moneyPerTouch; }
     Decimal Get_MoneyPerSecond() const { return moneyPerSecond; }
-    // Recompute the base rates from the level/viewers and GameManager's bonus totals (zero when
-    // no GameManager exists).
+    // Recompute the base rates from the level/viewers and the bound bonus totals (zero while
+    // none are bound).
     void UpdateMoneyPerTouch();
     void UpdateMoneyPerSecond();
+    // The new broadcast: level, money, viewers, equipment, interior and pets start over, the
+    // reached level becomes career points, and every key is saved. The caller checks that a
+    // renewal is allowed, then recomputes the totals and rates and refreshes the screen.
+    void Renewal();
     int32_t Get_UsedEquipment() const;  // first USING entry, or EQUIPMENT::END
     int32_t Get_UsedInterior() const;   // or INTERIOR::END
     int32_t Get_UsedPet() const;        // or PET::END
@@ -133,13 +139,23 @@ public:
     // Saved-data store.
     void SaveData(Datas data);
     void LoadData(Datas data);
-    void SaveAllData();
+    // Every stored key in one batch: the store keeps the old record or the new one, never a mix.
+    // False when the batch did not land (the store then holds what it held before).
+    bool SaveAllData();
     void LoadAllData();
     static std::string SetSplitData(std::span<const int32_t> data);
     static void GetSplitData(std::span<int32_t> data, std::string_view saveData);
 
+    // Where the income formulas and the mission reports go. The owner passes its bonus totals
+    // and the address of its mission slot, so rules installed into the slot later are seen.
+    // Either may be null; both must outlive this object.
+    void BindIncome(const IncomeBonuses* bonuses, MissionHooks* const* missions) {
+        bonuses_ = bonuses;
+        missions_ = missions;
+    }
+
     // Mission progress hooks. The mission rules live with the broadcast screen and reach the
-    // player record through GameManager's mission hook; with none installed they do nothing.
+    // player record through the bound mission slot; with none installed they do nothing.
     void CheckMainMissionComplete();
     void CheckSubMissionComplete();
     void OnProgressMissionForDelta(MISSION mission, int32_t delta);
@@ -150,6 +166,11 @@ public:
     void Rebind(platform::Preferences* store) { store_ = store; }
 
 private:
+    void WriteData(Datas data);  // SaveData without the flush
+
     platform::Preferences* store_;
     const platform::NowSource* now_;
+    MissionHooks* Missions() const;
+    const IncomeBonuses* bonuses_ = nullptr;
+    MissionHooks* const* missions_ = nullptr;
 };

@@ -61,10 +61,11 @@ void Engine::ReplaceScene(const std::string& name) {
         EndDeferredActivation();
     }
     const auto handlers = scenes_.handlers_;  // handlers may subscribe or unsubscribe
-    for (const auto& [id, handler] : handlers) {
+    for (const auto& entry : handlers) {
+        const auto id = entry.first;  // a named copy: lambdas may not capture structured bindings in clang 14
         const bool stillSubscribed = std::any_of(scenes_.handlers_.begin(), scenes_.handlers_.end(),
                                                  [id](const auto& h) { return h.first == id; });
-        if (stillSubscribed && handler) handler(name);
+        if (stillSubscribed && entry.second) entry.second(name);
     }
 }
 

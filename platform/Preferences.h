@@ -22,6 +22,35 @@ public:
     virtual std::vector<std::string> Keys() const = 0;  // sorted
     // Makes every earlier write durable. Failures are logged, never raised.
     virtual void Flush() = 0;
+
+    // Writes between BeginBatch and EndBatch reach the store together or not at all: a kill or a
+    // failed write part-way leaves what was there before. EndBatch says whether they all landed.
+    // Batches do not nest. A store that is atomic anyway needs neither.
+    virtual void BeginBatch() {}
+    virtual bool EndBatch() { return true; }
+
+    // True while what is written does not reach the disk: the store could not be opened for
+    // writing, or its latest write failed (a full disk). The game tells the player.
+    virtual bool WriteFailing() const { return false; }
+};
+
+// Holds one batch open for a scope; Commit ends it early and says whether it landed.
+class PreferencesBatch {
+public:
+    explicit PreferencesBatch(Preferences& store) : store_(&store) { store_->BeginBatch(); }
+    ~PreferencesBatch() {
+        if (store_ != nullptr) store_->EndBatch();
+    }
+    PreferencesBatch(const PreferencesBatch&) = delete;
+    PreferencesBatch& operator=(const PreferencesBatch&) = delete;
+    bool Commit() {
+        Preferences* s = store_;
+        store_ = nullptr;
+        return s == nullptr || s->EndBatch();
+    }
+
+private:
+    Preferences* store_;
 };
 
 // Kept in memory only; for tests and for tools that must not touch a real save.

@@ -148,7 +148,7 @@ void UIDrawQueue::Draw(DrawContext& ctx, GameObject& top, UIPanel* topPanel) {
         if (g->items.empty() || g->alpha <= 0.0f) continue;
         if (g->clipped && (g->clip.w <= 0 || g->clip.h <= 0)) continue;
         SortByDepth(g->items, sorted_);
-        if (g->clipped) ctx.list().commands.emplace_back(std::in_place_type<PushClip>, g->clip);
+        if (g->clipped) ctx.list().commands.emplace_back(PushClip{g->clip});
         ctx.alpha = g->alpha;
         for (const Item& item : g->items) {
             if (item.widget) {

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/Global.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundEnum.h"
 #include "platform/Engine.h"
 #include "platform/TweenPosition.h"
@@ -40,12 +41,7 @@ void PlaySound(SOUNDENUM::EFFECTS id) {
 }
 
 // Stock counters never wrap around, however many rewards pile up.
-int32_t AddClamped(int32_t a, int32_t b) {
-    const int64_t sum = int64_t{a} + int64_t{b};
-    if (sum > INT32_MAX) return INT32_MAX;
-    if (sum < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(sum);
-}
+int32_t AddClamped(int32_t a, int32_t b) { return SaturatingAdd(a, b); }
 
 std::string Word(LOCALIZINGWORD word) {
     const LanguageMGR* words = LanguageMGR::Instance();

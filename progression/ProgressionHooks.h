@@ -22,6 +22,8 @@ public:
     virtual void UpdateUICareerPoint() {}
     virtual void UpdateUITouchMoney() {}
     virtual void UpdateUISecondMoney() {}
+    virtual void UpdateUIBroadcastLevel() {}
+    virtual void UpdateUIViewer() {}
     // Running snack buffs and the fever follow a changed base rate.
     virtual void ApplyMoneyPerSeconForBuff() {}
     virtual void ApplyMoneyPerTouchForBuff() {}
@@ -30,6 +32,12 @@ public:
     virtual void ShowHobbyAlarm() {}
     // The chat restarts its item topic timer.
     virtual void UpdateUseItemTime() {}
+    // The chat restarts its costume topic timer (a costume was put on).
+    virtual void UpdateCostumeTime() {}
+    // The chat empties (a renewal starts the broadcast over).
+    virtual void ClearChatting() {}
+    // The screen's transition overlay plays from the start.
+    virtual void PlayTransition() {}
 
     // The streamer, for the roulette's show.
     virtual bool IsFeverRunning() const { return false; }

@@ -13,6 +13,7 @@
 
 #include "core/StructData.h"
 #include "core/UserData.h"
+#include "platform/DataDirLock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/sqlite/SqlitePreferences.h"
 #include "tools/JsonWriter.h"
@@ -30,10 +31,12 @@ struct OpenedStore {
     std::unique_ptr<platform::Preferences> prefs;
     fs::path path;
     fs::path setAside;  // where a damaged store was moved, if it was
+    std::optional<platform::DataDirLock> lock;  // held while a command writes
 };
 
-// Reading must not create a store where there is none: a missing store reads as an empty one,
-// which is what a fresh player has.
+// Reading never changes the folder: a missing store reads as an empty one (what a fresh player
+// has), and an existing one is read without a journal or repair, so a save on read-only media,
+// or one that is damaged, stays exactly as it is.
 std::optional<OpenedStore> OpenForReading(const ToolContext& context, std::ostream& err) {
     const fs::path dir = platform::ResolveDataDir(context.sources);
     if (dir.empty()) {
@@ -47,13 +50,23 @@ std::optional<OpenedStore> OpenForReading(const ToolContext& context, std::ostre
         store.prefs = std::make_unique<platform::MemoryPreferences>();
         return store;
     }
-    auto sqlite = platform::SqlitePreferences::Open(store.path);
-    if (!sqlite->IsOnDisk()) {
-        err << "streamer-tool: cannot open " << store.path.string() << "\n";
+    std::string why;
+    bool busy = false;
+    auto copy = platform::SqlitePreferences::OpenReadOnly(store.path, &why, &busy);
+    if (!copy) {
+        if (busy) {
+            err << "streamer-tool: the game is running on " << dir.string()
+                << " and holds the save; close the game to read it\n";
+        } else if (why.starts_with("damaged")) {
+            err << "streamer-tool: " << store.path.string() << " is " << why
+                << "; nothing was changed (the game keeps it aside at its next start; "
+                   "'save backups' lists the backups to restore)\n";
+        } else {
+            err << "streamer-tool: cannot read " << store.path.string() << ": " << why << "\n";
+        }
         return std::nullopt;
     }
-    store.setAside = sqlite->SetAsidePath();
-    store.prefs = std::move(sqlite);
+    store.prefs = std::move(copy);
     return store;
 }
 
@@ -64,10 +77,17 @@ std::optional<OpenedStore> OpenForWriting(const ToolContext& context, std::ostre
         return std::nullopt;
     }
     OpenedStore store;
+    store.lock = platform::DataDirLock::Acquire(*dir);
+    if (store.lock->state() == platform::DataDirLock::State::Busy) {
+        err << "streamer-tool: the game is running on " << dir->string()
+            << "; close it before changing the save (nothing changed)\n";
+        return std::nullopt;
+    }
     store.path = platform::PreferencesPath(*dir);
     auto sqlite = platform::SqlitePreferences::Open(store.path);
     if (!sqlite->IsOnDisk()) {
-        err << "streamer-tool: cannot open " << store.path.string() << " for writing\n";
+        err << "streamer-tool: cannot write to " << store.path.string()
+            << " (a read-only folder or a full disk?); nothing changed\n";
         return std::nullopt;
     }
     store.setAside = sqlite->SetAsidePath();
@@ -91,10 +111,6 @@ int Dump(const ToolContext& context, std::ostream& out, std::ostream& err) {
     json.BeginObject();
     json.Key("store");
     json.String(store->path.string());
-    if (!store->setAside.empty()) {
-        json.Key("damaged_store_kept_as");
-        json.String(store->setAside.string());
-    }
     DumpStore(*store->prefs, json);
     json.EndObject();
     out << '\n';
@@ -148,11 +164,6 @@ int Set(std::span<const std::string> args, const ToolContext& context, std::ostr
 int Export(const std::string& file, const ToolContext& context, std::ostream& err) {
     auto store = OpenForReading(context, err);
     if (!store) return kExitFailed;
-    if (!store->setAside.empty()) {
-        err << "streamer-tool: the store was damaged and has been kept aside as " << store->setAside.string()
-            << "; nothing exported\n";
-        return kExitFailed;
-    }
     // Loading writes some keys back; a copy keeps the real store exactly as it was.
     platform::MemoryPreferences copy;
     for (const std::string& key : store->prefs->Keys()) {
@@ -236,7 +247,11 @@ int Import(const std::string& file, const ToolContext& context, std::ostream& er
     auto store = OpenForWriting(context, err);
     if (!store) return kExitFailed;
     data->Rebind(store->prefs.get());
-    data->SaveAllData();
+    if (!data->SaveAllData()) {
+        err << "streamer-tool: writing " << store->path.string() << " failed; the store still holds the save it held"
+            << " before, nothing changed\n";
+        return kExitFailed;
+    }
 
     platform::MemoryPreferences expected;
     data->Rebind(&expected);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
 #include <ctime>
 #include <system_error>
@@ -230,9 +231,22 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
 
     if (fault != OpenFault::None) {
         self->Close();
-        Log("preferences: cannot open " + file + " (" + why + "); this run keeps its changes in memory only");
-        if (OpenAndCheck(":memory:", &self->db_, &why) != OpenFault::None || !self->Prepare(&why))
+        Log("preferences: cannot open " + file + " for writing (" + why +
+            "); this run keeps its changes in memory only and leaves the file as it is");
+        if (OpenAndCheck(":memory:", &self->db_, &why) != OpenFault::None || !self->Prepare(&why)) {
             Log("preferences: no store at all (" + why + ")");
+            return self;
+        }
+        // The player goes on from the save they have, even if this run cannot add to it.
+        std::error_code exists;
+        if (fs::exists(self->path_, exists) && fs::is_regular_file(self->path_, exists)) {
+            std::string readWhy;
+            if (self->CopyFrom(file, &readWhy, nullptr)) {
+                self->readOnlyCopy_ = true;
+            } else {
+                Log("preferences: cannot read " + file + " either (" + readWhy + "); starting from a fresh player");
+            }
+        }
         return self;
     }
     self->onDisk_ = true;
@@ -296,20 +310,24 @@ std::optional<std::string> SqlitePreferences::GetText(std::string_view key) cons
 
 void SqlitePreferences::SetInt(std::string_view key, int32_t value) {
     if (setInt_ == nullptr) return;
+    if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(setInt_);
     BindText(setInt_, 1, key);
     sqlite3_bind_int(setInt_, 2, value);
-    const int rc = sqlite3_step(setInt_);  // autocommit: this step is the whole transaction
-    if (rc != SQLITE_DONE) Log("preferences: writing " + std::string(key) + " failed: " + ErrorText(db_, rc));
+    const int rc = sqlite3_step(setInt_);  // outside a batch this step is the whole transaction
+    if (rc != SQLITE_DONE) WriteFailed("writing", key, rc);
+    else if (!inBatch_) failures_.Succeeded();
 }
 
 void SqlitePreferences::SetText(std::string_view key, std::string_view value) {
     if (setText_ == nullptr) return;
+    if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(setText_);
     BindText(setText_, 1, key);
     BindText(setText_, 2, value);
     const int rc = sqlite3_step(setText_);
-    if (rc != SQLITE_DONE) Log("preferences: writing " + std::string(key) + " failed: " + ErrorText(db_, rc));
+    if (rc != SQLITE_DONE) WriteFailed("writing", key, rc);
+    else if (!inBatch_) failures_.Succeeded();
 }
 
 bool SqlitePreferences::HasKey(std::string_view key) const {
@@ -321,10 +339,12 @@ bool SqlitePreferences::HasKey(std::string_view key) const {
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
     if (delete_ == nullptr) return;
+    if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(delete_);
     BindText(delete_, 1, key);
     const int rc = sqlite3_step(delete_);
-    if (rc != SQLITE_DONE) Log("preferences: deleting " + std::string(key) + " failed: " + ErrorText(db_, rc));
+    if (rc != SQLITE_DONE) WriteFailed("deleting", key, rc);
+    else if (!inBatch_) failures_.Succeeded();
 }
 
 std::vector<std::string> SqlitePreferences::Keys() const {
@@ -340,6 +360,145 @@ std::vector<std::string> SqlitePreferences::Keys() const {
 // flushes after each single write) to guard only against power loss, which SQLite's automatic
 // checkpoints already bound.
 void SqlitePreferences::Flush() {}
+
+void SqlitePreferences::WriteFailed(std::string_view what, std::string_view key, int rc) {
+    if (inBatch_) batchFailed_ = true;
+    failures_.Failed(std::string(what) + " " + std::string(key) + " to " + path_.string() + " failed: " +
+                     ErrorText(db_, rc));
+}
+
+// IMMEDIATE takes the write lock now, so the batch cannot fail half-way for want of it.
+void SqlitePreferences::BeginBatch() {
+    if (db_ == nullptr || inBatch_) return;
+    const int rc = Exec(db_, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) {
+        // Without a transaction each write would commit alone; failing them all keeps the store whole.
+        failures_.Failed("cannot start a batch on " + path_.string() + ": " + ErrorText(db_, rc));
+        inBatch_ = true;
+        batchFailed_ = true;
+        return;
+    }
+    inBatch_ = true;
+    batchFailed_ = false;
+}
+
+bool SqlitePreferences::EndBatch() {
+    if (!inBatch_) return true;
+    inBatch_ = false;
+    if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) {
+        // No transaction is open (it never began, or SQLite rolled it back after an error).
+        return false;
+    }
+    if (!batchFailed_) {
+        const int rc = Exec(db_, "COMMIT");
+        if (rc == SQLITE_OK) {
+            failures_.Succeeded();
+            return true;
+        }
+        failures_.Failed("committing a batch to " + path_.string() + " failed: " + ErrorText(db_, rc));
+    }
+    Exec(db_, "ROLLBACK");
+    return false;
+}
+
+namespace {
+
+// SQLite's URI form of a path: everything but unreserved characters and '/' percent-encoded.
+std::string FileUri(const std::string& path, std::string_view query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(kHex[c >> 4]);
+            uri.push_back(kHex[c & 15]);
+        }
+    }
+    uri += "?";
+    uri += query;
+    return uri;
+}
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+}  // namespace
+
+bool SqlitePreferences::CopyFrom(const std::string& file, std::string* why, bool* busy) {
+    if (busy != nullptr) *busy = false;
+    sqlite3* src = nullptr;
+    // With no journal beside it the file is the whole store, and reading it as immutable touches
+    // nothing (a plain read-only open of a WAL store would leave -wal and -shm files behind, and
+    // fails on read-only media). With a journal (a game running, or killed) it must be read through it.
+    const bool journalLeft = AnyExists(WithSuffix(fs::path(file), "-wal"));
+    int rc = journalLeft ? sqlite3_open_v2(file.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+                         : sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &src,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(src, 1);
+        sqlite3_busy_timeout(src, 200);
+        rc = Exec(src, "SELECT count(*) FROM sqlite_schema");
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(src, "PRAGMA quick_check", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            const std::string verdict = rc == SQLITE_ROW ? ColumnText(st, 0) : std::string();
+            sqlite3_finalize(st);
+            if (rc == SQLITE_ROW && verdict != "ok") {
+                *why = "damaged: " + verdict;
+                sqlite3_close(src);
+                return false;
+            }
+            rc = rc == SQLITE_ROW ? SQLITE_OK : rc;
+        }
+    }
+    if (rc == SQLITE_OK) {
+        // The copy replaces the schema the statements were made for.
+        for (sqlite3_stmt* st : {get_, setInt_, setText_, has_, delete_, keys_}) sqlite3_finalize(st);
+        get_ = setInt_ = setText_ = has_ = delete_ = keys_ = nullptr;
+        sqlite3_backup* copy = sqlite3_backup_init(db_, "main", src, "main");
+        if (copy == nullptr) {
+            rc = sqlite3_errcode(db_);
+        } else {
+            rc = sqlite3_backup_step(copy, -1);
+            sqlite3_backup_finish(copy);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        *why = IsDamage(rc) ? "damaged: " + ErrorText(src, rc) : ErrorText(src, rc);
+        if (busy != nullptr) *busy = IsBusy(rc);
+        sqlite3_close(src);
+        std::string ignored;
+        if (get_ == nullptr) Prepare(&ignored);
+        return false;
+    }
+    sqlite3_close(src);
+    std::string prepareWhy;
+    if (Exec(db_, kSchema) != SQLITE_OK || !Prepare(&prepareWhy)) {
+        *why = "not a store of this game: " + prepareWhy;
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenReadOnly(const std::filesystem::path& path,
+                                                                   std::string* why, bool* busy) {
+    std::unique_ptr<SqlitePreferences> self(new SqlitePreferences());
+    std::error_code ec;
+    self->path_ = fs::absolute(path, ec);
+    if (ec) self->path_ = path;
+    if (OpenAndCheck(":memory:", &self->db_, why) != OpenFault::None || !self->Prepare(why)) return nullptr;
+    if (!self->CopyFrom(self->path_.string(), why, busy)) return nullptr;
+    self->readOnlyCopy_ = true;
+    return self;
+}
 
 std::unique_ptr<Preferences> OpenSqlitePreferences(const std::filesystem::path& path) {
     return SqlitePreferences::Open(path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Preferences.h"
+#include "platform/WriteFailureLog.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +26,11 @@ public:
     // be opened for another reason (permissions, locks) is left untouched and this run keeps its
     // changes in memory. Either way the reason goes to the log.
     static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& path);
+    // Reads the store at path without writing anything there (no journal, no repair, works on
+    // read-only media) into a copy in memory. Null when it cannot be read; *why says why and
+    // *busy whether another process holds the store.
+    static std::unique_ptr<SqlitePreferences> OpenReadOnly(const std::filesystem::path& path, std::string* why,
+                                                           bool* busy = nullptr);
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -37,19 +43,34 @@ public:
     void DeleteKey(std::string_view key) override;
     std::vector<std::string> Keys() const override;
     void Flush() override;
+    void BeginBatch() override;
+    bool EndBatch() override;
 
     const std::filesystem::path& Path() const { return path_; }
     // Where a damaged store was moved at open; empty when none was.
     const std::filesystem::path& SetAsidePath() const { return setAside_; }
     // False when the file could not be opened and this run writes to memory only.
     bool IsOnDisk() const { return onDisk_; }
+    // Off the disk only because the file could not be written: this run plays on a copy of it.
+    bool IsReadOnlyCopy() const { return readOnlyCopy_; }
+    bool WriteFailing() const override { return !onDisk_ || failures_.failures() > 0; }
 
 private:
     SqlitePreferences() = default;
     bool Prepare(std::string* why);
     void Close();
 
+    // Notes a failed write; inside a batch it also dooms the batch.
+    void WriteFailed(std::string_view what, std::string_view key, int rc);
+
+    // Fills this (in-memory) store with a read-only copy of file; false with *why when it cannot.
+    bool CopyFrom(const std::string& file, std::string* why, bool* busy);
+
     std::filesystem::path path_;
+    WriteFailureLog failures_{"preferences: "};
+    bool readOnlyCopy_ = false;
+    bool inBatch_ = false;
+    bool batchFailed_ = false;
     std::filesystem::path setAside_;
     bool onDisk_ = false;
     sqlite3* db_ = nullptr;

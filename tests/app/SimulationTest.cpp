@@ -15,7 +15,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/NullAudioDevice.h"
 #include "progression/LuckyBox.h"
-#include "shell/GameSession.h"
+#include "game/GameSession.h"
 #include "tests/platform/TempDir.h"
 
 namespace {

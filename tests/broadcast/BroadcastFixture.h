@@ -31,7 +31,7 @@
 #include "platform/UITouchRouter.h"
 #include "shell/LanguageMGR.h"
 #include "shell/PopupManager.h"
-#include "shell/ShellSceneLinks.h"
+#include "game/ShellSceneLinks.h"
 #include "shell/UIManager.h"
 #include "shell/WindowResources.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "BroadcastFixture.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
@@ -84,6 +86,42 @@ TEST_F(TouchAndFeverTest, SeveralFingersMakeSeveralTapsAndThe300thStartsTheFever
     EXPECT_EQ(User().Money(), mid + base * Decimal(2));
     // Taps during the fever do not count toward the next one.
     EXPECT_EQ(W()->progressLiveCur, 300);
+}
+
+// A save whose counters stand at the 32-bit limit plays on: taps, the fever and the viewer step
+// stop at the limit instead of wrapping (and the sanitizer build sees no overflow).
+TEST_F(TouchAndFeverTest, CountersAtTheLimitStayThereThroughTapsFeverAndViewerSteps) {
+    struct Case {
+        const char* name;
+        int32_t touches, fevers, viewers, viewerIncrease, wantViewers;
+    };
+    const Case cases[] = {
+        {"upper limit", INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+        {"lower limit", 0, 0, INT32_MIN + 5, INT32_MIN, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        store = platform::MemoryPreferences();
+        store.SetInt("TOUCHCOUNT", c.touches);
+        store.SetInt("FEVER_COUNT", c.fevers);
+        store.SetInt("VIEWERS", c.viewers);
+        store.SetInt("VIEWER_INCREASE", c.viewerIncrease);
+        StartGame();
+        HoldIncome();
+        ManyFingers(299);
+        TapStream();  // the 300th: fever, and three viewer steps on the way
+        ASSERT_TRUE(W()->IsFeverOn());
+        const int32_t wantTouches = c.touches == INT32_MAX ? INT32_MAX : c.touches + 300;
+        EXPECT_EQ(User().TotalTouchCount(), wantTouches);
+        EXPECT_EQ(store.GetInt("TOUCHCOUNT"), wantTouches);
+        const int32_t wantFevers = c.fevers == INT32_MAX ? INT32_MAX : c.fevers + 1;
+        EXPECT_EQ(User().FeverCount, wantFevers);
+        EXPECT_EQ(store.GetInt("FEVER_COUNT"), wantFevers);
+        EXPECT_EQ(User().Viewers(), c.wantViewers);
+        EXPECT_EQ(store.GetInt("VIEWERS"), c.wantViewers);
+        EXPECT_GT(User().MoneyPerSecond(), Decimal(0));
+    }
 }
 
 TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {

@@ -25,7 +25,7 @@ protected:
 // ---- income ----
 
 TEST_F(UserDataTest, FreshPlayerEarnsOnePerTapAndPerSecond) {
-    ASSERT_EQ(GameManager::Instance(), nullptr);  // no bonuses: every total reads as 0
+    // No bonuses bound: every total reads as 0.
     user.UpdateMoneyPerTouch();
     user.UpdateMoneyPerSecond();
     EXPECT_EQ(user.Get_MoneyPerTouch(), Decimal(1));
@@ -52,7 +52,7 @@ TEST_F(UserDataTest, FreshPlayerEarnsOnePerTapAndPerSecond) {
 TEST_F(UserDataTest, BonusPartsAddWholeBasesAndMultipliersScaleOnlyAboveZero) {
     platform::MemoryPreferences gmStore;
     GameManager gm(gmStore, now);
-    ASSERT_EQ(GameManager::Instance(), &gm);
+    user.BindIncome(&gm, &gm.missions);
     GameData& g = gm.gameData;
     g = GameData{};
 
@@ -417,9 +417,10 @@ struct RecordingMissions : MissionHooks {
 };
 
 TEST_F(UserDataTest, MissionReportsReachTheInstalledRules) {
-    user.OnProgressMissionForDelta(MISSION::TouchCount, 1);  // no root object: nothing happens
+    user.OnProgressMissionForDelta(MISSION::TouchCount, 1);  // nothing bound: nothing happens
     platform::MemoryPreferences gmStore;
     GameManager gm(gmStore, now);
+    user.BindIncome(&gm, &gm.missions);
     user.CheckMainMissionComplete();  // no rules installed yet
     RecordingMissions rules;
     gm.missions = &rules;

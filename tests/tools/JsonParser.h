@@ -20,22 +20,28 @@ struct Json {
     std::vector<Json> items;
     std::vector<std::pair<std::string, Json>> members;  // in order written
 
-    const Json* Find(std::string_view key) const {
-        for (const auto& [k, v] : members)
-            if (k == key) return &v;
-        return nullptr;
-    }
-    const Json& operator[](std::string_view key) const {
-        static const Json none;
-        const Json* v = Find(key);
-        return v ? *v : none;
-    }
-    const Json& operator[](size_t i) const {
-        static const Json none;
-        return i < items.size() ? items[i] : none;
-    }
+    const Json* Find(std::string_view key) const;
+    const Json& operator[](std::string_view key) const;
+    const Json& operator[](size_t i) const;
     int64_t Int() const { return std::stoll(number); }
 };
+
+// Defined once Json is complete: clang 14 with libstdc++ will not walk a vector of pairs holding
+// the enclosing type inside its own body.
+inline const Json* Json::Find(std::string_view key) const {
+    for (const auto& [k, v] : members)
+        if (k == key) return &v;
+    return nullptr;
+}
+inline const Json& Json::operator[](std::string_view key) const {
+    static const Json none;
+    const Json* v = Find(key);
+    return v ? *v : none;
+}
+inline const Json& Json::operator[](size_t i) const {
+    static const Json none;
+    return i < items.size() ? items[i] : none;
+}
 
 class JsonParser {
 public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/StructData.h"
 #include "core/UserData.h"
+#include "platform/DataDirLock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/sqlite/SqlitePreferences.h"
@@ -238,16 +240,73 @@ TEST_F(SaveCommandTest, DumpOfAFreshPlayerCreatesNothing) {
     EXPECT_FALSE(fs::exists(folder));
 }
 
-TEST_F(SaveCommandTest, DumpOfADamagedStoreSaysWhereItWasKept) {
+// Reading a save changes nothing in its folder: no journal files appear, and a damaged store is
+// reported, not moved (support may want it exactly as it was).
+TEST_F(SaveCommandTest, DumpAndExportLeaveTheFolderAsItWas) {
+    auto listing = [](const fs::path& dir) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    };
     {
-        std::ofstream f(platform::PreferencesPath(a.Path()), std::ios::binary);
-        f << "this is not a database, just some bytes that happen to be here";
+        auto store = Open(a.Path());
+        UserData d(store.get(), now);
+        FillPlayer(d);
+        ASSERT_TRUE(d.SaveAllData());
     }
-    const Json doc = Dump(a.Path());
-    const std::string kept = doc["damaged_store_kept_as"].text;
-    ASSERT_FALSE(kept.empty());
-    EXPECT_TRUE(fs::exists(kept));
-    EXPECT_TRUE(doc["keys"].members.empty());
+    const auto before = listing(a.Path());
+    EXPECT_EQ(Dump(a.Path())["keys"]["LEVEL"].Int(), 1234);
+    EXPECT_EQ(Save({"export", (b.Path() / "backup.dat").string()}).code, kExitOk);
+    EXPECT_TRUE(listing(a.Path()) == before);
+
+    const std::string junk = "this is not a database, just some bytes that happen to be here";
+    {
+        std::ofstream f(platform::PreferencesPath(a.Path()), std::ios::binary | std::ios::trunc);
+        f << junk;
+    }
+    const auto damaged = listing(a.Path());
+    for (const char* command : {"dump", "export"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> args{command};
+        if (std::string_view(command) == "export") args.push_back((b.Path() / "other.dat").string());
+        const Result r = Save(args);
+        EXPECT_EQ(r.code, kExitFailed);
+        EXPECT_NE(r.err.find("is damaged"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
+        EXPECT_TRUE(listing(a.Path()) == damaged);
+    }
+    EXPECT_FALSE(fs::exists(b.Path() / "other.dat"));
+}
+
+// While the game holds the folder, commands that write refuse with a plain reason and change
+// nothing; reading still works.
+TEST_F(SaveCommandTest, CommandsThatWriteRefuseWhileTheGameRuns) {
+    {
+        auto store = Open(a.Path());
+        UserData d(store.get(), now);
+        FillPlayer(d);
+        ASSERT_TRUE(d.SaveAllData());
+    }
+    ASSERT_EQ(Save({"export", (b.Path() / "backup.dat").string()}).code, kExitOk);
+    const Snapshot before = StoreOf(a.Path());
+    auto game = platform::DataDirLock::Acquire(a.Path());
+    ASSERT_TRUE(game.held());
+
+    const std::vector<std::vector<std::string>> writes = {
+        {"set", "JEWEL", "--int", "5"},
+        {"import", (b.Path() / "backup.dat").string()},
+    };
+    for (const auto& args : writes) {
+        SCOPED_TRACE(args[0]);
+        const Result r = Save(args);
+        EXPECT_EQ(r.code, kExitFailed);
+        EXPECT_NE(r.err.find("the game is running on " + a.Path().string()), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(StoreOf(a.Path()) == before);
+    EXPECT_EQ(Dump(a.Path())["keys"]["JEWEL"].Int(), 77);
 }
 
 TEST_F(SaveCommandTest, DataFolderComesFromTheOptionOrTheEnvironment) {

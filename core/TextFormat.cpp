@@ -1,4 +1,4 @@
-#include "broadcast/TextFormat.h"
+#include "core/TextFormat.h"
 
 std::string TextFormat::Format(std::string_view format, std::initializer_list<std::string_view> args) {
     std::string out;

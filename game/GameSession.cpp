@@ -1,4 +1,4 @@
-#include "shell/GameSession.h"
+#include "game/GameSession.h"
 
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
@@ -6,9 +6,9 @@
 #include "platform/NowSource.h"
 #include "platform/SpriteCatalog.h"
 #include "platform/Window.h"
-#include "shell/GameScenes.h"
+#include "game/GameScenes.h"
 #include "shell/LanguageMGR.h"
-#include "shell/ShellSceneLinks.h"
+#include "game/ShellSceneLinks.h"
 
 GameSession::GameSession(const GameSessionConfig& config)
     : config_(config),

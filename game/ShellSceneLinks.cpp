@@ -1,4 +1,4 @@
-#include "shell/ShellSceneLinks.h"
+#include "game/ShellSceneLinks.h"
 
 #include "broadcast/BroadcastWindow.h"
 #include "platform/GameObject.h"

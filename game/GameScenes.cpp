@@ -1,4 +1,4 @@
-#include "shell/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
