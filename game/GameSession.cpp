@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 
+#include "broadcast/BroadcastWindow.h"
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
 #include "platform/AssetSpriteCatalog.h"
@@ -51,12 +52,15 @@ GameSession::GameSession(const GameSessionConfig& config)
     shell.plugins = config_.plugins;
     shell.ads = config_.ads;
     shell.analytics = &analytics_;
+    shell.assetsDir = config_.assetsDir;
     GameScenes::Register(*engine_, shell);
+    BroadcastWindow::audience = &audience_;
 }
 
 GameSession::~GameSession() {
     // The scene objects go first: they reach the word table and the sprite catalogue.
     engine_.reset();
+    if (BroadcastWindow::audience == &audience_) BroadcastWindow::audience = nullptr;
     if (platform::SpriteCatalog::Shared() == sprites_.get()) platform::SpriteCatalog::SetShared(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audience/AudienceLinks.h"
 #include "platform/AdSimulationSettings.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<platform::AssetSpriteCatalog> sprites_;
     std::unique_ptr<LanguageMGR> words_;
     std::unique_ptr<ShellSceneLinks> links_;
+    AudienceLinks audience_;
     platform::WindowScreen screen_;
     std::unique_ptr<platform::Engine> engine_;
 };

@@ -1,5 +1,6 @@
 #include "game/ShellSceneLinks.h"
 
+#include "audience/AudienceLinks.h"
 #include "broadcast/BroadcastWindow.h"
 #include "platform/GameObject.h"
 #include "services/AdNetworkRouting.h"
@@ -48,3 +49,13 @@ void ShellSceneLinks::LogEvent(const std::string& event) {
 void ShellSceneLinks::LogEvent(const std::string& event, const std::string& parameter, int32_t value) {
     if (AnalyticsManager::instance) AnalyticsManager::instance->LogEvent(event, parameter, value);
 }
+
+bool ShellSceneLinks::HasCharacterManager() const { return StreamerScene::HasCharacterManager(); }
+void ShellSceneLinks::CreateCharacter() { StreamerScene::CreateCharacter(); }
+bool ShellSceneLinks::HasInteriorManager() const { return StreamerScene::HasInteriorManager(); }
+void ShellSceneLinks::LoadRoom() { StreamerScene::LoadRoom(); }
+// Until the tutorial exists its window is the broadcast screen itself (OpenTutorialWindow), so
+// the room stays in view instead of the tutorial's plain floor.
+void ShellSceneLinks::ShowTutorialFloor() {}
+void ShellSceneLinks::MoveCameraToCurrentPosition() { StreamerScene::MoveCameraToCurrentPosition(); }
+void ShellSceneLinks::Greet(int32_t index) { StreamerScene::Greet(index); }

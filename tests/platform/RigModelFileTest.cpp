@@ -9,7 +9,7 @@
 #include "platform/RigModelFile.h"
 #include "platform/RigView.h"
 #include "platform/WorldSprite.h"
-#include "tests/platform/TempDir.h"
+#include "TempDir.h"
 
 namespace {
 
