@@ -47,4 +47,12 @@ bool RigView::AreaContains(const std::string& area, float designX, float designY
     return x >= a->rect.x && x < a->rect.x + a->rect.w && y >= a->rect.y && y < a->rect.y + a->rect.h;
 }
 
+bool RigView::AreaCenter(const std::string& area, float& designX, float& designY) const {
+    const RigArea* a = model_->Area(area);
+    if (!a || !drawn_ || a->part < 0 || static_cast<size_t>(a->part) >= pose_.parts().size()) return false;
+    (lastToDesign_ * pose_.parts()[static_cast<size_t>(a->part)].model)
+        .Apply(a->rect.x + a->rect.w * 0.5f, a->rect.y + a->rect.h * 0.5f, designX, designY);
+    return true;
+}
+
 }  // namespace platform

@@ -31,6 +31,8 @@ public:
     // Whether a design point lies in the named touch area as last drawn (false before the first
     // draw, or for an unknown area).
     bool AreaContains(const std::string& area, float designX, float designY) const;
+    // The design point at the middle of a touch area as last drawn; false as for AreaContains.
+    bool AreaCenter(const std::string& area, float& designX, float& designY) const;
 
     void Update() override;
     void Draw(DrawContext& ctx) override;
