@@ -46,7 +46,7 @@ const char* AdSettingKey(const std::string& arg) {
 
 const char* AppOptions::Usage() {
     return "usage: streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]\n"
-           "                [--data-dir DIR] [--screenshot FILE.png]\n"
+           "                [--data-dir DIR] [--screenshot FILE.png] [--verbose]\n"
            "                [--simulate SECONDS [--bot NAME] [--csv FILE]]\n"
            "  --headless         run without a window or sound (no display needed)\n"
            "  --frames N         frames to run (headless default 60); windowed: quit after N\n"
@@ -55,6 +55,7 @@ const char* AppOptions::Usage() {
            "  --lang L           language: ko, en or ja (any locale name is taken as the system language)\n"
            "  --data-dir DIR     where the saved data and the reminder schedule live\n"
            "  --screenshot F     after the last frame, draw it in software and write F as PNG\n"
+           "  --verbose          log the debug lines too (the ad networks' events and the like)\n"
            "  --simulate S       headless: press start, then play S seconds with a scripted player\n"
            "  --bot NAME         the scripted player: idle, casual (default) or grinder\n"
            "  --csv FILE         with --simulate: write one line per simulated minute\n"
@@ -84,6 +85,8 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -2,7 +2,7 @@
 // The command line of the game.
 //
 //   streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]
-//            [--data-dir DIR] [--screenshot FILE.png]
+//            [--data-dir DIR] [--screenshot FILE.png] [--verbose]
 //            [--simulate SECONDS [--bot NAME] [--csv FILE]]
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
     bool help = false;
+    bool verbose = false;  // log the debug lines too
     // A headless simulation of that many seconds of play by a scripted player.
     std::optional<double> simulate;
     std::optional<std::string> bot;  // with --simulate; default casual

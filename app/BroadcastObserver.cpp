@@ -107,7 +107,7 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view.dismissButton = controls_.dismiss;
     for (size_t k = 0; k < static_cast<size_t>(BotView::kItemSlots); ++k) {
         view.itemCounts[k] = user.ShopItems[k];
-        view.itemRunning[k] = k < w->itemsActiveTime.size() && w->itemsActiveTime[k] > 0;
+        view.itemRunning[k] = k < w->rules.itemsActiveTime.size() && w->rules.itemsActiveTime[k] > 0;
     }
     return true;
 }

@@ -21,9 +21,6 @@
 #include "platform/TweenScale.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
-#include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/Screenshot.h"
-#include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sqlite/SqlitePreferences.h"
 #include "game/GameSession.h"
 #include "shell/IntroWindow.h"
@@ -151,6 +148,11 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         out.error = "a simulation needs a positive length and frame time";
         return out;
     }
+    if (config.screenshot && !config.camera) {
+        out.exitCode = 2;
+        out.error = "this build of the simulation cannot draw a screenshot";
+        return out;
+    }
 
     SimulatedNow now(config.start.value_or(platform::SystemNowSource().LocalNow()));
     std::optional<platform::DataDirLock> lock;
@@ -181,8 +183,6 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         notifications = std::make_unique<NoReminders>();
     }
 
-    platform::sdl::FontLibrary fonts;
-    platform::sdl::SdlTextMetrics metrics(fonts);
     platform::HeadlessWindow window;
     platform::NullAudioDevice audio;
     platform::FixedFrameClock clock(config.dt);
@@ -194,10 +194,11 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     gc.notifications = notifications.get();
     gc.now = &now;
     gc.clock = &clock;
-    gc.metrics = &metrics;
+    gc.metrics = config.camera ? &config.camera->Metrics() : nullptr;  // none: the window's
     gc.assetsDir = config.assetsDir;
     gc.locale = config.locale;
     gc.seed = config.seed.value_or(1);
+    gc.cosmeticSeed = config.cosmeticSeed;
 
     GameSession game(gc);
     game.Start();
@@ -228,8 +229,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     }
     if (config.screenshot) {
         const platform::DrawList& frame = game.engine().DrawNow();
-        if (!platform::sdl::SaveScreenshot(frame, window.RenderResolution(), config.screenshot->string(),
-                                           config.assetsDir)) {
+        if (!config.camera->Save(frame, window.RenderResolution(), *config.screenshot)) {
             out.exitCode = 1;
             out.error = "could not write the screenshot " + config.screenshot->string();
         }

@@ -10,19 +10,34 @@
 
 #include "app/SimulationReport.h"
 #include "platform/NowSource.h"
+#include "platform/Window.h"
 
 namespace platform {
+class DrawList;
 class HeadlessWindow;
+class TextMetrics;
 }  // namespace platform
 
 class BotPlayer;
 class GameSession;
+
+// Makes the picture of the last frame (--screenshot). The drawing back-end is the caller's, so
+// the simulation itself needs none: without a picture to make the game is laid out with the
+// headless text metrics; with one, text is measured with the fonts the picture is drawn with.
+class SimulationCamera {
+public:
+    virtual ~SimulationCamera() = default;
+    virtual const platform::TextMetrics& Metrics() const = 0;
+    virtual bool Save(const platform::DrawList& frame, platform::PixelSize size,
+                      const std::filesystem::path& file) = 0;
+};
 
 struct SimulationConfig {
     double seconds = 60;
     std::string bot = "casual";
     float dt = 1.0f / 60.0f;
     std::optional<uint32_t> seed;
+    std::optional<uint32_t> cosmeticSeed;  // none: derived from seed
     std::optional<std::string> locale;
     // The moment play starts at, as the game's clock shows it; none: the machine's time now.
     std::optional<DateTime> start;
@@ -33,6 +48,7 @@ struct SimulationConfig {
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> csv;
     std::optional<std::filesystem::path> screenshot;
+    SimulationCamera* camera = nullptr;  // makes the screenshot; a screenshot without one is refused
     // Simulated seconds allowed to get from the title into play.
     double titleSeconds = 60;
     // Build a draw list every frame of play too (only the last one is needed for a screenshot).

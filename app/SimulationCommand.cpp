@@ -5,7 +5,8 @@
 #include "app/AppOptions.h"
 #include "app/Simulation.h"
 
-int RunSimulationCommand(const AppOptions& options, const std::filesystem::path& assetsDir) {
+int RunSimulationCommand(const AppOptions& options, const std::filesystem::path& assetsDir,
+                         SimulationCamera* camera) {
     SimulationConfig c;
     c.seconds = options.simulate.value_or(0);
     if (options.bot) c.bot = *options.bot;
@@ -16,6 +17,7 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     c.assetsDir = assetsDir;
     if (options.csv) c.csv = *options.csv;
     if (options.screenshot) c.screenshot = *options.screenshot;
+    c.camera = camera;
 
     SimulationOutcome out = RunSimulation(c);
     if (out.exitCode == 2) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/SdlSimulationCamera.h"
 #include "app/SimulationCommand.h"
 #include "platform/AdSimulationSettings.h"
 #include "platform/AudioDevice.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (options.verbose) platform::SetLogLevel(platform::LogLevel::Debug);
 
     std::string reason;
     if (!options.headless && !options.simulate && !platform::sdl::DisplayAvailable(&reason)) {
@@ -103,7 +105,12 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path assets = AssetsDir();
     // A simulation is always headless and brings its own clock and scripted player.
-    if (options.simulate) return RunSimulationCommand(options, assets);
+    if (options.simulate) {
+        // SDL only draws the picture: a simulation that asks for none opens no fonts.
+        std::unique_ptr<SdlSimulationCamera> camera;
+        if (options.screenshot) camera = std::make_unique<SdlSimulationCamera>(assets);
+        return RunSimulationCommand(options, assets, camera.get());
+    }
     platform::SystemNowSource now;
 
     // Saved data and the reminder schedule live in the data folder.
@@ -125,7 +132,10 @@ int main(int argc, char** argv) {
     }
     if (!store) {
         platform::Log("no data folder: this run keeps its saved data in memory");
-        store = std::make_unique<platform::MemoryPreferences>();
+        auto memory = std::make_unique<platform::MemoryPreferences>();
+        // The player is told, as for a store that cannot be written.
+        memory->SetWriteFailing(true, platform::ResolveDataDir(platform::DataDirSources::FromEnvironment(options.dataDir)).string());
+        store = std::move(memory);
     }
     if (!notifications) notifications = std::make_unique<NoReminders>();
     for (const auto& [key, value] : options.adOverrides) ads.Set(key, value);
@@ -150,10 +160,14 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     config.ads = ads;
     if (options.headless) {
-        headlessFonts = std::make_unique<platform::sdl::FontLibrary>();
-        headlessMetrics = std::make_unique<platform::sdl::SdlTextMetrics>(*headlessFonts);
+        // Headless text metrics are enough to play; the fonts are opened only to draw a picture,
+        // and then they measure the text too so the picture shows the window's layout.
+        if (options.screenshot) {
+            headlessFonts = std::make_unique<platform::sdl::FontLibrary>();
+            headlessMetrics = std::make_unique<platform::sdl::SdlTextMetrics>(*headlessFonts);
+            config.metrics = headlessMetrics.get();
+        }
         config.window = &headlessWindow;
-        config.metrics = headlessMetrics.get();
         config.clock = &fixedClock;
         audio = std::make_unique<platform::NullAudioDevice>();
     } else {

@@ -1,93 +1,116 @@
 #include "audience/AudienceResources.h"
 
-#include <map>
-#include <memory>
-#include <string>
-
-#include "audience/CharacterTouchArea.h"
-#include "audience/SpeechBalloon.h"
-#include "audience/StreamerAnimators.h"
-#include "platform/GameObject.h"
-#include "platform/PrefabRegistry.h"
-#include "platform/RigModelFile.h"
-#include "platform/RigView.h"
-#include "platform/SceneFile.h"
+#include "audience/ChatObj.h"
+#include "audience/Donation.h"
+#include "platform/DesignSpace.h"
+#include "platform/Engine.h"
 #include "platform/UIBuild.h"
+#include "platform/UIButton.h"
+#include "platform/UILabel.h"
+#include "platform/UIPanel.h"
+#include "platform/UISprite.h"
+#include "platform/UISpriteAnimation.h"
 
 namespace {
 
+using namespace platform::build;
+
+using platform::Color;
 using platform::GameObject;
+using platform::UILabel;
+using platform::UISprite;
+using Pivot = platform::UIWidget::Pivot;
 
-// Models are read once per run and shared by every object made from them.
-struct ModelShelf {
-    explicit ModelShelf(const std::filesystem::path& dir) : rigs(dir), scenes(dir) {}
-    platform::RigModelFile rigs;
-    platform::SceneFile scenes;
-    std::map<std::string, std::shared_ptr<const platform::RigModel>> rigCache;
-    std::map<std::string, std::shared_ptr<const platform::AnimatorDefinition>> animatorCache;
-    std::map<std::string, std::shared_ptr<const platform::SceneDef>> sceneCache;
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kInk{58, 38, 110, 255};
+constexpr Color kRim{30, 16, 48, 255};
 
-    void AddRig(GameObject& root, const std::string& name, bool character) {
-        auto& model = rigCache[name];
-        auto& animator = animatorCache[name];
-        if (!model) {
-            model = rigs.Load(name);
-            animator = character ? StreamerAnimators::Character(*model) : StreamerAnimators::Pet(*model);
-        }
-        root.AddComponent<platform::RigView>(model, animator);
-        const float s = 1.0f / AudienceResources::kPixelsPerUnit;
-        root.transform().localScale = {s, s, s};
-    }
+UILabel* Outlined(UILabel* l, Color rim = kRim) {
+    l->effect = UILabel::Effect::Outline;
+    l->effectColor = rim;
+    l->effectDistance = 2;
+    return l;
+}
 
-    void AddScene(GameObject& root, const std::string& name) {
-        auto& def = sceneCache[name];
-        if (!def) def = scenes.Load(name);
-        platform::SceneFile::Build(*def, root);
-    }
-};
+void BuildChatObj(GameObject& root) {
+    auto* line = root.AddComponent<ChatObj>();
+    GameObject* body = Child(root, "Body");
+    line->trsBody = &body->transform();
+    // A dark glass plate keeps the words readable over any room; the bar above it carries the
+    // line's colour (tips, missions, the fever wave).
+    line->spriteBack = Sprite(*body, "ui_bc_chat_line", ChatObj::kWidth, ChatObj::kHeight, 1);
+    line->spriteBack->pivot = Pivot::Left;
+    GameObject* bar = Child(*body, "Bar");
+    line->spriteProgress = Sprite(*bar, "ui_bc_chat_bar", ChatObj::kWidth, ChatObj::kHeight, 2);
+    line->spriteProgress->pivot = Pivot::Left;
+    line->spriteProgress->type = UISprite::Type::Filled;
+    line->spriteProgress->fillAmount = 0;
 
-void AddSpeechBalloon(GameObject& window) {
-    GameObject* o = platform::build::Child(window, "SpeechBalloon", 0, -80);
-    auto* b = o->AddComponent<SpeechBalloon>();
-    // Above the chat and the counters, below popups.
-    platform::UISprite* shape = platform::build::Sprite(*platform::build::Child(*o, "Balloon"), "", 0, 0, 8);
-    shape->SetColor({255, 255, 255, 0});
-    platform::UILabel* text = platform::build::Label(*platform::build::Child(*o, "Ment"), 34, true, {0, 0, 0, 255}, 9);
-    text->alignment = platform::UILabel::Alignment::Center;
-    text->SetOverflow(platform::UILabel::Overflow::ShrinkContent);
-    text->SetSize(350, 112);
-    b->spriteBalloon = {shape};
-    b->labelMent = {text};
+    line->labelNickName = Outlined(Label(*Child(*body, "Nick", 22, 24), 28, true, kWhite, 3));
+    line->labelNickName->pivot = Pivot::Left;
+    line->labelNickName->SetOverflow(UILabel::Overflow::ShrinkContent);
+    line->labelNickName->SetSize(ChatObj::kWidth - 44, 36);
+    line->labelMsg = Outlined(Label(*Child(*body, "Msg", 22, -20), 32, false, kWhite, 3));
+    line->labelMsg->pivot = Pivot::Left;
+    line->labelMsg->SetOverflow(UILabel::Overflow::ShrinkContent);
+    line->labelMsg->SetSize(ChatObj::kWidth - 44, 42);
+}
+
+GameObject* RewardButton(GameObject& parent, const char* name, float x, const char* sprite, const char* icon,
+                         UILabel** amount, UILabel** caption, std::function<void()> fn) {
+    GameObject* b = Child(parent, name, x, -300);
+    Sprite(*b, sprite, 330, 150, 5);
+    Collider(*b, 330, 150, 6);
+    b->AddComponent<platform::UIButton>()->onClick.push_back(std::move(fn));
+    Sprite(*Child(*b, "Icon", -100, 10), icon, 76, 76, 6);
+    *amount = Outlined(CenteredLabel(*Child(*b, "Amount", 40, 30), 44, true, kWhite, 7), kInk);
+    *caption = Outlined(CenteredLabel(*Child(*b, "Caption", 40, -28), 34, true, kWhite, 7), kInk);
+    (*caption)->SetOverflow(UILabel::Overflow::ShrinkContent);
+    (*caption)->SetSize(200, 44);
+    return b;
+}
+
+template <class F>
+std::function<void()> OnDonation(F f) {
+    return [f] {
+        if (Donation* d = Donation::Instance) (d->*f)();
+    };
+}
+
+void BuildDonation(GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    auto* w = root.AddComponent<Donation>();
+    GameObject* dim = Child(root, "Dim");
+    Sprite(*dim, "ui_dim", platform::kDesignWidth, platform::kDesignHeight, 0)->SetAlpha(0.7f);
+    Collider(*dim, platform::kDesignWidth, platform::kDesignHeight);
+
+    GameObject* frame = Child(root, "Frame", 0, 20);
+    Sprite(*frame, "ui_window_frame", 840, 980, 1);
+    Collider(*frame, 820, 960, 1);
+    Sprite(*Child(root, "Glow", 0, 250), "ui_luckybox_glow", 460, 460, 2);
+
+    GameObject* picture = Child(root, "Picture", 0, 250);
+    w->sprImage = Sprite(*picture, "ui_donation_1_1_1", 360, 360, 3);
+    w->aniImage = picture->AddComponent<platform::UISpriteAnimation>();
+
+    w->lblMent = CenteredLabel(*Child(root, "Ment", 0, -10), 40, true, kInk, 4, 720);
+
+    UILabel* amount0 = nullptr;
+    UILabel* caption0 = nullptr;
+    UILabel* amount1 = nullptr;
+    UILabel* caption1 = nullptr;
+    RewardButton(root, "BaseReward", -185, "ui_bc_btn_teal", "ui_goods_icon_1", &amount0, &caption0,
+                 OnDonation(&Donation::OnClickBaseReward));
+    RewardButton(root, "AdReward", 185, "ui_bc_btn_pink", "ui_donation_ad", &amount1, &caption1,
+                 OnDonation(&Donation::OnClickFreeMovieReward));
+    w->lblReward = {amount0, amount1};
+    w->labelLocalization = {caption0, caption1};
+    w->localizationWord.resize(2);
 }
 
 }  // namespace
 
-void AudienceResources::Register(platform::PrefabRegistry& prefabs, const std::filesystem::path& assetsDir) {
-    auto shelf = std::make_shared<ModelShelf>(assetsDir / "models");
-    for (int i = 1; i <= 8; ++i) {
-        const std::string name = "Character/Costume_" + std::to_string(i);
-        prefabs.Register(name, [shelf, name](GameObject& root) {
-            shelf->AddRig(root, name, true);
-            root.AddComponent<BodyCollider>();
-            root.AddComponent<HeadCollider>();
-        });
-    }
-    for (int i = 1; i <= 14; ++i) {
-        const std::string pet = "Pet/Pet_" + std::to_string(i);
-        prefabs.Register(pet, [shelf, pet](GameObject& root) { shelf->AddRig(root, pet, false); });
-        const std::string monitor = "Equipment/Monitor_" + std::to_string(i);
-        prefabs.Register(monitor, [shelf, monitor](GameObject& root) { shelf->AddScene(root, monitor); });
-    }
-    for (int i = 0; i <= 8; ++i) {
-        const std::string room = i == 0 ? "Room/Room_Default" : "Room/Room_" + std::to_string(i);
-        prefabs.Register(room, [shelf, room](GameObject& root) { shelf->AddScene(root, room); });
-    }
-    // The broadcast screen gets the balloon as one more child of its window.
-    if (const platform::PrefabBuilder* window = prefabs.Find("BroadcastWindow")) {
-        platform::PrefabBuilder build = *window;
-        prefabs.Register("BroadcastWindow", [build](GameObject& root) {
-            build(root);
-            AddSpeechBalloon(root);
-        });
-    }
+void AudienceResources::Register(platform::PrefabRegistry& prefabs) {
+    prefabs.Register("ChatObj", BuildChatObj);
+    prefabs.Register("Donation", BuildDonation);
 }

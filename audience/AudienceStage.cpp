@@ -1,6 +1,6 @@
 #include "audience/AudienceStage.h"
 
-#include "audience/AudienceResources.h"
+#include "audience/StreamerResources.h"
 #include "audience/CharacterManager.h"
 #include "audience/InteriorManager.h"
 #include "platform/Camera2D.h"
@@ -9,7 +9,7 @@
 #include "platform/WorldView.h"
 
 platform::GameObject* AudienceStage::Build(platform::Engine& engine) {
-    constexpr float u = 1.0f / AudienceResources::kPixelsPerUnit;
+    constexpr float u = 1.0f / StreamerResources::kPixelsPerUnit;
     platform::GameObject* camera = engine.CreateObject("MainCamera");
     camera->AddComponent<platform::Camera2D>();
     camera->transform().localPosition = {0, 0, 1};

@@ -63,14 +63,14 @@ void CharacterManager::ChangeIdleAnimation(float _idle) {
 }
 
 bool CharacterManager::FeverOn() const {
-    return BroadcastWindow::Instance && BroadcastWindow::Instance->feverTime > 0;
+    return BroadcastWindow::Instance && BroadcastWindow::Instance->IsFeverOn();
 }
 
 void CharacterManager::UpdateFunc() {
     if (waitIdleAnimation <= 0 || (isPowerSavingOpen && isPowerSavingOpen())) return;
     waitIdleAnimation -= engine().time().deltaTime;
     if (waitIdleAnimation <= 0 && !FeverOn())
-        ChangeAnimation(static_cast<Animations>(GetRandomVar::Range(ToInt(Animations::Angry), ToInt(Animations::Greetings))));
+        ChangeAnimation(static_cast<Animations>(GetRandomVar::Cosmetic::Range(ToInt(Animations::Angry), ToInt(Animations::Greetings))));
 }
 
 void CharacterManager::CreatePet(platform::GameObject* _pet) {

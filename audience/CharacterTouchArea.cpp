@@ -49,8 +49,8 @@ void CharacterTouchArea::OnTouch() {
     if (!cm || !w || !gm || !gm->userData || gm->userData->TutorialStep < 10 || interval > 0) return;
     interval = 10;
     const bool idle = cm->animatorController && cm->animatorController->CurrentAnimation == Animations::Idle;
-    if (!idle || w->feverTime > 0) return;
-    const int32_t k = GetRandomVar::Range(1, 4);
+    if (!idle || w->IsFeverOn()) return;
+    const int32_t k = GetRandomVar::Cosmetic::Range(1, 4);
     const int32_t c = ToInt(gm->userData->GetCostume()) - 1;
     cm->ChangeAnimation(reaction_);
     const std::string name = "COSTUME_" + std::to_string(c) + "_" + word_ + "_MENT_" + std::to_string(k);

@@ -1,5 +1,7 @@
 #include "audience/SpeechBalloon.h"
 
+#include "audience/ChattingManager.h"
+#include "audience/Donation.h"
 #include "core/GetRandomVar.h"
 #include "platform/Engine.h"
 #include "platform/UILabel.h"
@@ -13,9 +15,22 @@ struct Placement {
 constexpr Placement kLeft{{-230, 636, 0}, {-230, 649, 0}};
 constexpr Placement kRight{{215, 674, 0}, {221, 692, 0}};
 
+// The live chat and donation popup, when nothing else was installed.
+class GameBalloonLinks : public SpeechBalloonLinks {
+public:
+    int32_t* QuestionWeight() override {
+        ChattingManager* chat = ChattingManager::Instance();
+        return chat ? &chat->chat().randomMsg[ChatSimulation::kCommunity] : nullptr;
+    }
+    void UpdateCommunityTime() override {
+        if (ChattingManager* chat = ChattingManager::Instance()) chat->UpdateCommunityTime();
+    }
+    bool IsDonationOpen() const override { return Donation::Instance != nullptr; }
+};
+
 SpeechBalloonLinks& Links() {
-    static SpeechBalloonLinks none;
-    return SpeechBalloon::links ? *SpeechBalloon::links : none;
+    static GameBalloonLinks game;
+    return SpeechBalloon::links ? *SpeechBalloon::links : game;
 }
 
 }  // namespace
@@ -32,7 +47,7 @@ std::string SpeechBalloon::SpriteName(BalloonType type) {
 
 void SpeechBalloon::OpenSpeechBalloon(BalloonType _type, const std::string& _msg, float _time, bool _isTutoStep) {
     if (isTutorialStep) return;
-    const bool left = Links().IsDonationOpen() ? false : GetRandomVar::Range(0, 2) == 0;
+    const bool left = Links().IsDonationOpen() ? false : GetRandomVar::Cosmetic::Range(0, 2) == 0;
     isTutorialStep = _isTutoStep;
     isTerminated = false;
     // The old balloon is replaced without its closing step.

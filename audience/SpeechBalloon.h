@@ -16,7 +16,8 @@ class UISprite;
 
 enum class BalloonType : int32_t { NONE = -1, Type1 = 0, Type2 = 1, Type3 = 2, Type4 = 3, Type5 = 4 };
 
-// What the balloon asks of the chat and the donation popup; the chat installs it.
+// What the balloon asks of the chat and the donation popup; without an installed one it asks the
+// live ChattingManager and Donation window.
 class SpeechBalloonLinks {
 public:
     virtual ~SpeechBalloonLinks() = default;

@@ -111,7 +111,7 @@ Result Run(platform::Preferences& store, int frames, bool drawing,
     us.reserve(static_cast<size_t>(frames));
     for (int f = 0; f < frames; ++f) {
         // Keep the drink running for the whole measurement.
-        if (w->itemsActiveTime[3] <= 0) {
+        if (w->rules.itemsActiveTime[3] <= 0) {
             user.ShopItems[3] = 1;
             w->OnClickEnergyDrink();
         }

@@ -1,12 +1,20 @@
 // The saved-data store's cost: one committed SQLite write (what every tap pays, twice), and a
 // whole LoadAllData at start-up from a fully populated store.
-// Usage: bench_store [folder]   (default: a fresh folder under the system temp folder)
+// Writes: the grinder's hour of play (72,000 taps, each writing MONEY and TOUCHCOUNT), once at
+// full speed as the simulator writes, and for a while at the pace of real play (a tap every
+// third frame at 60 frames a second), with the game's settings and with the shared-lock
+// settings stores had before. A write slower than 2 ms is counted as preempted when this thread
+// was switched out involuntarily during it (another process took the CPU), else as blocked.
+// Usage: bench_store [folder] [paced seconds]   (default: a fresh temp folder, 20 s)
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <system_error>
 #include <vector>
 
@@ -24,6 +32,73 @@ double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
     return v[i];
+}
+
+struct Switches {
+    long voluntary = 0, involuntary = 0;
+};
+
+Switches ThreadSwitches() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return {r.ru_nvcsw, r.ru_nivcsw};
+}
+
+struct WriteFigures {
+    std::vector<double> us;
+    int slowBlocked = 0, slowPreempted = 0;
+    double wallSeconds = 0;
+};
+
+// One tap's two writes, each followed by the flush the game does; gap is the wait between taps.
+WriteFigures GrinderWrites(platform::Preferences& store, int taps, std::chrono::microseconds gap) {
+    WriteFigures f;
+    f.us.reserve(static_cast<size_t>(taps) * 2);
+    Decimal money(0);
+    const auto begin = Clock::now();
+    auto next = begin;
+    for (int i = 0; i < taps; ++i) {
+        if (gap.count() > 0) {
+            next += gap;
+            std::this_thread::sleep_until(next);
+        }
+        money += Decimal(1234 + i % 100);
+        const std::string text = money.ToString();
+        for (int k = 0; k < 2; ++k) {
+            const Switches s0 = ThreadSwitches();
+            const auto t0 = Clock::now();
+            if (k == 0)
+                store.SetText("MONEY", text);
+            else
+                store.SetInt("TOUCHCOUNT", i);
+            store.Flush();
+            const double us = Micros(Clock::now() - t0);
+            f.us.push_back(us);
+            if (us > 2000) {
+                const Switches s1 = ThreadSwitches();
+                if (s1.involuntary != s0.involuntary && s1.voluntary == s0.voluntary)
+                    ++f.slowPreempted;
+                else
+                    ++f.slowBlocked;
+            }
+        }
+    }
+    f.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    return f;
+}
+
+void PrintWrites(const char* settings, const char* pace, const WriteFigures& f,
+                 const platform::SqlitePreferences& store) {
+    const platform::WalCheckpointStats c = store.CheckpointStats();
+    double mean = 0;
+    for (double v : f.us) mean += v;
+    mean /= static_cast<double>(f.us.size());
+    std::printf("%-9s %-10s %7zu writes %6.2f s  mean %6.2f  p50 %6.2f  p99 %7.2f  p99.9 %8.1f  max %8.1f us"
+                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us\n",
+                settings, pace, f.us.size(), f.wallSeconds, mean, Percentile(f.us, 0.50), Percentile(f.us, 0.99),
+                Percentile(f.us, 0.999), Percentile(f.us, 1.0), f.slowBlocked, f.slowPreempted,
+                static_cast<long long>(c.background), static_cast<long long>(c.forced),
+                static_cast<long long>(c.longestUs));
 }
 
 void Populate(UserData& u) {
@@ -70,32 +145,35 @@ int main(int argc, char** argv) {
         dir = pattern;
         removeAfter = true;
     }
-    const fs::path file = dir / "bench.sqlite3";
+    const double pacedSeconds = argc > 2 ? std::atof(argv[2]) : 20.0;
     platform::SystemNowSource now;
 
-    {
-        auto store = platform::OpenSqlitePreferences(file);
-        // A tap writes MONEY (text) and TOUCHCOUNT (integer), each followed by a flush.
-        constexpr int kWarmup = 500, kWrites = 5000;
-        std::vector<double> writes;
-        writes.reserve(kWrites);
-        Decimal money(0);
-        for (int i = 0; i < kWarmup + kWrites; ++i) {
-            money += Decimal(i);
-            const std::string text = money.ToString();
-            const auto t0 = Clock::now();
-            if (i % 2 == 0) {
-                store->SetText("MONEY", text);
-            } else {
-                store->SetInt("TOUCHCOUNT", i);
-            }
-            store->Flush();
-            const auto t1 = Clock::now();
-            if (i >= kWarmup) writes.push_back(Micros(t1 - t0));
+    struct Setting {
+        const char* name;
+        platform::SqliteStoreSettings settings;
+    };
+    const Setting settings[] = {{"shared", platform::SqliteStoreSettings::Shared()}, {"game", {}}};
+    constexpr int kHourTaps = 72'000;  // the grinder taps 20 times a second
+    const int pacedTaps = static_cast<int>(pacedSeconds * 20);
+    std::printf("store writes, the grinder's hour (%d taps) at full speed, and %.0f s at the pace of play\n",
+                kHourTaps, pacedSeconds);
+    for (const Setting& s : settings) {
+        for (bool paced : {false, true}) {
+            if (paced && pacedTaps == 0) continue;
+            const fs::path file = dir / (std::string(s.name) + (paced ? "-paced" : "-hour") + ".sqlite3");
+            auto store = platform::SqlitePreferences::Open(file, s.settings);
+            UserData full(store.get(), now);
+            Populate(full);
+            full.SaveAllData();
+            GrinderWrites(*store, 500, {});  // warm-up
+            const WriteFigures f =
+                GrinderWrites(*store, paced ? pacedTaps : kHourTaps, std::chrono::microseconds(paced ? 50'000 : 0));
+            PrintWrites(s.name, paced ? "as played" : "full speed", f, *store);
         }
-        std::printf("store write+commit (%d writes): p50 %.1f us, p99 %.1f us, max %.1f us\n", kWrites,
-                    Percentile(writes, 0.50), Percentile(writes, 0.99), Percentile(writes, 1.0));
+    }
 
+    {
+        auto store = platform::SqlitePreferences::Open(dir / "load.sqlite3");
         UserData full(store.get(), now);
         Populate(full);
         full.SaveAllData();

@@ -5,6 +5,7 @@
 
 #include "broadcast/AlphaGroup.h"
 #include "broadcast/BroadcastWindow.h"
+#include "broadcast/MainMissionBanner.h"
 #include "broadcast/ObjectItem.h"
 #include "broadcast/PressRelay.h"
 #include "broadcast/ScreenTouchWindow.h"
@@ -433,35 +434,82 @@ void BuildFever(GameObject& window, BroadcastWindow& w, bool front) {
     frame->SetActive(false);
 }
 
+// The main-mission banner, under the counters at the top left beside the manager button: a
+// title plate and the mission line on a pale strip. It stays slid out while no mission is active.
+void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
+    GameObject* anchor = Child(panel, "MissionAnchor");
+    platform::UIAnchor::Pin(*anchor, platform::UIAnchor::Side::TopLeft);
+    GameObject* mission = Child(*anchor, "MainMission", 180, -212);
+    w.objMainMission = mission;
+    auto* banner = mission->AddComponent<MainMissionBanner>();
+    w.mainMissionBanner = banner;
+    w.tweenScaleMainMission = mission->AddComponent<platform::TweenScale>();
+    w.tweenScaleMainMission->SetEnabled(false);
+
+    GameObject* plate = Child(*mission, "Plate", MainMissionBanner::kHidden.x, MainMissionBanner::kHidden.y);
+    banner->trsPlate = &plate->transform();
+    w.spriteMainMissionBanner = Sprite(*plate, "ui_bc_mission_plate", 285, 64, kPlate);
+    w.spriteMainMissionBanner->pivot = Pivot::Left;
+    w.spriteMainMissionBanner->SetColor({219, 1, 76, 255});
+    banner->spriteMainMissionBG = w.spriteMainMissionBanner;
+    UISprite* fg = Sprite(*plate, "ui_bc_mission_plate", 285, 64, kGauge);
+    fg->pivot = Pivot::Left;
+    fg->type = UISprite::Type::Filled;
+    fg->fillAmount = 0;
+    banner->spriteMainMissionFG = fg;
+    w.labelMainMissionTitle = Outlined(Label(*Child(*plate, "Title", 24, 2), 32, true, kWhite, kText));
+    w.labelMainMissionTitle->pivot = Pivot::Left;
+    banner->labelTitle = w.labelMainMissionTitle;
+
+    GameObject* strip = Child(*plate, "Contents", 0, -62);
+    banner->spriteContentsBG = Sprite(*strip, "ui_bc_mission_strip", 660, 54, kPlate);
+    banner->spriteContentsBG->pivot = Pivot::Left;
+    UILabel* contents = Label(*Child(*strip, "Label", 24, 0), 28, true, {0, 0, 0, 255}, kText);
+    contents->pivot = Pivot::Left;
+    contents->SetOverflow(UILabel::Overflow::ShrinkContent);
+    contents->SetSize(620, 40);
+    banner->labelMaintMissionContents = contents;
+
+    GameObject* spark = Child(*mission, "MainMissionEffect");
+    banner->spriteEffect = Sprite(*spark, "ui_bc_mission_spark", 90, 90, kNotes);
+    spark->SetActive(false);
+}
+
 void BuildBroadcastWindow(GameObject& root) {
     root.AddComponent<platform::UIPanel>();
     auto* w = root.AddComponent<BroadcastWindow>();
-    w->localizationWord.resize(13);
-    w->labelLocalization.assign(13, nullptr);
+    w->localizationWord.resize(14);
+    w->labelLocalization.assign(14, nullptr);
     w->spriteAlram.assign(8, nullptr);
 
     BuildFever(root, *w, false);
     GameObject* panel = Child(root, "PanelDefault");
     w->objPanelDefault = &panel->transform();
 
-    // The chat panel (the chat fills it when it exists).
+    // The chat: its lines stack up from ChatRoot, just above the level-up plate, and stay left of
+    // the menu column; "Chat" is the toggle of its height, riding above the top line.
     GameObject* leftAnchor = Child(*panel, "LeftAnchor");
     platform::UIAnchor::Pin(*leftAnchor, platform::UIAnchor::Side::BottomLeft);
+    Child(*leftAnchor, "ChatRoot", 30, 310);
     GameObject* chat = Child(*leftAnchor, "Chat", -65, 960);
-    UISprite* chatSprite = Sprite(*chat, "ui_bc_chat", 430, 340, kChat);
-    chatSprite->pivot = Pivot::Left;
+    GameObject* chatIcon = Child(*chat, "Icon");
+    Sprite(*chatIcon, "ui_bc_chat_toggle", 76, 76, kButton);
+    Collider(*chat, 96, 96, kButton);
+    // The press bounce plays on the icon, so it never puts back a height the toggle just set.
+    chat->AddComponent<platform::UIButton>()->tweenTarget = chatIcon;
     auto* chatTween = chat->AddComponent<platform::TweenPosition>();
     chatTween->method = platform::TweenMethod::EaseOut;
     chatTween->SetEnabled(false);
     w->tweenPosLeftContents.push_back(chatTween);
 
-    GameObject* mission = Child(*panel, "MainMission", -300, 560);
-    w->objMainMission = mission;
-    w->spriteMainMissionBanner = Sprite(*mission, "ui_bc_counter", 285, 56, kPlate);
-    w->labelMainMissionTitle = Outlined(Label(*Child(*mission, "Title"), 28, true, kWhite, kText));
-    w->tweenScaleMainMission = mission->AddComponent<platform::TweenScale>();
-    w->tweenScaleMainMission->SetEnabled(false);
-    mission->SetActive(false);
+    // The manager button sits in the room's free corner under the viewer counter.
+    UILabel* managerLabel = nullptr;
+    MenuButton(*leftAnchor, "Manager", 88, 1530, "ui_bc_menu_manager", OnWindow(&BroadcastWindow::OnClickManager),
+               &managerLabel);
+    w->labelLocalization[13] = managerLabel;
+
+
+    BuildMainMission(*panel, *w);
 
     BuildBottom(*panel, *w);
 

@@ -5,10 +5,11 @@
 // per-frame functions others registered, and hands finished ad results to the root object.
 // Nothing earns money or advances a timer while this step does not run.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "broadcast/BroadcastRules.h"
+#include "broadcast/UpdateFuntionList.h"
 #include "core/Decimal.h"
 #include "core/Enums.h"
 #include "core/GameManager.h"
@@ -32,16 +33,14 @@ class UIWidget;
 }  // namespace platform
 
 class BroadcastAudienceHooks;
-
-// A parameterless per-frame function registered with the broadcast screen.
-using UpdateFuntion = std::function<void()>;
+class MainMissionBanner;
 
 class BroadcastWindow : public UI_Window,
                         public BroadcastScreenHooks,
                         public BroadcastPopupHooks,
                         public ProgressionHooks {
 public:
-    static constexpr int kItemCount = ToInt(SHOP_ITEM::END);
+    static constexpr int kItemCount = BroadcastRules::kItemCount;
     static constexpr int kBottomCount = 6;
 
     // The one live broadcast screen, or null.
@@ -59,26 +58,9 @@ public:
     ~BroadcastWindow() override;
 
     // ---- state (transient) ----
-    float MoneyPerSecondtime = 1;
-    float progressViewerCur = 0;
-    float progressLiveCur = 0;
-    float feverTime = 0;
-    Decimal feverMoney;
-    bool isFever = true;
-    bool isPressLevelUpBtn = false;
-    float PressPerLevelUptime = 0;
-    float levelupStepTime = 0;
-    int32_t countLevelUp = 0;
-    int32_t levelUpOneTime = 1;
-    std::vector<float> itemsActiveTime;
-    std::vector<Decimal> itemsActiveMoney;
-    float autoTouchIntervalTime = 0;
-    float luckyAdsTime = 0;
-    float missionAdsTime = 0;
-    float waitUpdateLeaderboadScoreTime = 0;
+    // The rules: income tick, gauges, fever, snack buffs, held level-up, taps.
+    BroadcastRules rules;
     std::vector<float> listTaps;
-    platform::Vector3 prevPos{}, curPos{};
-    float time = 0;
 
     platform::Color color226_206_38, color219_1_76, color38_193_226;
     platform::Color colorTouch, colorSecond;
@@ -86,8 +68,8 @@ public:
     std::string RevenuePerTouch, RevenuePerSecond;
 
     // Registers a per-frame function; returns the token that removes it.
-    int32_t AddUpdateFuction(UpdateFuntion fn);
-    void RemoveUpdateFuction(int32_t token);
+    int32_t AddUpdateFuction(UpdateFuntion fn) { return updateFuction.Add(std::move(fn)); }
+    void RemoveUpdateFuction(int32_t token) { updateFuction.Remove(token); }
     size_t UpdateFuctionCount() const { return updateFuction.size(); }
 
     // ---- widgets (filled by the resource) ----
@@ -162,6 +144,7 @@ public:
     platform::UISprite* spriteMainMissionBanner = nullptr;
     platform::UILabel* labelMainMissionTitle = nullptr;
     platform::TweenScale* tweenScaleMainMission = nullptr;
+    MainMissionBanner* mainMissionBanner = nullptr;
 
     std::vector<platform::TweenPosition*> tweenPosTopContents;
     std::vector<platform::TweenPosition*> tweenPosBottomContents;
@@ -187,7 +170,7 @@ public:
     void OnProcessProgressLive(int32_t _delta);
     void ApplyMoneyPerTouchForFever() override;
     platform::Co Co_FeverNoteProduction();
-    bool IsFeverOn() const { return feverTime > 0; }
+    bool IsFeverOn() const { return rules.IsFeverOn(); }
 
     // ---- level-up ----
     void OnClickPressBoradcasgLevelUp();
@@ -215,6 +198,10 @@ public:
     void UpdateUIJewel() override;
     void UpdateUIViewer() override;
     void Update_MainMission() override;
+    // A new main mission flies into the banner from a point under the chat (its line's parent
+    // position plus the grandparent's, in the grandparent's parent).
+    void Setting_MainMission(platform::Vector3 _pos);
+    void Update_MainMissionComplete(bool _isComplete);
     void OnProcessTopBar(bool _isPopUp) override;
     void OnProcessAddChildGoods(platform::Transform* _parent) override;
     void OnProcessGoodsToDefault() override;
@@ -244,10 +231,18 @@ public:
     void OnProcessGetItems(Datas _data, const Decimal& _amount, platform::Vector3 _pos) override;
     void ShowHobbyAlarm() override;
     void UpdateUseItemTime() override;
+    void HideHobbyAlarm() override;
+    void SetMissionAlarm(bool _lit) override;
+    void LoadMonitor(int32_t _equipment) override;
+    void LoadRoom() override;
+    void LoadPet(int32_t _pet) override;
+    void UpdateEquipmentTime() override;
+    void UpdateInteriorTime() override;
+    void UpdatePetTime() override;
     void UpdateCostumeTime() override;
     void ClearChatting() override;
     void PlayTransition() override;
-    bool IsFeverRunning() const override { return feverTime > 0; }
+    bool IsFeverRunning() const override { return rules.IsFeverOn(); }
     void PlayCharacterAnimation(int32_t _animation, int32_t _emotion) override;
     // How many flying icons a gain of that kind and amount releases.
     static int32_t GetItemIconCount(Datas _data, const Decimal& _amount);
@@ -256,6 +251,13 @@ public:
     void UpdateUIReverse();
     void UpdateUIReverseForOpenWindow();
     void OnProcessClearForDataLoad();
+
+    // The click of every button, a one-line notice, a word in the run's language.
+    static void Click();
+    static void ShortMsg(LOCALIZINGWORD word, float seconds = 1.0f);
+    static std::string Word(LOCALIZINGWORD word);
+    // The fever frame's object (spriteFever is one of its edges).
+    platform::GameObject* FeverFrame() const;
 
     std::string_view WindowName() const override { return "BroadcastWindow"; }
     void Awake() override;
@@ -267,33 +269,28 @@ protected:
     void SetLocalizationWords() override;
 
 private:
-    struct Registered {
-        int32_t token;
-        UpdateFuntion fn;
-    };
     void SetUp();
     void PerSecondTick(float dt);
     void LevelUpRepeat(float dt);
     void PulseIncomeLabels();
     void FeverCountdown(float dt);
+    void CountDownAds(float dt);
     void ReadTouches(float dt);
     void StartFever();
     // The fever's end; lowerBonus false after a cloud load (the loader zeroes the sums).
     void EndFever(bool lowerBonus);
-    platform::GameObject* FeverFrame() const;
-    void UseSnack(int32_t slot);
-    void AutoTouch();
+    void UseSnack(SHOP_ITEM item);
+    void AutoTouch(float dt);
     void SpawnTapVisuals(platform::Vector3 localOnGet);
     void ChooseCamera(Camera_Position pos);
     void ShowPopup(POPUP type);
-    void RefreshItemButton(int32_t slot);
-    void PlaceBottom(bool forOpening);
-    static void Click();
-    static void ShortMsg(LOCALIZINGWORD word, float seconds = 1.0f);
-    static std::string Word(LOCALIZINGWORD word);
+    // The item button of a slot at rest: white with its count when the player has one.
+    void RefreshItemButton(SHOP_ITEM item);
+    // Opens or closes a fold-out menu: its tween, its opener and the group of its choices.
+    void FoldOut(platform::TweenPosition* tween, platform::GameObject* opener, platform::UISprite* firstChoice,
+                 float y, bool open);
 
-    std::vector<Registered> updateFuction;
-    int32_t nextToken_ = 1;
+    UpdateFuntionList updateFuction;
     bool setUp_ = false;
     bool ready_ = false;  // the hooks are installed
 };

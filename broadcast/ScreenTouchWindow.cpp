@@ -55,11 +55,11 @@ platform::Co ScreenTouchWindow::Co_TouchNote() {
         countdown -= engine().time().deltaTime;
         if (countdown <= 0 && !labelTouchNote.empty()) {
             countdown = interval;
-            const auto pick = static_cast<size_t>(GetRandomVar::Get_RandomIndex(weights));
+            const auto pick = static_cast<size_t>(GetRandomVar::Cosmetic::Get_RandomIndex(weights));
             for (size_t i = 0; i < weights.size(); ++i) weights[i] = i == pick ? 0 : 1;
             platform::UILabel* note = labelTouchNote[pick];
-            note->transform().localPosition = {GetRandomVar::Range(-rx, rx), GetRandomVar::Range(-ry, ry), 0};
-            note->transform().localEulerAngles = {0, 0, static_cast<float>(GetRandomVar::Range(-20, 20))};
+            note->transform().localPosition = {GetRandomVar::Cosmetic::Range(-rx, rx), GetRandomVar::Cosmetic::Range(-ry, ry), 0};
+            note->transform().localEulerAngles = {0, 0, static_cast<float>(GetRandomVar::Cosmetic::Range(-20, 20))};
             note->SetAlpha(1);
             if (platform::TweenScale* s = tweenScaleTouchNote[pick]) {
                 s->duration = 0.2f;

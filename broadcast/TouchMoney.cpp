@@ -13,12 +13,10 @@ void TouchMoney::SetAlpha(float a) {
     if (spriteIcon) spriteIcon->SetAlpha(a);
 }
 
-void TouchMoney::OpenTouchMoney(const std::string& _money) {
-    const BroadcastWindow* window = BroadcastWindow::Instance;
-    const bool fever = window && window->IsFeverOn();
+void TouchMoney::OpenTouchMoney(const std::string& _money, bool _fever) {
     const platform::Color pink{219, 1, 76, 255};
     const platform::Color yellow{226, 206, 38, 255};
-    const platform::Color c = fever ? pink : yellow;
+    const platform::Color c = _fever ? pink : yellow;
     if (labelMoney) {
         if (!(labelMoney->color() == c)) {
             labelMoney->SetColor(c);

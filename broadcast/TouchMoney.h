@@ -20,7 +20,8 @@ public:
     platform::TweenAlpha* tweenAlphaObj = nullptr;
     platform::TweenPosition* tweenPosObj = nullptr;
 
-    void OpenTouchMoney(const std::string& _money);
+    // Shows the amount, in the fever's pink while a fever runs.
+    void OpenTouchMoney(const std::string& _money, bool _fever);
     bool isShowing() const { return showing_; }
 
     // The pop-up's alpha, applied to the amount and the coin.

@@ -111,8 +111,10 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
     GameSceneLinks& links = Links();
     if (links.HasCharacterManager()) links.CreateCharacter();
 
+    if (!userData->IsTutorial) links.OpenTutorialWindow();
+    // Until the tutorial exists, opening it marks it played and the scene starts as for a
+    // returning player.
     if (!userData->IsTutorial) {
-        links.OpenTutorialWindow();
         if (links.HasInteriorManager()) {
             links.LoadRoom();
             links.ShowTutorialFloor();
@@ -127,7 +129,7 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
         links.MoveCameraToCurrentPosition();
     }
     if (links.HasCharacterManager() && userData->TutorialStep > 9) {
-        links.Greet(GetRandomVar::Get_RandomIndex(3));
+        links.Greet(GetRandomVar::Cosmetic::Range(0, 3));
     }
     if (links.HasChattingManager()) links.StartChatting();
 }
@@ -241,8 +243,8 @@ platform::Co GameManager::Co_ShakeObject(platform::Tweener* _waitTweenScale, pla
                     co_return;
                 }
             } else {
-                const float x = GetRandomVar::Range(-distance, distance);
-                const float y = GetRandomVar::Range(-distance, distance);
+                const float x = GetRandomVar::Cosmetic::Range(-distance, distance);
+                const float y = GetRandomVar::Cosmetic::Range(-distance, distance);
                 _obj->localPosition += platform::Vector3(x, y, 0);
                 displaced = true;
                 count -= 1;
@@ -412,12 +414,11 @@ void GameManager::SetPetData() {
 namespace {
 
 // Posts, in table order, every threshold reached whose achievement is still unreported.
-void PostReached(GameServicesHooks* services, const UserData& user, int32_t value,
+void PostReached(GameServicesHooks& services, const UserData& user, int32_t value,
                  std::initializer_list<Threshold> table) {
-    if (services == nullptr) return;
     for (const Threshold& t : table) {
         if (value >= t.atLeast && !user.IsAchievementComplete[static_cast<size_t>(ToInt(t.type))]) {
-            services->PostAchievement(t.type);
+            services.PostAchievement(t.type);
         }
     }
 }
@@ -425,7 +426,7 @@ void PostReached(GameServicesHooks* services, const UserData& user, int32_t valu
 }  // namespace
 
 void GameManager::CheckDonationAchievement() {
-    PostReached(gameServices, *userData, userData->donationCount,
+    PostReached(GameServices(), *userData, userData->donationCount,
                 {{10000, ACHIEVEMENT_TYPE::DONATION_1},
                  {50000, ACHIEVEMENT_TYPE::DONATION_5},
                  {100000, ACHIEVEMENT_TYPE::DONATION_10}});
@@ -438,7 +439,7 @@ void GameManager::CheckHobbyAchievement() {
         if (grade <= 0) return;
         lowest = std::min(lowest, grade);
     }
-    PostReached(gameServices, *userData, lowest,
+    PostReached(GameServices(), *userData, lowest,
                 {{ToInt(HOBBY_GRADE::BRONZE), ACHIEVEMENT_TYPE::HOBBY_BRONZE},
                  {ToInt(HOBBY_GRADE::SILVER), ACHIEVEMENT_TYPE::HOBBY_SILVER},
                  {ToInt(HOBBY_GRADE::GOLD), ACHIEVEMENT_TYPE::HOBBY_GOLD},
@@ -446,7 +447,7 @@ void GameManager::CheckHobbyAchievement() {
 }
 
 void GameManager::CheckUseItemAchievement() {
-    PostReached(gameServices, *userData, userData->useItemCount,
+    PostReached(GameServices(), *userData, userData->useItemCount,
                 {{500, ACHIEVEMENT_TYPE::USE_ITEM_500},
                  {1000, ACHIEVEMENT_TYPE::USE_ITEM_1000},
                  {2000, ACHIEVEMENT_TYPE::USE_ITEM_2000}});
@@ -455,12 +456,12 @@ void GameManager::CheckUseItemAchievement() {
 void GameManager::CheckCostumemAchievement() {
     // The first costume is always owned.
     const auto owned = 1 + static_cast<int32_t>(std::count(userData->ShopCostume.begin(), userData->ShopCostume.end(), 1));
-    PostReached(gameServices, *userData, owned,
+    PostReached(GameServices(), *userData, owned,
                 {{3, ACHIEVEMENT_TYPE::COSTUME_3}, {5, ACHIEVEMENT_TYPE::COSTUME_5}, {8, ACHIEVEMENT_TYPE::COSTUME_8}});
 }
 
 void GameManager::CheckRenewalAchievement() {
-    PostReached(gameServices, *userData, userData->renewalCount,
+    PostReached(GameServices(), *userData, userData->renewalCount,
                 {{1, ACHIEVEMENT_TYPE::RENEWAL_1},
                  {10, ACHIEVEMENT_TYPE::RENEWAL_10},
                  {50, ACHIEVEMENT_TYPE::RENEWAL_50},

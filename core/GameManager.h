@@ -5,6 +5,7 @@
 //
 // As the root component of the title scene it is built with its services and does its whole
 // creation in Awake; built on its own (tests, tools) it only builds the state, at once.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "core/ScreenSizeData.h"
 #include "core/UserData.h"
 #include "platform/Coroutine.h"
+#include "platform/NotBuilt.h"
 #include "platform/Singleton.h"
 #include "platform/Vector3.h"
 
@@ -44,11 +46,15 @@ public:
 };
 
 // The game-services client as the achievement checks see it. Posting an achievement is
-// what eventually marks UserData::IsAchievementComplete, once the service confirms.
+// what eventually marks UserData::IsAchievementComplete, once the service confirms. Default:
+// no client is built, nothing is posted.
 class GameServicesHooks {
 public:
     virtual ~GameServicesHooks() = default;
-    virtual void PostAchievement(ACHIEVEMENT_TYPE type) = 0;
+    virtual void PostAchievement(ACHIEVEMENT_TYPE /*type*/) { notBuilt_.Note("PostAchievement"); }
+
+private:
+    platform::NotBuilt notBuilt_{"GameServicesHooks"};
 };
 
 // What the root component needs from the platform and the layers above. Any may be null.
@@ -78,7 +84,7 @@ public:
     std::function<void()> adsCallback;
     int32_t adsValue = 0;
     int32_t adsFailedCount = 0;
-    bool isSkipAds = false;
+    std::atomic<bool> isSkipAds{false};  // may be raised off the main thread
     // The top-right corner of the screen in interface units; measured by the title's start button.
     platform::Vector3 screenRect{};
     // Pooled money pop-ups and effects. An entry whose object was destroyed (its scene went
@@ -105,7 +111,7 @@ public:
     void SetPetData();
 
     // Report every achievement whose threshold is reached and that was not reported before.
-    // Nothing is reported while no game-services manager exists.
+    // Nothing is reported while no game-services manager exists (the default client logs that).
     void CheckDonationAchievement();
     void CheckHobbyAchievement();
     void CheckUseItemAchievement();
@@ -148,6 +154,7 @@ public:
     const platform::NowSource& Now() const { return *now_; }
     const GameManagerServices& Services() const { return services_; }
     GameSceneLinks& Links() { return services_.links ? *services_.links : noLinks_; }
+    GameServicesHooks& GameServices() { return gameServices ? *gameServices : noGameServices_; }
 
     // Called by a pooled object as it is destroyed.
     void ForgetPooled(const platform::GameObject* object);
@@ -161,6 +168,7 @@ private:
     const platform::NowSource* now_;
     GameManagerServices services_;
     GameSceneLinks noLinks_;
+    GameServicesHooks noGameServices_;
     bool asComponent_ = false;
     bool built_ = false;
     int sceneLoadedSubscription_ = 0;

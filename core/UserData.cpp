@@ -6,7 +6,6 @@
 
 #include "core/DataTable.h"
 #include "core/IncomeBonuses.h"
-#include "core/MissionHooks.h"
 #include "core/SaturatingAdd.h"
 #include "core/StructData.h"
 #include "platform/Log.h"
@@ -399,7 +398,10 @@ void UserData::LoadAllData() {
 
 // ---- missions ----
 
-MissionHooks* UserData::Missions() const { return missions_ ? *missions_ : nullptr; }
+MissionHooks* UserData::Missions() const {
+    MissionHooks* installed = missions_ ? *missions_ : nullptr;
+    return installed ? installed : const_cast<MissionHooks*>(&noMissions_);
+}
 
 void UserData::CheckMainMissionComplete() {
     if (MissionHooks* m = Missions()) m->CheckMainMissionComplete(*this);

@@ -11,6 +11,7 @@
 #include "core/Decimal.h"
 #include "core/Enums.h"
 #include "core/RewardItem.h"
+#include "core/MissionHooks.h"
 #include "core/UploadData.h"
 #include "platform/DateTime.h"
 
@@ -19,7 +20,6 @@ class Preferences;
 class NowSource;
 }  // namespace platform
 class IncomeBonuses;
-class MissionHooks;
 
 inline constexpr int kUploadSlots = 8;
 
@@ -155,7 +155,8 @@ public:
     }
 
     // Mission progress hooks. The mission rules live with the broadcast screen and reach the
-    // player record through the bound mission slot; with none installed they do nothing.
+    // player record through the bound mission slot; with none installed the default rules
+    // count nothing (and say once in the log that they are not built).
     void CheckMainMissionComplete();
     void CheckSubMissionComplete();
     void OnProgressMissionForDelta(MISSION mission, int32_t delta);
@@ -173,4 +174,5 @@ private:
     MissionHooks* Missions() const;
     const IncomeBonuses* bonuses_ = nullptr;
     MissionHooks* const* missions_ = nullptr;
+    MissionHooks noMissions_;
 };

@@ -57,8 +57,9 @@ std::string JustNow(LANGUAGE language) {
 std::string Utils::GetDateTimeNow(const platform::NowSource& now) { return now.LocalNow().ToText(); }
 
 std::string Utils::GetDateTimeNow() {
+    // No game, no clock: the zero time, never the machine's clock behind the run's back.
     if (const GameManager* gm = GameManager::Instance()) return GetDateTimeNow(gm->Now());
-    return GetDateTimeNow(platform::SystemNowSource());
+    return DateTime{}.ToText();
 }
 
 int32_t Utils::GetTotalElapsedSeconds(std::string_view start, std::string_view end) {

@@ -17,8 +17,8 @@ public:
     // Looks up a localized word by its word id in the run's language; "" when missing.
     using WordLookup = std::function<std::string(int32_t wordId)>;
 
-    // Now in the stored date-time text form. Without a source: the running game's clock, or
-    // the system clock when no game is running.
+    // Now in the stored date-time text form. Without a source: the running game's clock (the
+    // one injected into it), or the zero time when no game is running.
     static std::string GetDateTimeNow(const platform::NowSource& now);
     static std::string GetDateTimeNow();
 

@@ -2,6 +2,8 @@
 
 #include "audience/AudienceResources.h"
 #include "audience/AudienceStage.h"
+#include "audience/StreamerResources.h"
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
 #include "core/Global.h"
@@ -16,8 +18,10 @@
 #include "services/AnalyticsManager.h"
 #include "services/SponsoredVideoOverlay.h"
 #include "shell/BackSequenceSystem.h"
+#include "shell/BackupSchedule.h"
 #include "shell/IntroWindow.h"
 #include "shell/PopupManager.h"
+#include "shell/SaveFailureWatch.h"
 #include "shell/SoundManager.h"
 #include "shell/TitleLogoResources.h"
 #include "shell/UIManager.h"
@@ -27,10 +31,13 @@ namespace {
 
 void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* root = e.CreateObject("GameManager");
-    root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
+    auto* gm = root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
+    gm->missions = &BroadcastMissions::Shared();
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
+    root->AddComponent<SaveFailureWatch>(*s.store);
+    root->AddComponent<BackupSchedule>(*s.store, *s.now);
 
     platform::GameObject* ui = e.CreateObject("UI Root");
     ui->layer = platform::Layers::UI;
@@ -67,7 +74,8 @@ void BuildMain(platform::Engine& e) {
 void GameScenes::Register(platform::Engine& engine, const ShellServices& services) {
     WindowResources::Register(engine.prefabs());
     BroadcastResources::Register(engine.prefabs());
-    AudienceResources::Register(engine.prefabs(), services.assetsDir);
+    AudienceResources::Register(engine.prefabs());
+    StreamerResources::Register(engine.prefabs(), services.assetsDir);
     ProgressionResources::Register(engine.prefabs());
     TitleLogoResources::Register(engine.prefabs());
     engine.scenes().RegisterScene(Global::SCENE_INTRO, [services](platform::Engine& e) { BuildIntro(e, services); });

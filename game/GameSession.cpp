@@ -1,28 +1,36 @@
 #include "game/GameSession.h"
 
-#include "broadcast/BroadcastWindow.h"
+#include <algorithm>
+#include <string>
+
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
+#include "game/GameScenes.h"
+#include "game/ShellSceneLinks.h"
 #include "platform/AssetSpriteCatalog.h"
+#include "platform/Log.h"
 #include "platform/NowSource.h"
 #include "platform/SpriteCatalog.h"
 #include "platform/Window.h"
-#include "game/GameScenes.h"
 #include "shell/LanguageMGR.h"
-#include "game/ShellSceneLinks.h"
+
+namespace {
+constexpr uint32_t kCosmeticSalt = 0x5bd1e995u;
+}
 
 GameSession::GameSession(const GameSessionConfig& config)
-    : config_(config),
-      random_(config.seed.value_or(0)),
-      texts_(config.assetsDir),
-      screen_(*config.window) {
+    : config_(config), texts_(config.assetsDir), screen_(*config.window) {
     const platform::NowSource& now = config_.now ? *config_.now : systemNow_;
     if (config_.seed) {
-        GetRandomVar::Seed(*config_.seed);
+        seed_ = *config_.seed;
     } else {
-        GetRandomVar::SeedFromMillisecond(now.Millisecond());
-        random_.Seed(static_cast<uint32_t>(now.LocalNow().ticks));
+        seed_ = static_cast<uint32_t>(std::clamp(now.Millisecond(), 0, 999));
+        platform::Log("random seed " + std::to_string(seed_) + " (--seed " + std::to_string(seed_) +
+                      " replays this run)");
     }
+    random_.Seed(seed_);
+    cosmeticRandom_.Seed(config_.cosmeticSeed.value_or(seed_ ^ kCosmeticSalt));
+    GetRandomVar::Install(&random_, &cosmeticRandom_);
     if (config_.locale) {
         systemLanguage_ = std::make_unique<platform::FixedSystemLanguage>(*config_.locale);
     } else {
@@ -54,13 +62,12 @@ GameSession::GameSession(const GameSessionConfig& config)
     shell.analytics = &analytics_;
     shell.assetsDir = config_.assetsDir;
     GameScenes::Register(*engine_, shell);
-    BroadcastWindow::audience = &audience_;
 }
 
 GameSession::~GameSession() {
     // The scene objects go first: they reach the word table and the sprite catalogue.
     engine_.reset();
-    if (BroadcastWindow::audience == &audience_) BroadcastWindow::audience = nullptr;
+    if (GetRandomVar::IsInstalled(&random_)) GetRandomVar::Install(nullptr, nullptr);
     if (platform::SpriteCatalog::Shared() == sprites_.get()) platform::SpriteCatalog::SetShared(nullptr);
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "audience/AudienceLinks.h"
 #include "platform/AdSimulationSettings.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
@@ -43,7 +42,11 @@ struct GameSessionConfig {
     const platform::TextMetrics* metrics = nullptr;  // null: the window's
     std::filesystem::path assetsDir;
     std::optional<std::string> locale;             // the system language; none: the environment's
-    std::optional<uint32_t> seed;                  // none: from the clock's milliseconds
+    // The game's random source is seeded with this; none: once from the clock's milliseconds,
+    // logged so the run can be replayed. The cosmetic source (sounds, notes, shakes) gets its own
+    // seed; none: one derived from the game's.
+    std::optional<uint32_t> seed;
+    std::optional<uint32_t> cosmeticSeed;
     // The platform services the title starts, one per frame (none yet).
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     // How the simulated ad networks behave.
@@ -63,6 +66,7 @@ public:
     void Frame();
     void Frame(float seconds);
     bool QuitRequested() const;
+    uint32_t Seed() const { return seed_; }
 
     platform::Engine& engine() { return *engine_; }
     platform::WindowScreen& screen() { return screen_; }
@@ -70,15 +74,18 @@ public:
 
 private:
     GameSessionConfig config_;
+    uint32_t seed_ = 0;
     platform::SystemNowSource systemNow_;
+    // The game's random source (every draw that can change the outcome, the simulated ad
+    // networks' too) and the cosmetic one; installed as GetRandomVar's for the session's life.
     platform::SeededRandom random_;
+    platform::SeededRandom cosmeticRandom_;
     platform::RecordingAnalyticsClient analytics_;
     platform::FileTextResources texts_;
     std::unique_ptr<platform::SystemLanguage> systemLanguage_;
     std::unique_ptr<platform::AssetSpriteCatalog> sprites_;
     std::unique_ptr<LanguageMGR> words_;
     std::unique_ptr<ShellSceneLinks> links_;
-    AudienceLinks audience_;
     platform::WindowScreen screen_;
     std::unique_ptr<platform::Engine> engine_;
 };

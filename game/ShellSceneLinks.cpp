@@ -1,7 +1,10 @@
 #include "game/ShellSceneLinks.h"
 
-#include "audience/AudienceLinks.h"
+#include "audience/AudienceScene.h"
+#include "audience/ChattingManager.h"
+#include "audience/StreamerScene.h"
 #include "broadcast/BroadcastWindow.h"
+#include "core/TutorialProgress.h"
 #include "platform/GameObject.h"
 #include "services/AdNetworkRouting.h"
 #include "services/AnalyticsManager.h"
@@ -24,9 +27,22 @@ void ShellSceneLinks::AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) {
     if (SoundManager* sound = SoundManager::Instance()) sound->AddSound_Effect(id, force);
 }
 
-void ShellSceneLinks::OpenBroadcastWindow() { BroadcastWindow::OpenForPlay(); }
+void ShellSceneLinks::OpenBroadcastWindow() {
+    BroadcastWindow::OpenForPlay();
+    AudienceScene::AttachToBroadcastWindow();
+}
 
-void ShellSceneLinks::OpenTutorialWindow() { BroadcastWindow::OpenForPlay(); }
+bool ShellSceneLinks::HasChattingManager() const { return ChattingManager::Instance() != nullptr; }
+
+void ShellSceneLinks::StartChatting() {
+    if (ChattingManager* chat = ChattingManager::Instance()) chat->SetUpdate(true);
+}
+
+// There is no tutorial yet: a first run counts as having played it, and the main scene then
+// opens the broadcast as for a returning player.
+void ShellSceneLinks::OpenTutorialWindow() {
+    if (GameManager* gm = GameManager::Instance()) TutorialProgress::FinishWithoutTutorial(*gm->userData, gm->dataTable);
+}
 
 platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {
     return BroadcastWindow::Instance ? BroadcastWindow::Instance->objPanelDefault : nullptr;
@@ -54,8 +70,6 @@ bool ShellSceneLinks::HasCharacterManager() const { return StreamerScene::HasCha
 void ShellSceneLinks::CreateCharacter() { StreamerScene::CreateCharacter(); }
 bool ShellSceneLinks::HasInteriorManager() const { return StreamerScene::HasInteriorManager(); }
 void ShellSceneLinks::LoadRoom() { StreamerScene::LoadRoom(); }
-// Until the tutorial exists its window is the broadcast screen itself (OpenTutorialWindow), so
-// the room stays in view instead of the tutorial's plain floor.
-void ShellSceneLinks::ShowTutorialFloor() {}
+void ShellSceneLinks::ShowTutorialFloor() { StreamerScene::ShowTutorialFloor(); }
 void ShellSceneLinks::MoveCameraToCurrentPosition() { StreamerScene::MoveCameraToCurrentPosition(); }
 void ShellSceneLinks::Greet(int32_t index) { StreamerScene::Greet(index); }

@@ -12,6 +12,9 @@ public:
     // The broadcast screen: opened for play; until the tutorial exists, a player who has not
     // finished it gets the broadcast screen too.
     void OpenBroadcastWindow() override;
+    // The chat rides on the broadcast screen: attached when it opens, started by the root object.
+    bool HasChattingManager() const override;
+    void StartChatting() override;
     void OpenTutorialWindow() override;
     platform::Transform* BroadcastDefaultPanel() override;
     void OpenWindowShortMsg(int32_t word) override;
@@ -20,7 +23,6 @@ public:
     void CreateCharacter() override;
     bool HasInteriorManager() const override;
     void LoadRoom() override;
-    // Nothing yet: see the .cpp.
     void ShowTutorialFloor() override;
     void MoveCameraToCurrentPosition() override;
     void Greet(int32_t index) override;

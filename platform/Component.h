@@ -58,8 +58,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults tell the engine that the component has no such step, and it stops
+    // calling them (an override that calls them is not expected).
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -87,8 +89,11 @@ private:
     bool destroyQueued_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;  // waiting in the engine's start list
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     int32_t routineCount_ = 0;
-    std::size_t registryIndex_ = 0;
+    std::size_t updateIndex_ = 0;  // places in the engine's update lists
+    std::size_t lateIndex_ = 0;
 };
 
 }  // namespace platform

@@ -182,15 +182,21 @@ void Engine::CallDisable(Component& c, bool stopRoutines) {
 }
 
 void Engine::Register(Component* c) {
-    c->registryIndex_ = behaviours_.size();
-    behaviours_.push_back(c);
+    c->updateIndex_ = updaters_.size();
+    updaters_.push_back(c);
+    c->lateIndex_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(c);
     if (auto* t = dynamic_cast<Tweener*>(c)) tweens_.push_back(t);
     if (auto* b = dynamic_cast<BoxCollider*>(c)) colliders_.push_back(b);
 }
 
 void Engine::Unregister(Component* c) {
-    if (c->registryIndex_ < behaviours_.size() && behaviours_[c->registryIndex_] == c) {
-        behaviours_[c->registryIndex_] = nullptr;
+    if (c->updateIndex_ < updaters_.size() && updaters_[c->updateIndex_] == c) {
+        updaters_[c->updateIndex_] = nullptr;
+        registryDirty_ = true;
+    }
+    if (c->lateIndex_ < lateUpdaters_.size() && lateUpdaters_[c->lateIndex_] == c) {
+        lateUpdaters_[c->lateIndex_] = nullptr;
         registryDirty_ = true;
     }
     if (c->startQueued_) {
@@ -211,8 +217,10 @@ void Engine::Unregister(Component* c) {
 void Engine::CompactRegistries() {
     if (!registryDirty_) return;
     registryDirty_ = false;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+    std::erase(updaters_, nullptr);
+    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
+    std::erase(lateUpdaters_, nullptr);
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateIndex_ = i;
     std::erase(tweens_, nullptr);
 }
 
@@ -261,7 +269,10 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     Unregister(&c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(), [&c](const auto& p) { return p.get() == &c; });
-    if (it != o.components_.end()) o.components_.erase(it);
+    if (it != o.components_.end()) {
+        o.components_.erase(it);
+        ++o.componentsVersion_;
+    }
 }
 
 void Engine::DestroyTree(GameObject& o, bool callbacks) {
@@ -396,13 +407,20 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         if (late)
             c->LateUpdate();
         else
             c->Update();
+        // A component freed by its own step has already left the list, so c is read only if
+        // it is still there. One whose step was the empty default leaves it now.
+        if (list[i] == c && (late ? c->noLateUpdate_ : c->noUpdate_)) {
+            list[i] = nullptr;
+            registryDirty_ = true;
+        }
     }
 }
 

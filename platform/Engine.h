@@ -216,7 +216,10 @@ private:
     const NowSource* now_;
     const TextMetrics* textMetrics_;
 
-    std::vector<Component*> behaviours_;  // attachment order; null slots until compaction
+    // Components whose Update / LateUpdate may do something, in attachment order; one whose
+    // step turns out to be the empty default leaves its list. Null slots until compaction.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<Tweener*> tweens_;
     std::vector<BoxCollider*> colliders_;

@@ -32,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     engine_->Register(raw);
     if (activeInHierarchy_ && !destroying_ && engine_->deferDepth_ == 0) {
         raw->awoken_ = true;

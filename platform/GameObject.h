@@ -83,6 +83,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed (CachedComponent looks again then).
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
 private:
     friend class Engine;
@@ -96,6 +98,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // set on roots only
+    uint64_t componentsVersion_ = 1;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool building_ = false;  // activation held back while a prefab or scene is built

@@ -27,6 +27,9 @@ public:
     virtual void OnTouchDragStart(const UITouchEvent&) {}
     virtual void OnTouchDrag(const UITouchEvent&) {}
     virtual void OnTouchDragEnd(const UITouchEvent&) {}
+    // The mouse wheel turned over the object (notches, positive away from the player); asked
+    // of the same components as drags.
+    virtual void OnScrollWheel(float /*notches*/) {}
 };
 
 }  // namespace platform

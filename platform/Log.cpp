@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <utility>
 
@@ -9,9 +10,20 @@ LogSink& Sink() {
     static LogSink sink;
     return sink;
 }
+std::atomic<int>& Threshold() {
+    static std::atomic<int> level{static_cast<int>(LogLevel::Info)};
+    return level;
+}
 }  // namespace
 
-void Log(std::string_view line) {
+void Log(std::string_view line) { Log(LogLevel::Info, line); }
+
+void SetLogLevel(LogLevel threshold) { Threshold() = static_cast<int>(threshold); }
+
+LogLevel GetLogLevel() { return static_cast<LogLevel>(Threshold().load()); }
+
+void Log(LogLevel level, std::string_view line) {
+    if (static_cast<int>(level) < Threshold()) return;
     if (Sink()) {
         Sink()(line);
         return;

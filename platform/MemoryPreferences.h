@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -28,11 +29,22 @@ public:
     // How many Set calls there were.
     int WriteCount() const { return writeCount_; }
 
+    // Marks this store as standing in for one at where that cannot be written (the game then
+    // tells the player); false clears it.
+    void SetWriteFailing(bool failing, std::string where = {}) {
+        failing_ = failing;
+        where_ = std::move(where);
+    }
+    bool WriteFailing() const override { return failing_; }
+    std::string Where() const override { return where_; }
+
 private:
     using Value = std::variant<int32_t, std::string>;
     std::map<std::string, Value, std::less<>> values_;
     int flushCount_ = 0;
     int writeCount_ = 0;
+    bool failing_ = false;
+    std::string where_;
 };
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DateTime.h"
+
 namespace platform {
 
 class Preferences {
@@ -32,6 +34,14 @@ public:
     // True while what is written does not reach the disk: the store could not be opened for
     // writing, or its latest write failed (a full disk). The game tells the player.
     virtual bool WriteFailing() const { return false; }
+    // Where the store lives, for messages; empty for one that lives nowhere.
+    virtual std::string Where() const { return {}; }
+    // Keeps a backup copy of the whole store stamped `when`; false when none was made (or this
+    // store keeps none).
+    virtual bool Backup(const DateTime& when) {
+        (void)when;
+        return false;
+    }
 };
 
 // Holds one batch open for a scope; Commit ends it early and says whether it landed.

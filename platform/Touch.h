@@ -18,6 +18,14 @@ struct InputSnapshot {
     std::vector<Touch> touches;
     bool backPressed = false;  // Escape or the platform's back key, this frame
     bool quitRequested = false;  // the window was closed
+    // Screen pixels per design unit: how large the design space shows on the screen (0.5 in a
+    // 540 x 960 window). Input that comes in design units already has 1.
+    float pixelsPerUnit = 1;
+    // Mouse wheel this frame, in notches: positive is away from the player (scroll up).
+    float wheelY = 0;
+    // Where the mouse pointer is (design units), for the wheel; false without a mouse.
+    bool hasPointer = false;
+    float pointerX = 0, pointerY = 0;
 };
 
 }  // namespace platform

@@ -12,10 +12,7 @@ namespace platform {
 
 namespace {
 
-Affine2D LocalMatrix(const Transform& t) {
-    return Affine2D::FromTRS(t.localPosition.x, t.localPosition.y, t.localEulerAngles.z, t.localScale.x,
-                             t.localScale.y);
-}
+uint64_t nextWorldStamp = 1;  // the engine and its transforms live on one thread
 
 float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
@@ -96,9 +93,20 @@ Transform* Transform::FindDeep(std::string_view name) const {
     return nullptr;
 }
 
-Affine2D Transform::LocalToWorld() const {
-    const Affine2D local = LocalMatrix(*this);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+const Affine2D& Transform::World() const {
+    const Affine2D* up = parent_ ? &parent_->World() : nullptr;
+    const uint64_t upStamp = parent_ ? parent_->worldStamp_ : 0;
+    const LocalKey key{localPosition.x, localPosition.y, localEulerAngles.z, localScale.x, localScale.y};
+    const bool localChanged = !(key == localKey_) || worldStamp_ == 0;
+    if (!localChanged && upStamp == parentStamp_) return world_;
+    if (localChanged) {
+        local_ = Affine2D::FromTRS(key.px, key.py, key.deg, key.sx, key.sy);
+        localKey_ = key;
+    }
+    world_ = up ? *up * local_ : local_;
+    parentStamp_ = upStamp;
+    worldStamp_ = nextWorldStamp++;
+    return world_;
 }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }

@@ -1,7 +1,10 @@
 #pragma once
 // Placement of a GameObject and its place in the object tree. Local values are public
 // fields (tweens and game code write them every frame); world values are computed through
-// the parents on demand. Children are kept in order; that order is the draw order.
+// the parents on demand and kept: a transform recomputes its world matrix (and the sines and
+// cosines of its turn) only when its own local values or a parent's world matrix changed.
+// Children are kept in order; that order is the draw order.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,7 +50,7 @@ public:
     Transform* FindDeep(std::string_view name) const;
 
     // Local to world (planar part); world z is handled by position().
-    Affine2D LocalToWorld() const;
+    Affine2D LocalToWorld() const { return World(); }
     Vector3 position() const;
     void SetPosition(Vector3 world);
     Vector3 lossyScale() const;
@@ -61,6 +64,21 @@ private:
     friend class Scene;
     // The list that owns this object: its parent's children, or its scene's roots.
     static std::vector<std::unique_ptr<GameObject>>* OwnerOf(const Transform& t);
+    // The cached world matrix, brought up to date first.
+    const Affine2D& World() const;
+
+    // What the cached matrices were made from. worldStamp_ is unique over all transforms and
+    // all recomputations, so a child that remembers its parent's stamp notices any change
+    // above it, a new parent included.
+    struct LocalKey {
+        float px, py, deg, sx, sy;
+        bool operator==(const LocalKey&) const = default;
+    };
+    mutable LocalKey localKey_{0, 0, 0, 1, 1};
+    mutable Affine2D local_;
+    mutable Affine2D world_;
+    mutable uint64_t worldStamp_ = 0;  // 0: never computed
+    mutable uint64_t parentStamp_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

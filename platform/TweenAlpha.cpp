@@ -2,7 +2,7 @@
 
 namespace platform {
 
-IAlphaTarget* TweenAlpha::Target() const { return target ? target : GetComponent<IAlphaTarget>(); }
+IAlphaTarget* TweenAlpha::Target() const { return target ? target : lookup_.Get(gameObject()); }
 
 TweenAlpha* TweenAlpha::Begin(GameObject& object, float duration, float alpha) {
     TweenAlpha* t = Tweener::Begin<TweenAlpha>(object, duration);

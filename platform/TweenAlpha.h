@@ -1,7 +1,9 @@
 #pragma once
 // Tweens an opacity: of `target` when set, else of the first component on the same object
-// that implements IAlphaTarget (looked up each step, so it may come and go).
+// that implements IAlphaTarget (looked up again whenever the object's components change, so
+// it may come and go).
 #include "platform/IAlphaTarget.h"
+#include "platform/CachedComponent.h"
 #include "platform/Tweener.h"
 
 namespace platform {
@@ -22,6 +24,7 @@ protected:
 
 private:
     IAlphaTarget* Target() const;
+    CachedComponent<IAlphaTarget> lookup_;
     float value_ = 1;
 };
 

@@ -12,7 +12,7 @@ uint8_t Channel(uint8_t a, uint8_t b, float f) {
 }
 }  // namespace
 
-IColorTarget* TweenColor::Target() const { return target ? target : GetComponent<IColorTarget>(); }
+IColorTarget* TweenColor::Target() const { return target ? target : lookup_.Get(gameObject()); }
 
 TweenColor* TweenColor::Begin(GameObject& object, float duration, Color color) {
     TweenColor* t = Tweener::Begin<TweenColor>(object, duration);

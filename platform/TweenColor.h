@@ -2,6 +2,7 @@
 // Tweens a colour (all four channels): of `target` when set, else of the first component on
 // the same object that implements IColorTarget.
 #include "platform/IColorTarget.h"
+#include "platform/CachedComponent.h"
 #include "platform/Tweener.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ protected:
 
 private:
     IColorTarget* Target() const;
+    CachedComponent<IColorTarget> lookup_;
     Color value_{};
 };
 

@@ -166,6 +166,17 @@ void UIScrollView::OnTouchDragEnd(const UITouchEvent&) {
     if (restrictWithinPanel && RestrictWithinBounds(false)) velocity_ = {};
 }
 
+void UIScrollView::OnScrollWheel(float notches) {
+    if (dragging_ || !isActiveAndEnabled()) return;
+    if (auto* sp = GetComponent<SpringPanel>()) sp->SetEnabled(false);
+    // A glide at speed v covers v / damping, so this speed covers one step per notch. A turn
+    // away from the player brings the top of the list into view.
+    Vector3 v{0, 0, 0};
+    if (shouldMoveVertically()) v.y = -notches * wheelStep * momentumDamping;
+    else if (shouldMoveHorizontally()) v.x = notches * wheelStep * momentumDamping;
+    velocity_ = velocity_ + Restrict(v);
+}
+
 void UIScrollView::Update() {
     if (dragging_ || (velocity_.x == 0 && velocity_.y == 0)) return;
     const float dt = engine().time().unscaledDeltaTime;

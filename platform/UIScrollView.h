@@ -28,6 +28,7 @@ public:
     bool disableDragIfFits = false;
     float momentumDamping = 6;   // per second
     float springStrength = 13;   // for the glide back inside
+    float wheelStep = 220;       // parent units one wheel notch glides
 
     // The content's bounds in the panel's local units (every active widget below this object).
     LocalRect bounds() const;
@@ -56,6 +57,8 @@ public:
     void OnTouchDragStart(const UITouchEvent& e) override;
     void OnTouchDrag(const UITouchEvent& e) override;
     void OnTouchDragEnd(const UITouchEvent& e) override;
+    // Glides by wheelStep a notch, with the same slowing down as after a fling.
+    void OnScrollWheel(float notches) override;
 
 private:
     UIPanel* Panel() const;

@@ -47,6 +47,22 @@ void UITouchRouter::Release(const IUITouchHandler* handler) {
 
 void UITouchRouter::OnDisable() { presses_.clear(); }
 
+IUITouchHandler* UITouchRouter::DragTaker(GameObject& hit) {
+    // The nearest one: this object first, then its parents.
+    for (Transform* t = &hit.transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (c->enabled() && !c->isDestroyed())
+                if (auto* h = dynamic_cast<IUITouchHandler*>(c.get()); h && h->AcceptsDrag()) return h;
+    return nullptr;
+}
+
+void UITouchRouter::Wheel(const InputSnapshot& in) {
+    if (in.wheelY == 0 || !in.hasPointer) return;
+    GameObject* hit = HitObject(in.pointerX, in.pointerY, nullptr);
+    if (!hit) return;
+    if (IUITouchHandler* h = DragTaker(*hit)) h->OnScrollWheel(in.wheelY);
+}
+
 void UITouchRouter::Begin(const UITouchEvent& e) {
     BoxCollider* collider = nullptr;
     GameObject* hit = HitObject(e.x, e.y, &collider);
@@ -57,14 +73,7 @@ void UITouchRouter::Begin(const UITouchEvent& e) {
     p.objectId = hit->id();
     p.startX = p.lastX = e.x;
     p.startY = p.lastY = e.y;
-    // The nearest drag taker: this object first, then its parents.
-    for (Transform* t = &hit->transform(); t && !p.dragTarget; t = t->parent())
-        for (const auto& c : t->gameObject().components())
-            if (c->enabled() && !c->isDestroyed())
-                if (auto* h = dynamic_cast<IUITouchHandler*>(c.get()); h && h->AcceptsDrag()) {
-                    p.dragTarget = h;
-                    break;
-                }
+    p.dragTarget = DragTaker(*hit);
     presses_.push_back(p);
     SendPress(presses_.back(), true, e);
 }
@@ -113,6 +122,7 @@ void UITouchRouter::End(Press& p, const UITouchEvent& e, bool canceled) {
 void UITouchRouter::Update() {
     // A second router would deliver every touch twice; only the scene's instance routes.
     if (Instance() != this) return;
+    Wheel(engine().input().snapshot());
     for (const Touch& t : engine().input().touches()) {
         UITouchEvent e{t.fingerId, t.x, t.y, t.dx, t.dy};
         current_ = &e;

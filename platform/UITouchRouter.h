@@ -5,7 +5,7 @@
 // OnTouchClick, unless a scroll view took the touch as a drag (it moved more than
 // dragThreshold inside something that accepts drags). One router per scene, usually on the
 // interface root; buttons and scroll views do nothing without it, and a second router
-// (while the first lives) stays idle.
+// (while the first lives) stays idle. The mouse wheel goes to the drag taker under the pointer.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/IUITouchHandler.h"
 #include "platform/Singleton.h"
+#include "platform/Touch.h"
 
 namespace platform {
 
@@ -53,6 +54,8 @@ private:
     void SendPress(Press& p, bool pressed, const UITouchEvent& e);
     template <class F>
     void ForHandlers(GameObject& o, F&& f);
+    static IUITouchHandler* DragTaker(GameObject& hit);
+    void Wheel(const InputSnapshot& in);
     void Begin(const UITouchEvent& e);
     void Move(Press& p, const UITouchEvent& e);
     void End(Press& p, const UITouchEvent& e, bool canceled);

@@ -161,8 +161,8 @@ platform::Co LuckyBox::Co_OnProcessProduction() {
     platform::Transform* picture = spriteImage ? &spriteImage->transform() : nullptr;
     const platform::Vector3 centre = picture ? picture->localPosition : platform::Vector3::Zero();
     for (int i = 0; i < kShakeCount; ++i) {
-        const float x = GetRandomVar::Range(-kShakeRange, kShakeRange);
-        const float y = GetRandomVar::Range(-kShakeRange, kShakeRange);
+        const float x = GetRandomVar::Cosmetic::Range(-kShakeRange, kShakeRange);
+        const float y = GetRandomVar::Cosmetic::Range(-kShakeRange, kShakeRange);
         if (picture) picture->localPosition = centre + platform::Vector3{x, y, 0};
         co_await Global::wfs_0_05;
         if (picture) picture->localPosition = centre;

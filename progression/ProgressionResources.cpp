@@ -11,7 +11,9 @@
 #include "platform/UIPanel.h"
 #include "platform/UISprite.h"
 #include "platform/UISpriteAnimation.h"
+#include "progression/ItemListWindow.h"
 #include "progression/LuckyBox.h"
+#include "progression/ManagerWindow.h"
 #include "progression/Roulette.h"
 #include "progression/RouletteContents.h"
 
@@ -127,4 +129,8 @@ void ProgressionResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("LuckyBox", BuildLuckyBox);
     prefabs.Register("Roulette", BuildRoulette);
     prefabs.Register("Roulette_Contents", BuildRouletteContents);
+    prefabs.Register("Equipment", [](GameObject& root) { ItemListWindow::Build(root, ItemListKind::Equipment); });
+    prefabs.Register("Interior", [](GameObject& root) { ItemListWindow::Build(root, ItemListKind::Interior); });
+    prefabs.Register("Pet", [](GameObject& root) { ItemListWindow::Build(root, ItemListKind::Pet); });
+    prefabs.Register("Manager", ManagerWindow::Build);
 }

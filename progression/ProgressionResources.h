@@ -1,6 +1,7 @@
 #pragma once
 // The window resources of the reward window and the roulette, registered by name:
-// "LuckyBox", "Roulette" and "Roulette_Contents".
+// "LuckyBox", "Roulette", "Roulette_Contents" and the menu popups "Equipment", "Interior", "Pet"
+// and "Manager".
 namespace platform {
 class PrefabRegistry;
 }

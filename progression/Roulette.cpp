@@ -48,7 +48,7 @@ void Roulette::SettingWindow() {
     const int32_t costume = gm && gm->userData ? ToInt(gm->userData->costume) : 1;
     // A costume outside the table shows the first streamer rather than reading past it.
     const int32_t character = std::clamp(costume - 1, 0, static_cast<int32_t>(CString_Array::DonationCharAni.size()) - 1);
-    const int32_t type = GetRandomVar::Range(0, 2);
+    const int32_t type = GetRandomVar::Cosmetic::Range(0, 2);
     const std::string prefix(CString_Array::DonationCharAni[static_cast<size_t>(character)][static_cast<size_t>(type)]);
     if (spriteCharacter) spriteCharacter->SetSprite(prefix + "1");
     if (spriteAnimation) spriteAnimation->SetAnimation(prefix, kFramesPerSecond);
@@ -76,7 +76,7 @@ void Roulette::Start() {
 
     ProgressionHooks* hooks = ProgressionHooks::Instance;
     if (!hooks || hooks->IsFeverRunning() || !isProduction) return;
-    if (GetRandomVar::Get_RandomIndex(2) == 0) {
+    if (GetRandomVar::Cosmetic::Range(0, 2) == 0) {
         hooks->PlayCharacterAnimation(ToInt(Animations::Donation_1), kDonationEmotion);
     } else {
         GameManager* gm = GameManager::Instance();

@@ -20,12 +20,12 @@ bool ShowSecondNetworkAd() {
 void HandOverAdResults() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    if (PreloadAdsManager::instance && PreloadAdsManager::instance->is_reward) {
-        PreloadAdsManager::instance->is_reward = false;
+    // Reports raised off the main thread first, so a reward or skip they set is seen below.
+    if (PreloadAdsManager::instance) PreloadAdsManager::instance->HandOverQueuedReports();
+    if (PlacementAdsManager::instance) PlacementAdsManager::instance->HandOverQueuedReports();
+    // exchange: a flag raised by another thread between the test and the reset is not lost.
+    if (PreloadAdsManager::instance && PreloadAdsManager::instance->is_reward.exchange(false)) {
         gm->ShowAdsSuccess();
     }
-    if (gm->isSkipAds) {
-        gm->isSkipAds = false;
-        gm->AdsSkip();
-    }
+    if (gm->isSkipAds.exchange(false)) gm->AdsSkip();
 }

@@ -4,7 +4,8 @@
 bool ShowFirstNetworkAd();
 bool ShowSecondNetworkAd();
 
-// The end of the broadcast loop's frame: the first network's reward flag becomes a success,
-// then a skip flag of either network drops the pending reward. At most one of each per frame,
-// and the reward always before the skip.
+// The end of the broadcast loop's frame: the reports the networks raised off the main thread
+// run, then the first network's reward flag becomes a success, then a skip flag of either
+// network drops the pending reward. At most one of each per frame, and the reward always
+// before the skip.
 void HandOverAdResults();

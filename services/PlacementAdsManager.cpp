@@ -34,23 +34,31 @@ bool PlacementAdsManager::ShowAd(const std::string& zone) {
 }
 
 void PlacementAdsManager::OnPlacementReady(const std::string& placementId) {
-    platform::Log("warning: placement ready: " + placementId);
+    handOff_.Run([placementId] { platform::LogDebug("warning: placement ready: " + placementId); });
 }
 
 void PlacementAdsManager::OnPlacementError(const std::string& message) {
-    platform::Log("warning: " + message);
-    if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("corvaads_failed");
+    handOff_.Run([this, message] { PlacementError(message); });
 }
 
 void PlacementAdsManager::OnPlacementStart(const std::string&) {
-    platform::Log("The ad started playing.");
+    handOff_.Run([] { platform::LogDebug("The ad started playing."); });
 }
 
 void PlacementAdsManager::OnPlacementFinish(const std::string&, platform::ShowResult result) {
+    handOff_.Run([this, result] { PlacementFinish(result); });
+}
+
+void PlacementAdsManager::PlacementError(const std::string& message) {
+    platform::LogDebug("warning: " + message);
+    if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("corvaads_failed");
+}
+
+void PlacementAdsManager::PlacementFinish(platform::ShowResult result) {
     auto* gm = GameManager::Instance();
     switch (result) {
         case platform::ShowResult::Failed:
-            platform::Log("warning: The ad did not finish due to an error.");
+            platform::LogDebug("warning: The ad did not finish due to an error.");
             if (gm) gm->ShowAdsFailed("corvaads_failed");
             break;
         case platform::ShowResult::Skipped:

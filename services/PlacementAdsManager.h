@@ -1,11 +1,13 @@
 #pragma once
 // The second ad network's wrapper: shows a named rewarded placement when the network says it
-// is ready; the network's report of the outcome calls the game's ad entry points.
+// is ready; the network's report of the outcome calls the game's ad entry points, on the main
+// loop even when the network reports from a thread of its own.
 #include <string>
 
 #include "platform/Component.h"
 #include "platform/PlacementAdClient.h"
 #include "services/AdsSettings.h"
+#include "services/MainLoopHandOff.h"
 
 class PlacementAdsManager : public platform::Component, public platform::PlacementAdListener {
 public:
@@ -28,6 +30,13 @@ public:
     void OnPlacementStart(const std::string& placementId) override;
     void OnPlacementFinish(const std::string& placementId, platform::ShowResult result) override;
 
+    // Broadcast loop: runs the reports the network raised off the main thread.
+    void HandOverQueuedReports() { handOff_.Drain(); }
+
 private:
+    void PlacementError(const std::string& message);
+    void PlacementFinish(platform::ShowResult result);
+
     platform::PlacementAdClient* network_;
+    MainLoopHandOff handOff_;
 };

@@ -26,15 +26,20 @@ void PreloadAdsManager::Start() {
 
 void PreloadAdsManager::RequestRewardBasedVideo() {
     if (!network_) return;
+    // The network may raise these on its own thread: each handler runs on the main loop.
     platform::RewardedAdEvents events;
-    events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
-    events.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
-    events.opening = [this] { HandleRewardBasedVideoOpened(); };
-    events.failedToShow = [this](const std::string& m) { HandleRewardBasedVideoFailedToShow(m); };
-    events.userEarnedReward = [this](double a, const std::string& t) {
-        HandleRewardBasedVideoRewarded(a, t);
+    events.loaded = [this] { handOff_.Run([this] { HandleRewardBasedVideoLoaded(); }); };
+    events.failedToLoad = [this](const std::string& m) {
+        handOff_.Run([this, m] { HandleRewardBasedVideoFailedToLoad(m); });
     };
-    events.closed = [this] { HandleRewardBasedVideoClosed(); };
+    events.opening = [this] { handOff_.Run([this] { HandleRewardBasedVideoOpened(); }); };
+    events.failedToShow = [this](const std::string& m) {
+        handOff_.Run([this, m] { HandleRewardBasedVideoFailedToShow(m); });
+    };
+    events.userEarnedReward = [this](double a, const std::string& t) {
+        handOff_.Run([this, a, t] { HandleRewardBasedVideoRewarded(a, t); });
+    };
+    events.closed = [this] { handOff_.Run([this] { HandleRewardBasedVideoClosed(); }); };
     rewardBasedVideo = network_->CreateRewardedAd(settings_.rewardedUnitId, std::move(events));
     if (rewardBasedVideo) rewardBasedVideo->Load(createAdRequest());
 }
@@ -46,7 +51,7 @@ void PreloadAdsManager::ShowRewardBasedVideo() {
         return;
     }
     if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("admob_not_ready");
-    platform::Log("Reward based video ad is not ready yet.");
+    platform::LogDebug("Reward based video ad is not ready yet.");
 }
 
 void PreloadAdsManager::ShowRewardBasedVideo_co_Start() {
@@ -63,35 +68,35 @@ platform::Co PreloadAdsManager::ShowRewardBasedVideo_co() {
 }
 
 void PreloadAdsManager::HandleRewardBasedVideoLoaded() {
-    platform::Log("HandleRewardBasedVideoLoaded event received");
+    platform::LogDebug("HandleRewardBasedVideoLoaded event received");
 }
 
 void PreloadAdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("admob_load_failed");
-    platform::Log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    platform::LogDebug("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
 void PreloadAdsManager::HandleRewardBasedVideoOpened() {
-    platform::Log("HandleRewardBasedVideoOpened event received");
+    platform::LogDebug("HandleRewardBasedVideoOpened event received");
 }
 
 void PreloadAdsManager::HandleRewardBasedVideoFailedToShow(const std::string& message) {
     if (auto* gm = GameManager::Instance()) gm->ShowAdsFailed("admob_show_failed");
-    platform::Log("HandleRewardBasedVideoFailedToShow event received with message: " + message);
+    platform::LogDebug("HandleRewardBasedVideoFailedToShow event received with message: " + message);
 }
 
 void PreloadAdsManager::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
-    platform::Log("HandleRewardBasedVideoRewarded event received for " + std::to_string(amount) + " " + type);
+    platform::LogDebug("HandleRewardBasedVideoRewarded event received for " + std::to_string(amount) + " " + type);
     is_reward = true;
 }
 
 void PreloadAdsManager::HandleRewardBasedVideoClosed() {
-    platform::Log("HandleRewardBasedVideoClosed event received");
+    platform::LogDebug("HandleRewardBasedVideoClosed event received");
     // The next ad loads while the player plays. This drops the closed ad object, so nothing
     // below may touch it.
     RequestRewardBasedVideo();
     if (!is_reward) {
         if (auto* gm = GameManager::Instance()) gm->isSkipAds = true;
-        platform::Log("동영상을 모두 시청해야 보상이 지급됩니다.");
+        platform::LogDebug("동영상을 모두 시청해야 보상이 지급됩니다.");
     }
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The first ad network's wrapper: keeps one rewarded ad loaded ahead of need and shows it on
 // request. Its reward and its skip reach the game only through flags that the broadcast loop
-// reads each frame, so they act in the game's frame whatever thread the network uses.
+// reads each frame, so they act in the game's frame whatever thread the network uses; the
+// network's other reports are handed to the main loop the same way.
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "platform/Component.h"
 #include "platform/RewardedAdClient.h"
 #include "services/AdsSettings.h"
+#include "services/MainLoopHandOff.h"
 
 class PreloadAdsManager : public platform::Component {
 public:
@@ -18,7 +21,7 @@ public:
     ~PreloadAdsManager() override;
 
     std::unique_ptr<platform::RewardedAd> rewardBasedVideo;
-    bool is_reward = false;
+    std::atomic<bool> is_reward{false};
     bool active_coprocess = false;
 
     void Start() override;
@@ -38,9 +41,13 @@ public:
     void HandleRewardBasedVideoRewarded(double amount, const std::string& type);
     void HandleRewardBasedVideoClosed();
 
+    // Broadcast loop: runs the reports the network raised off the main thread.
+    void HandOverQueuedReports() { handOff_.Drain(); }
+
 private:
     platform::Co ShowRewardBasedVideo_co();
 
     platform::RewardedAdClient* network_;
     AdsSettings settings_;
+    MainLoopHandOff handOff_;
 };

@@ -486,10 +486,18 @@ enum class LOCALIZINGWORD : int32_t {
     CHAT_COMMUNITY_MENT = 478,
     CHAT_NICKNAME = 479,
     CHATTING_TIP = 480,
+    UI_ITEM_USE = 481,
+    UI_ITEM_USING = 482,
+    UI_MANAGER_MENT = 483,
+    HOBBY_GRADE_0 = 484,
+    HOBBY_GRADE_1 = 485,
+    HOBBY_GRADE_2 = 486,
+    HOBBY_GRADE_3 = 487,
+    HOBBY_GRADE_4 = 488,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 480;
+inline constexpr int32_t kLocalizingWordLast = 488;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);

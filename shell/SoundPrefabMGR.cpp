@@ -86,6 +86,6 @@ void SoundPrefabMGR::FollowLobbyTrack() {
         {BGMS::S_BGM_LOBBY_1, BGMS::S_BGM_LOBBY_3},
         {BGMS::S_BGM_LOBBY_1, BGMS::S_BGM_LOBBY_2},
     };
-    const int b = GetRandomVar::Range(0, 2);
+    const int b = GetRandomVar::Cosmetic::Range(0, 2);
     manager->ChangeSound_BGM(kNext[finished - Id(BGMS::S_BGM_LOBBY_1)][b]);
 }

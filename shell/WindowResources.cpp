@@ -16,6 +16,7 @@
 #include "shell/IntroWindow.h"
 #include "shell/MessageWindow.h"
 #include "shell/QuitWindow.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -89,6 +90,26 @@ void BuildQuitWindow(GameObject& root) {
     w->labelLocalization = {question, ok, cancel};
 }
 
+void BuildSaveFailedWindow(GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    auto* w = root.AddComponent<SaveFailedWindow>();
+
+    GameObject* back = Child(root, "BackScreen");
+    Dim(*back, 0.6f);
+    Collider(*back, platform::kDesignWidth, platform::kDesignHeight);  // play waits until OK
+
+    GameObject* frame = Child(root, "Frame");
+    Sprite(*frame, "ui_window_frame", 900, 860, 1);
+    Collider(*frame, 880, 840)->depth = 1;
+
+    // The title sits in the frame's coloured band, clear of the three dots at its left.
+    w->labelTitle = CenteredLabel(*Child(root, "Title", 0, 348), 46, true, kWhite, 2, 600);
+    w->labelBody = CenteredLabel(*Child(root, "Body", 0, 150), 38, false, kInk, 2, 760);
+    w->labelWhere = CenteredLabel(*Child(root, "Where", 0, -110), 28, false, kInk, 2, 760);
+    GameObject* ok = Button(root, "OK", "ui_button_ok", 0, -290, &w->labelOk);
+    ok->AddComponent<platform::UIButton>()->onClick.push_back([w] { w->OnClickOK(); });
+}
+
 void BuildIntroWindow(GameObject& root) {
     root.AddComponent<platform::UIPanel>();
     auto* w = root.AddComponent<IntroWindow>();
@@ -136,5 +157,6 @@ void BuildIntroWindow(GameObject& root) {
 void WindowResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("MessageWindow", BuildMessageWindow);
     prefabs.Register("QuitWindow", BuildQuitWindow);
+    prefabs.Register("SaveFailedWindow", BuildSaveFailedWindow);
     prefabs.Register("IntroWindow", BuildIntroWindow);
 }

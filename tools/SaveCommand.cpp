@@ -15,7 +15,9 @@
 #include "core/UserData.h"
 #include "platform/DataDirLock.h"
 #include "platform/MemoryPreferences.h"
+#include "platform/NowSource.h"
 #include "platform/sqlite/SqlitePreferences.h"
+#include "platform/sqlite/StoreBackups.h"
 #include "tools/JsonWriter.h"
 #include "tools/StoreDump.h"
 #include "tools/StrictInt.h"
@@ -85,6 +87,12 @@ std::optional<OpenedStore> OpenForWriting(const ToolContext& context, std::ostre
     }
     store.path = platform::PreferencesPath(*dir);
     auto sqlite = platform::SqlitePreferences::Open(store.path);
+    if (sqlite->IsHeldElsewhere()) {
+        // The game holds its store for the whole session, folder lock or not.
+        err << "streamer-tool: the game is running on " << dir->string()
+            << " and holds the save; close it before changing the save (nothing changed)\n";
+        return std::nullopt;
+    }
     if (!sqlite->IsOnDisk()) {
         err << "streamer-tool: cannot write to " << store.path.string()
             << " (a read-only folder or a full disk?); nothing changed\n";
@@ -211,6 +219,9 @@ int Export(const std::string& file, const ToolContext& context, std::ostream& er
     return kExitOk;
 }
 
+int WriteRecord(UserData& data, const std::string& from, const ToolContext& context, std::ostream& err,
+                bool backUpFirst);
+
 int Import(const std::string& file, const ToolContext& context, std::ostream& err) {
     // Everything about the file is checked before the store is even opened.
     std::error_code ec;
@@ -240,28 +251,98 @@ int Import(const std::string& file, const ToolContext& context, std::ostream& er
             << (why.empty() ? "unreadable" : why) << "); nothing changed\n";
         return kExitFailed;
     }
-    // As a restore does: running buffs do not come along, and every key is written.
-    data->addMoneyPerTouch = Decimal();
-    data->addMoneyPerSecond = Decimal();
+    return WriteRecord(*data, file, context, err, false);
+}
+
+// Import and restore end here: the whole record in one batch, read back and compared. A restore
+// first backs up what the store holds now, so going back is never a loss either.
+int WriteRecord(UserData& data, const std::string& from, const ToolContext& context, std::ostream& err,
+                bool backUpFirst) {
+    // As a cloud restore does: running buffs do not come along, and every key is written.
+    data.addMoneyPerTouch = Decimal();
+    data.addMoneyPerSecond = Decimal();
 
     auto store = OpenForWriting(context, err);
     if (!store) return kExitFailed;
-    data->Rebind(store->prefs.get());
-    if (!data->SaveAllData()) {
+    if (backUpFirst && !store->prefs->Backup(context.now->LocalNow())) {
+        err << "streamer-tool: the current save could not be backed up first; nothing changed\n";
+        return kExitFailed;
+    }
+    data.Rebind(store->prefs.get());
+    if (!data.SaveAllData()) {
         err << "streamer-tool: writing " << store->path.string() << " failed; the store still holds the save it held"
             << " before, nothing changed\n";
         return kExitFailed;
     }
 
     platform::MemoryPreferences expected;
-    data->Rebind(&expected);
-    data->SaveAllData();
+    data.Rebind(&expected);
+    data.SaveAllData();
     if (!SameValues(expected, *store->prefs)) {
-        err << "streamer-tool: writing " << store->path.string()
-            << " failed part-way; the store may hold part of " << file << "\n";
+        err << "streamer-tool: writing " << store->path.string() << " did not read back the same as " << from << "\n";
         return kExitFailed;
     }
     return kExitOk;
+}
+
+std::vector<platform::StoreBackup> BackupsOf(const ToolContext& context, fs::path* dir) {
+    *dir = platform::ResolveDataDir(context.sources);
+    if (dir->empty()) return {};
+    return platform::StoreBackups(platform::PreferencesPath(*dir)).List();
+}
+
+int Backups(const ToolContext& context, std::ostream& out, std::ostream& err) {
+    fs::path dir;
+    const auto list = BackupsOf(context, &dir);
+    if (dir.empty()) {
+        err << "streamer-tool: no data folder (give --data-dir DIR)\n";
+        return kExitFailed;
+    }
+    if (list.empty()) {
+        out << "no backups in " << (platform::StoreBackups(platform::PreferencesPath(dir)).Folder()).string() << "\n";
+        return kExitOk;
+    }
+    int n = 0;
+    for (const platform::StoreBackup& b : list) {
+        out << ++n << "  " << b.time.ToText() << "  ";
+        if (b.readable) {
+            out << "level " << (b.level ? std::to_string(*b.level) : std::string("-")) << "  money "
+                << b.money.value_or("0");
+        } else {
+            out << "unreadable (" << b.why << ")";
+        }
+        out << "  " << b.file.string() << "\n";
+    }
+    return out.good() ? kExitOk : kExitFailed;
+}
+
+int RestoreBackup(const std::string& which, const ToolContext& context, std::ostream& err) {
+    const auto n = StrictInt(which);
+    fs::path dir;
+    const auto list = BackupsOf(context, &dir);
+    if (!n || *n < 1 || static_cast<size_t>(*n) > list.size()) {
+        err << "streamer-tool: there is no backup " << which << " (" << list.size()
+            << " listed by 'save backups'); nothing changed\n";
+        return kExitUsage;
+    }
+    const platform::StoreBackup& b = list[static_cast<size_t>(*n - 1)];
+    std::string why;
+    auto copy = b.readable ? platform::SqlitePreferences::OpenReadOnly(b.file, &why) : nullptr;
+    if (!copy) {
+        err << "streamer-tool: backup " << *n << " (" << b.file.string() << ") cannot be read ("
+            << (b.readable ? why : b.why) << "); nothing changed\n";
+        return kExitFailed;
+    }
+    UserData data(copy.get(), *context.now);
+    data.LoadAllData();
+    // The same check as an import: the record must make a cloud record that reads back.
+    const std::vector<uint8_t> bytes = SerializeForClass(data);
+    std::unique_ptr<UserData> checked = DeserializeForClass(bytes, nullptr, *context.now, &why);
+    if (!checked) {
+        err << "streamer-tool: backup " << *n << " does not hold a whole save (" << why << "); nothing changed\n";
+        return kExitFailed;
+    }
+    return WriteRecord(*checked, b.file.string(), context, err, true);
 }
 
 }  // namespace
@@ -286,17 +367,19 @@ int RunSave(std::span<const std::string> args, const ToolContext& context, std::
         }
     }
     if (words.empty()) {
-        err << "streamer-tool: save needs dump, set, export or import\n";
+        err << "streamer-tool: save needs dump, set, export, import, backups or restore-backup\n";
         return kExitUsage;
     }
     const std::string& sub = words[0];
     const std::span<const std::string> rest = std::span<const std::string>(words).subspan(1);
     if (sub == "dump" && rest.empty()) return Dump(ctx, out, err);
+    if (sub == "backups" && rest.empty()) return Backups(ctx, out, err);
+    if (sub == "restore-backup" && rest.size() == 1) return RestoreBackup(rest[0], ctx, err);
     if (sub == "set") return Set(rest, ctx, err);
     if ((sub == "export" || sub == "import") && rest.size() == 1) {
         return sub == "export" ? Export(rest[0], ctx, err) : Import(rest[0], ctx, err);
     }
-    if (sub == "dump" || sub == "export" || sub == "import") {
+    if (sub == "dump" || sub == "export" || sub == "import" || sub == "backups" || sub == "restore-backup") {
         err << "streamer-tool: wrong arguments for save " << sub << "\n";
     } else {
         err << "streamer-tool: unknown save command '" << sub << "'\n";

@@ -16,6 +16,10 @@ void PrintUsage(std::ostream& out) {
            "      write the whole saved state to FILE as a cloud record\n"
            "  streamer-tool save import FILE [--data-dir DIR]\n"
            "      restore the whole saved state from such a FILE\n"
+           "  streamer-tool save backups [--data-dir DIR]\n"
+           "      list the store's backups, newest first (time, level, money)\n"
+           "  streamer-tool save restore-backup N [--data-dir DIR]\n"
+           "      put backup N back (after backing up the current save)\n"
            "The data folder is DIR, else $STREAMER_DATA_DIR, else $XDG_DATA_HOME/streamer-life,\n"
            "else ~/.local/share/streamer-life.\n";
 }

@@ -32,6 +32,13 @@ int32_t TouchTracker::FreeFingerId() const {
         if (std::none_of(active_.begin(), active_.end(), [id](const Active& a) { return a.id == id; })) return id;
 }
 
+void TouchTracker::Point(float windowX, float windowY) {
+    const DesignPoint p = mapping_.ToDesign(windowX, windowY);
+    hasPointer_ = true;
+    pointerX_ = p.x;
+    pointerY_ = p.y;
+}
+
 void TouchTracker::Down(Source source, int32_t id, float windowX, float windowY) {
     if (Find(source) != nullptr) return;
     // The left button cannot be finger 0 while a real finger holds that id.
@@ -82,6 +89,7 @@ void TouchTracker::Handle(const SDL_Event& e) {
             if (id == -1) break;
             const Source source{true, e.button.button, 0};
             const auto x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+            Point(x, y);
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 Down(source, id, x, y);
             else
@@ -90,9 +98,16 @@ void TouchTracker::Handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE})
                 Move({true, button, 0}, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float y = static_cast<float>(e.wheel.y);
+            wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y;
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -113,9 +128,15 @@ void TouchTracker::Handle(const SDL_Event& e) {
 
 InputSnapshot TouchTracker::Take() {
     InputSnapshot s;
+    if (mapping_.scale > 0) s.pixelsPerUnit = mapping_.scale;
     s.backPressed = back_;
     s.quitRequested = quit_;
     back_ = quit_ = false;
+    s.wheelY = wheel_;
+    wheel_ = 0;
+    s.hasPointer = hasPointer_;
+    s.pointerX = pointerX_;
+    s.pointerY = pointerY_;
     for (Active& a : active_) {
         Touch t;
         t.fingerId = a.id;

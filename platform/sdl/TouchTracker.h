@@ -3,7 +3,7 @@
 // mouse's left button is finger 0, right -2 and middle -3; real fingers take the lowest free
 // id from 0. Every held touch appears in every snapshot (Stationary when it did not move).
 // A touch that begins and ends between two frames is reported Began, then Ended one frame
-// later, so no tap is lost. Internal to the SDL backend.
+// later, so no tap is lost. The wheel adds up its notches until the frame takes them. Internal to the SDL backend.
 #include <SDL.h>
 
 #include <cstdint>
@@ -38,6 +38,7 @@ private:
         bool began = false, moved = false, ended = false, canceled = false;
     };
 
+    void Point(float windowX, float windowY);
     void Down(Source source, int32_t id, float windowX, float windowY);
     void Move(Source source, float windowX, float windowY);
     void Up(Source source, float windowX, float windowY);
@@ -48,6 +49,9 @@ private:
     float windowWidth_ = 1, windowHeight_ = 1;
     std::vector<Active> active_;
     bool back_ = false, quit_ = false;
+    float wheel_ = 0;
+    bool hasPointer_ = false;
+    float pointerX_ = 0, pointerY_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/sqlite/StoreBackups.h"
 
 namespace platform {
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kSchema =
     " CHECK ((int_value IS NULL) <> (text_value IS NULL))"
     ") WITHOUT ROWID";
 
-enum class OpenFault { None, Damaged, Unavailable };
+enum class OpenFault { None, Damaged, Unavailable, Held };
 
 // Only these say the bytes on disk are bad; anything else (permissions, locks, a full disk)
 // is about the surroundings, and the file must be left alone.
@@ -45,7 +46,11 @@ std::string ErrorText(sqlite3* db, int rc) {
     return text;
 }
 
-OpenFault Classify(int rc) { return IsDamage(rc) ? OpenFault::Damaged : OpenFault::Unavailable; }
+OpenFault Classify(int rc) {
+    if (IsDamage(rc)) return OpenFault::Damaged;
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenFault::Held : OpenFault::Unavailable;
+}
 
 // Resets a statement after use whatever path the caller leaves by.
 class StatementUse {
@@ -133,7 +138,7 @@ bool SetAside(const fs::path& file, const fs::path& aside, std::string* why) {
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // Opens and checks one database file. On success *out holds the connection.
-OpenFault OpenAndCheck(const std::string& file, sqlite3** out, std::string* why) {
+OpenFault OpenAndCheck(const std::string& file, const SqliteStoreSettings& settings, sqlite3** out, std::string* why) {
     *out = nullptr;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -145,7 +150,13 @@ OpenFault OpenAndCheck(const std::string& file, sqlite3** out, std::string* why)
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 1000);
+    // A running game holds its store for the whole session, so waiting long gains nothing.
+    sqlite3_busy_timeout(db, 250);
+    // Both before the first read: the exclusive lock then keeps the log's index in our own
+    // memory (no shared-memory file, no lock calls per commit), and a new file takes the page size.
+    if (settings.exclusive && Exec(db, "PRAGMA locking_mode=EXCLUSIVE") != SQLITE_OK) return fail(sqlite3_errcode(db));
+    const std::string pageSize = "PRAGMA page_size=" + std::to_string(settings.newStorePageSize);
+    if (Exec(db, pageSize.c_str()) != SQLITE_OK) return fail(sqlite3_errcode(db));
 
     // Everything that decides "damaged" only reads, so a file set aside keeps its exact bytes.
     sqlite3_stmt* st = nullptr;
@@ -192,6 +203,9 @@ OpenFault OpenAndCheck(const std::string& file, sqlite3** out, std::string* why)
 
     rc = Exec(db, "PRAGMA synchronous=NORMAL");
     if (rc != SQLITE_OK) return fail(rc);
+    // With checkpoints of our own, SQLite must not run one inside a commit.
+    rc = Exec(db, settings.backgroundCheckpoints ? "PRAGMA wal_autocheckpoint=0" : "PRAGMA wal_autocheckpoint=1000");
+    if (rc != SQLITE_OK) return fail(rc);
 
     rc = Exec(db, kSchema);
     if (rc != SQLITE_OK) return fail(rc);
@@ -199,9 +213,18 @@ OpenFault OpenAndCheck(const std::string& file, sqlite3** out, std::string* why)
     return OpenFault::None;
 }
 
+int PageSizeOf(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (db == nullptr || sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) != SQLITE_OK) return 0;
+    const int size = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    return size;
+}
+
 }  // namespace
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& path) {
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& path,
+                                                           const SqliteStoreSettings& settings) {
     std::unique_ptr<SqlitePreferences> self(new SqlitePreferences());
     // An absolute path keeps SQLite from reading a name such as "file:..." as a URI.
     std::error_code ec;
@@ -210,7 +233,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
     const std::string file = self->path_.string();
 
     std::string why;
-    OpenFault fault = OpenAndCheck(file, &self->db_, &why);
+    OpenFault fault = OpenAndCheck(file, settings, &self->db_, &why);
     if (fault == OpenFault::None && !self->Prepare(&why)) fault = OpenFault::Damaged;
 
     if (fault == OpenFault::Damaged) {
@@ -221,7 +244,12 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
             Log("preferences: " + file + " is damaged (" + why + "); kept aside as " + aside.string() +
                 ", starting a fresh store");
             self->setAside_ = aside;
-            fault = OpenAndCheck(file, &self->db_, &why);
+            if (auto good = StoreBackups(self->path_).NewestGood()) {
+                Log("preferences: the newest good backup is " + good->file.string() + " from " + good->time.ToText() +
+                    " (level " + (good->level ? std::to_string(*good->level) : std::string("-")) +
+                    "); 'streamer-tool save backups' lists them and 'save restore-backup N' puts one back");
+            }
+            fault = OpenAndCheck(file, settings, &self->db_, &why);
             if (fault == OpenFault::None && !self->Prepare(&why)) fault = OpenFault::Unavailable;
         } else {
             why = "damaged (" + why + ") and could not be kept aside: " + moveWhy;
@@ -229,11 +257,16 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
         }
     }
 
+    if (fault == OpenFault::Held) {
+        self->heldElsewhere_ = true;
+        why += "; another process holds it, the game is probably running";
+    }
     if (fault != OpenFault::None) {
         self->Close();
         Log("preferences: cannot open " + file + " for writing (" + why +
             "); this run keeps its changes in memory only and leaves the file as it is");
-        if (OpenAndCheck(":memory:", &self->db_, &why) != OpenFault::None || !self->Prepare(&why)) {
+        if (OpenAndCheck(":memory:", SqliteStoreSettings::Shared(), &self->db_, &why) != OpenFault::None ||
+            !self->Prepare(&why)) {
             Log("preferences: no store at all (" + why + ")");
             return self;
         }
@@ -250,7 +283,29 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
         return self;
     }
     self->onDisk_ = true;
+    self->StartCheckpoints(settings);
     return self;
+}
+
+void SqlitePreferences::StartCheckpoints(const SqliteStoreSettings& settings) {
+    if (!settings.backgroundCheckpoints) return;
+    checkpointer_ = std::make_unique<WalCheckpointer>(db_, mutex_, WithSuffix(path_, "-wal"), settings.limits,
+                                                      &SqlitePreferences::CanCheckpoint, this);
+}
+
+// Not inside a batch: its transaction is still open on the shared connection.
+bool SqlitePreferences::CanCheckpoint(void* p) {
+    auto* self = static_cast<SqlitePreferences*>(p);
+    return self->db_ != nullptr && !self->inBatch_ && sqlite3_get_autocommit(self->db_) != 0;
+}
+
+int SqlitePreferences::PageSize() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return PageSizeOf(db_);
+}
+
+WalCheckpointStats SqlitePreferences::CheckpointStats() const {
+    return checkpointer_ ? checkpointer_->Stats() : WalCheckpointStats{};
 }
 
 bool SqlitePreferences::Prepare(std::string* why) {
@@ -283,6 +338,7 @@ bool SqlitePreferences::Prepare(std::string* why) {
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
 void SqlitePreferences::Close() {
+    checkpointer_.reset();  // its thread takes the mutex, so it goes before the connection
     for (sqlite3_stmt* st : {get_, setInt_, setText_, has_, delete_, keys_}) sqlite3_finalize(st);
     get_ = setInt_ = setText_ = has_ = delete_ = keys_ = nullptr;
     sqlite3_close(db_);
@@ -290,6 +346,7 @@ void SqlitePreferences::Close() {
 }
 
 std::optional<int32_t> SqlitePreferences::GetInt(std::string_view key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (get_ == nullptr) return std::nullopt;
     StatementUse use(get_);
     BindText(get_, 1, key);
@@ -301,6 +358,7 @@ std::optional<int32_t> SqlitePreferences::GetInt(std::string_view key) const {
 }
 
 std::optional<std::string> SqlitePreferences::GetText(std::string_view key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (get_ == nullptr) return std::nullopt;
     StatementUse use(get_);
     BindText(get_, 1, key);
@@ -309,6 +367,7 @@ std::optional<std::string> SqlitePreferences::GetText(std::string_view key) cons
 }
 
 void SqlitePreferences::SetInt(std::string_view key, int32_t value) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (setInt_ == nullptr) return;
     if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(setInt_);
@@ -320,6 +379,7 @@ void SqlitePreferences::SetInt(std::string_view key, int32_t value) {
 }
 
 void SqlitePreferences::SetText(std::string_view key, std::string_view value) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (setText_ == nullptr) return;
     if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(setText_);
@@ -331,6 +391,7 @@ void SqlitePreferences::SetText(std::string_view key, std::string_view value) {
 }
 
 bool SqlitePreferences::HasKey(std::string_view key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (has_ == nullptr) return false;
     StatementUse use(has_);
     BindText(has_, 1, key);
@@ -338,6 +399,7 @@ bool SqlitePreferences::HasKey(std::string_view key) const {
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (delete_ == nullptr) return;
     if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
     StatementUse use(delete_);
@@ -348,6 +410,7 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
 }
 
 std::vector<std::string> SqlitePreferences::Keys() const {
+    std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> keys;
     if (keys_ == nullptr) return keys;
     StatementUse use(keys_);
@@ -357,8 +420,8 @@ std::vector<std::string> SqlitePreferences::Keys() const {
 
 // Nothing to do: each Set above has already committed, and a committed WAL transaction survives
 // the game being killed or crashing. A checkpoint here would cost an fsync on every tap (the game
-// flushes after each single write) to guard only against power loss, which SQLite's automatic
-// checkpoints already bound.
+// flushes after each single write) to guard only against power loss, which the checkpoints of
+// WalCheckpointer already bound.
 void SqlitePreferences::Flush() {}
 
 void SqlitePreferences::WriteFailed(std::string_view what, std::string_view key, int rc) {
@@ -369,6 +432,7 @@ void SqlitePreferences::WriteFailed(std::string_view what, std::string_view key,
 
 // IMMEDIATE takes the write lock now, so the batch cannot fail half-way for want of it.
 void SqlitePreferences::BeginBatch() {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr || inBatch_) return;
     const int rc = Exec(db_, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) {
@@ -383,6 +447,7 @@ void SqlitePreferences::BeginBatch() {
 }
 
 bool SqlitePreferences::EndBatch() {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!inBatch_) return true;
     inBatch_ = false;
     if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) {
@@ -428,6 +493,19 @@ bool IsBusy(int rc) {
 
 }  // namespace
 
+// A copy into memory must have the source's page size (SQLite refuses it otherwise), and stores
+// come in two page sizes, so the in-memory database is made again to match when they differ.
+int SqlitePreferences::MatchPageSize(sqlite3* src) {
+    const int size = PageSizeOf(src);
+    if (size == 0 || size == PageSizeOf(db_)) return SQLITE_OK;
+    sqlite3_close(db_);
+    db_ = nullptr;
+    SqliteStoreSettings settings = SqliteStoreSettings::Shared();
+    settings.newStorePageSize = size;
+    std::string why;
+    return OpenAndCheck(":memory:", settings, &db_, &why) == OpenFault::None ? SQLITE_OK : SQLITE_CANTOPEN;
+}
+
 bool SqlitePreferences::CopyFrom(const std::string& file, std::string* why, bool* busy) {
     if (busy != nullptr) *busy = false;
     sqlite3* src = nullptr;
@@ -462,9 +540,10 @@ bool SqlitePreferences::CopyFrom(const std::string& file, std::string* why, bool
         // The copy replaces the schema the statements were made for.
         for (sqlite3_stmt* st : {get_, setInt_, setText_, has_, delete_, keys_}) sqlite3_finalize(st);
         get_ = setInt_ = setText_ = has_ = delete_ = keys_ = nullptr;
-        sqlite3_backup* copy = sqlite3_backup_init(db_, "main", src, "main");
+        rc = MatchPageSize(src);
+        sqlite3_backup* copy = rc == SQLITE_OK ? sqlite3_backup_init(db_, "main", src, "main") : nullptr;
         if (copy == nullptr) {
-            rc = sqlite3_errcode(db_);
+            if (rc == SQLITE_OK) rc = sqlite3_errcode(db_);
         } else {
             rc = sqlite3_backup_step(copy, -1);
             sqlite3_backup_finish(copy);
@@ -494,10 +573,50 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenReadOnly(const std::fi
     std::error_code ec;
     self->path_ = fs::absolute(path, ec);
     if (ec) self->path_ = path;
-    if (OpenAndCheck(":memory:", &self->db_, why) != OpenFault::None || !self->Prepare(why)) return nullptr;
+    if (OpenAndCheck(":memory:", SqliteStoreSettings::Shared(), &self->db_, why) != OpenFault::None || !self->Prepare(why)) return nullptr;
     if (!self->CopyFrom(self->path_.string(), why, busy)) return nullptr;
     self->readOnlyCopy_ = true;
     return self;
+}
+
+bool SqlitePreferences::BackupTo(const std::filesystem::path& file, std::string* why) const {
+    std::lock_guard<std::mutex> lock(mutex_);  // the background checkpoints share the connection
+    if (db_ == nullptr) {
+        *why = "no store is open";
+        return false;
+    }
+    sqlite3* out = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE |
+                                                     SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(out, 1);
+        sqlite3_backup* copy = sqlite3_backup_init(out, "main", db_, "main");
+        if (copy == nullptr) {
+            rc = sqlite3_errcode(out);
+        } else {
+            rc = sqlite3_backup_step(copy, -1);
+            sqlite3_backup_finish(copy);
+            rc = rc == SQLITE_DONE ? sqlite3_errcode(out) : rc;
+        }
+        // A backup is one file on its own: no journal beside it when it is renamed into place.
+        if (rc == SQLITE_OK) rc = Exec(out, "PRAGMA journal_mode=DELETE");
+    }
+    if (rc != SQLITE_OK) *why = ErrorText(out, rc);
+    const int closed = sqlite3_close(out);
+    if (rc == SQLITE_OK && closed != SQLITE_OK) {
+        *why = sqlite3_errstr(closed);
+        rc = closed;
+    }
+    return rc == SQLITE_OK;
+}
+
+bool SqlitePreferences::Backup(const DateTime& when) {
+    if (!onDisk_) return false;
+    std::string why;
+    if (StoreBackups(path_).Make(*this, when, &why)) return true;
+    Log("preferences: no backup of " + path_.string() + " was made: " + why);
+    return false;
 }
 
 std::unique_ptr<Preferences> OpenSqlitePreferences(const std::filesystem::path& path) {

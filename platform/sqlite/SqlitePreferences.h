@@ -2,21 +2,35 @@
 // The preferences store on disk: an SQLite database with one table of keys, each holding a
 // 32-bit integer or a text. WAL journal with synchronous=NORMAL, and every Set is its own
 // committed transaction, so killing the game loses at most the write in progress.
+// The game holds the file exclusively while it runs (no lock calls per commit, and no other
+// process can change the save under it); checkpoints run on a thread of their own.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Preferences.h"
+#include "platform/sqlite/WalCheckpointer.h"
 #include "platform/WriteFailureLog.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
+
+// How the store runs. The defaults are the game's; Shared() is how stores ran before exclusive
+// locking (the benchmark compares the two).
+struct SqliteStoreSettings {
+    bool exclusive = true;  // hold the file for the whole run
+    int newStorePageSize = 1024;  // a store that already exists keeps its own page size
+    bool backgroundCheckpoints = true;  // false: SQLite checkpoints every 1000 pages inside a commit
+    WalCheckpointLimits limits;
+    static SqliteStoreSettings Shared() { return {false, 4096, false, {}}; }
+};
 
 class SqlitePreferences final : public Preferences {
 public:
@@ -25,7 +39,8 @@ public:
     // (with its -wal/-shm companions) and a fresh store starts in its place; a file that cannot
     // be opened for another reason (permissions, locks) is left untouched and this run keeps its
     // changes in memory. Either way the reason goes to the log.
-    static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& path);
+    static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& path,
+                                                   const SqliteStoreSettings& settings = {});
     // Reads the store at path without writing anything there (no journal, no repair, works on
     // read-only media) into a copy in memory. Null when it cannot be read; *why says why and
     // *busy whether another process holds the store.
@@ -51,14 +66,28 @@ public:
     const std::filesystem::path& SetAsidePath() const { return setAside_; }
     // False when the file could not be opened and this run writes to memory only.
     bool IsOnDisk() const { return onDisk_; }
+    // Writes a consistent copy of the whole store to file (which must not exist) with SQLite's
+    // online backup. False with *why when it cannot.
+    bool BackupTo(const std::filesystem::path& file, std::string* why) const;
+
+    // True when the file could not be opened because another process (a running game) holds it.
+    bool IsHeldElsewhere() const { return heldElsewhere_; }
+    int PageSize() const;
+    WalCheckpointStats CheckpointStats() const;
     // Off the disk only because the file could not be written: this run plays on a copy of it.
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }
     bool WriteFailing() const override { return !onDisk_ || failures_.failures() > 0; }
+    std::string Where() const override { return path_.string(); }
+    // Into the "backups" folder beside the store, newest ten kept (StoreBackups).
+    bool Backup(const DateTime& when) override;
 
 private:
     SqlitePreferences() = default;
     bool Prepare(std::string* why);
     void Close();
+    void StartCheckpoints(const SqliteStoreSettings& settings);
+    static bool CanCheckpoint(void* self);
+    int MatchPageSize(sqlite3* src);
 
     // Notes a failed write; inside a batch it also dooms the batch.
     void WriteFailed(std::string_view what, std::string_view key, int rc);
@@ -73,6 +102,10 @@ private:
     bool batchFailed_ = false;
     std::filesystem::path setAside_;
     bool onDisk_ = false;
+    bool heldElsewhere_ = false;
+    // Every use of db_ holds it: the checkpoint thread shares the connection.
+    mutable std::mutex mutex_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* setInt_ = nullptr;

@@ -16,7 +16,7 @@ std::optional<std::string> ParseArgs(std::vector<const char*> args, AppOptions& 
 TEST(AppOptionsTest, ReadsEveryRunOption) {
     AppOptions o;
     ASSERT_EQ(ParseArgs({"--headless", "--frames", "120", "--dt=0.02", "--seed", "42", "--lang", "ja", "--data-dir",
-                         "/tmp/x", "--screenshot", "t.png"},
+                         "/tmp/x", "--screenshot", "t.png", "--verbose"},
                         o),
               std::nullopt);
     EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(AppOptionsTest, ReadsEveryRunOption) {
     EXPECT_EQ(o.lang, "ja");
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.screenshot, "t.png");
+    EXPECT_TRUE(o.verbose);
 
     AppOptions d;
     ASSERT_EQ(ParseArgs({}, d), std::nullopt);
@@ -33,6 +34,7 @@ TEST(AppOptionsTest, ReadsEveryRunOption) {
     EXPECT_FALSE(d.frames);
     EXPECT_FLOAT_EQ(d.dt, 1.0f / 60.0f);
     EXPECT_FALSE(d.lang);
+    EXPECT_FALSE(d.verbose);
 }
 
 TEST(AppOptionsTest, RefusesMissingOrBrokenValues) {

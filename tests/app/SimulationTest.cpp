@@ -107,6 +107,29 @@ TEST(SimulationRun, SameSeedSameOutcomeWithOrWithoutDrawing) {
     EXPECT_GT(plain.report.end.taps, 200);
 }
 
+// Sounds, notes and shakes draw from their own source: the same seed gives the same play
+// twice, and changing every cosmetic draw changes none of it.
+TEST(SimulationRun, SeededRunRepeatsAndCosmeticDrawsChangeNothing) {
+    TempDir unused;
+    auto run = [&](std::optional<uint32_t> cosmeticSeed) {
+        SimulationConfig c = Config(unused, "casual", 180);
+        c.inMemory = true;
+        c.cosmeticSeed = cosmeticSeed;
+        SimulationOutcome out = RunSimulation(c);
+        EXPECT_EQ(out.exitCode, 0) << out.error;
+        out.report.wallSeconds = 0;  // the only figure that depends on the machine
+        return out.report;
+    };
+    const SimulationReport first = run(std::nullopt);
+    ASSERT_GE(first.end.fevers, 1);  // fever notes and dances were drawn
+    for (std::optional<uint32_t> cosmetic : {std::optional<uint32_t>{}, std::optional<uint32_t>{77},
+                                             std::optional<uint32_t>{4000000000u}}) {
+        const SimulationReport again = run(cosmetic);
+        EXPECT_EQ(again.Summary(), first.Summary()) << cosmetic.value_or(0);
+        EXPECT_EQ(again.Csv(), first.Csv()) << cosmetic.value_or(0);
+    }
+}
+
 TEST(SimulationRun, GrinderPlaysInDragModeAndOutpacesCasual) {
     TempDir casualDir, grinderDir;
     SimulationOutcome casual = RunSimulation(Config(casualDir, "casual", 90));

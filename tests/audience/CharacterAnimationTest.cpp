@@ -107,7 +107,7 @@ TEST_F(CharacterAnimationTest, IdleTimerStandsStillWhilePowerSavingAndNoGestureI
 
     // In a fever the timer runs out but nothing plays, and it stays out until idle is asked for.
     CM()->ChangeAnimation(Animations::Idle);
-    W().feverTime = 30;
+    W().rules.feverTime = 30;
     Seconds(6);
     EXPECT_EQ(AC().CurrentAnimation, Animations::Idle);
     EXPECT_LE(CM()->waitIdleAnimation, 0);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audience/AudienceResources.h"
+#include "audience/StreamerResources.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RigView.h"
@@ -13,7 +13,7 @@ namespace {
 TEST(ModelFiles, EveryCostumeRoomMonitorAndPetReadsWhole) {
     platform::Engine engine;
     platform::LogCapture log;
-    AudienceResources::Register(engine.prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
+    StreamerResources::Register(engine.prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
     std::vector<std::string> names = {"Room/Room_Default"};
     for (int i = 1; i <= 8; ++i) names.push_back("Character/Costume_" + std::to_string(i));
     for (int i = 1; i <= 8; ++i) names.push_back("Room/Room_" + std::to_string(i));

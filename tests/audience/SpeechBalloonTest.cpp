@@ -104,7 +104,7 @@ TEST_F(SpeechBalloonTest, AFeverMakesHerDanceAndSpeakAndThePetJump) {
     Seconds(0.6f);
     EXPECT_EQ(CM()->petAnimatorController->CurrentAnimation, PetAnimations::Jump);
     Seconds(10);
-    EXPECT_EQ(W().feverTime, 0);
+    EXPECT_EQ(W().rules.feverTime, 0);
     EXPECT_EQ(CM()->PetLoopCount(), 0u);
     EXPECT_EQ(AC().CurrentAnimation, Animations::Idle);
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "audience/AnimatorController.h"
-#include "audience/AudienceLinks.h"
-#include "audience/AudienceResources.h"
+#include "audience/AudienceHooks.h"
+#include "audience/StreamerResources.h"
 #include "audience/AudienceStage.h"
 #include "audience/CharacterManager.h"
 #include "audience/InteriorManager.h"
@@ -61,7 +61,7 @@ protected:
     platform::FixedSystemLanguage language{"en_US.UTF-8"};
     platform::AssetSpriteCatalog sprites{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets" / "sprites"};
     Links links;
-    AudienceLinks audience;
+    AudienceHooks audience;
     std::unique_ptr<LanguageMGR> words;
     std::unique_ptr<platform::Engine> engine;
     // Registered after the game's resources (a test's own rooms).
@@ -91,7 +91,7 @@ protected:
         engine = std::make_unique<platform::Engine>(services);
         WindowResources::Register(engine->prefabs());
         BroadcastResources::Register(engine->prefabs());
-        AudienceResources::Register(engine->prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
+        StreamerResources::Register(engine->prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
         for (auto& [name, builder] : extraResources) engine->prefabs().Register(name, builder);
         BroadcastWindow::audience = &audience;
         engine->scenes().RegisterScene("Main", [this](platform::Engine& e) {

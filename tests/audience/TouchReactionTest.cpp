@@ -70,11 +70,11 @@ TEST_F(TouchReactionTest, TouchingHerAfterTheFirstTenSecondsGetsAnAnnoyedCostume
 TEST_F(TouchReactionTest, ATouchDuringAFeverOrAGestureSaysNothingButStartsTheCooldown) {
     Seconds(10);
     Quiet();
-    W().feverTime = 5;
+    W().rules.feverTime = 5;
     TapArea("BodyCollider");
     EXPECT_EQ(Said(), "");
     EXPECT_GT(Area(false).interval, 9.9f);
-    W().feverTime = 0;
+    W().rules.feverTime = 0;
     Seconds(10);
     Quiet();
     // The body reaction is playing: touching the head shows nothing but starts the head's cooldown.

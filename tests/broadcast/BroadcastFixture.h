@@ -5,9 +5,11 @@
 // game's scenes do, so entering it opens the screen through the root object's scene handler.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -81,14 +83,24 @@ protected:
     std::unique_ptr<platform::Engine> engine;
     // Registered before the scene is built (extra resources of a test).
     std::vector<std::pair<std::string, platform::PrefabBuilder>> extraResources;
+    // Whole resource sets registered before the scene is built (another layer's resources).
+    std::vector<std::function<void(platform::PrefabRegistry&)>> extraRegistrations;
 
     void TearDown() override {
         engine.reset();
         words.reset();
     }
 
+    // The player has played the first broadcast before, unless a test says otherwise.
+    bool returningPlayer = true;
+
     // Enters the main scene and lets the opening run to its end.
     void StartGame() {
+        if (returningPlayer && !store.GetInt("TUTORIAL_COMPLETE")) {
+            store.SetInt("TUTORIAL_COMPLETE", 1);
+            store.SetInt("TUTORIAL_STEP", 10);
+            store.SetInt("MAINMISSION_STEP", 1);
+        }
         GetRandomVar::Seed(11);
         words = std::make_unique<LanguageMGR>(texts, language);
         platform::EngineServices services;
@@ -99,9 +111,11 @@ protected:
         WindowResources::Register(engine->prefabs());
         BroadcastResources::Register(engine->prefabs());
         for (auto& [name, builder] : extraResources) engine->prefabs().Register(name, builder);
+        for (auto& registration : extraRegistrations) registration(engine->prefabs());
         engine->scenes().RegisterScene("Main", [this](platform::Engine& e) {
             platform::GameObject* root = e.CreateObject("GameManager");
-            root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+            auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+            gm->missions = &BroadcastMissions::Shared();  // as the game installs them
             platform::GameObject* ui = e.CreateObject("UI Root");
             ui->layer = platform::Layers::UI;
             ui->AddComponent<platform::UIRoot>();
@@ -151,5 +165,5 @@ protected:
         Tap(p.x, p.y);
     }
     // Pauses the per-second income so a test sees only what taps pay.
-    void HoldIncome() { W()->MoneyPerSecondtime = 1e9f; }
+    void HoldIncome() { W()->rules.MoneyPerSecondtime = 1e9f; }
 };

@@ -30,7 +30,7 @@ TEST_F(ConsumablesTest, ADrinkAddsFourTimesTheBaseForTwentySecondsAndFollowsALev
     EXPECT_EQ(User().ShopItems[1], 1);
     EXPECT_EQ(store.GetText("SHOPITEMS").has_value(), true);
     EXPECT_EQ(User().MoneyPerSecond(), base * Decimal(5));
-    EXPECT_EQ(W()->itemsActiveTime[1], 20.0f);
+    EXPECT_EQ(W()->rules.itemsActiveTime[1], 20.0f);
 
     W()->OnClickDrink();
     EXPECT_EQ(User().ShopItems[1], 1) << "no stacking while it runs";
@@ -42,11 +42,11 @@ TEST_F(ConsumablesTest, ADrinkAddsFourTimesTheBaseForTwentySecondsAndFollowsALev
     GiveLevels(100);
     const Decimal newBase = User().Get_MoneyPerSecond();
     ASSERT_NE(newBase, base);
-    EXPECT_EQ(W()->itemsActiveMoney[1], newBase * Decimal(4));
+    EXPECT_EQ(W()->rules.itemsActiveMoney[1], newBase * Decimal(4));
     EXPECT_EQ(User().MoneyPerSecond(), newBase * Decimal(5));
 
     Seconds(20);
-    EXPECT_EQ(W()->itemsActiveTime[1], 0.0f);
+    EXPECT_EQ(W()->rules.itemsActiveTime[1], 0.0f);
     EXPECT_EQ(User().addMoneyPerSecond, Decimal(0));
     EXPECT_EQ(W()->RevenuePerSecond, " [E2CE26FF] + {0:n0}[-]");
 }
@@ -56,7 +56,7 @@ TEST_F(ConsumablesTest, AKimbabDuringAFeverIsDoubledTooAndEndsBackToTheFeverAlon
     HoldIncome();
     GiveLevels(20);
     const Decimal base = User().Get_MoneyPerTouch();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     User().ShopItems[2] = 1;
@@ -91,7 +91,7 @@ TEST_F(ConsumablesTest, MissingItemsShowTheirNotEnoughWord) {
         EXPECT_EQ(Toast(), words->Get_LocalizingWord(c.word));
     }
     EXPECT_EQ(User().useItemCount, 0);
-    for (float t : W()->itemsActiveTime) EXPECT_EQ(t, 0.0f);
+    for (float t : W()->rules.itemsActiveTime) EXPECT_EQ(t, 0.0f);
 }
 
 TEST_F(ConsumablesTest, TheEnergyDrinkTapsTwentyTimesASecondAndFingersEarnNothing) {
@@ -128,7 +128,7 @@ TEST_F(ConsumablesTest, LuckyAdsWithTheSkipPassRewardsAtOnceAndStartsTheCooldown
     StartGame();
     ASSERT_TRUE(User().IsSkipAds);
     W()->OnClickLuckyAds();
-    EXPECT_EQ(W()->luckyAdsTime, 300.0f);
+    EXPECT_EQ(W()->rules.luckyAdsTime, 300.0f);
     ASSERT_EQ(User().RewardItems.size(), 1u);
     EXPECT_EQ(User().RewardItems[0].reward, REWARD::LuckyBox);
     EXPECT_EQ(User().RewardItems[0].amount, Decimal(1));
@@ -142,7 +142,7 @@ TEST_F(ConsumablesTest, LuckyAdsWithTheSkipPassRewardsAtOnceAndStartsTheCooldown
     EXPECT_EQ(Toast(), words->Get_LocalizingWord(LOCALIZINGWORD::UI_READY_AD));
 
     Seconds(300);
-    EXPECT_LE(W()->luckyAdsTime, 0.0f);
+    EXPECT_LE(W()->rules.luckyAdsTime, 0.0f);
     EXPECT_EQ(W()->spriteLuckyAds->spriteName, "ui_lobby_adsbox_0");
     EXPECT_FALSE(W()->labelLuckyAds->gameObject().activeSelf());
 }
@@ -151,7 +151,7 @@ TEST_F(ConsumablesTest, AFailedAdIsRetriedOnceAndStartsNoCooldown) {
     StartGame();
     W()->OnClickLuckyAds();
     EXPECT_EQ(links.adRequests, 2);
-    EXPECT_EQ(W()->luckyAdsTime, 0.0f);
+    EXPECT_EQ(W()->rules.luckyAdsTime, 0.0f);
     EXPECT_TRUE(User().RewardItems.empty());
     Frames(1);
     EXPECT_EQ(Toast(), words->Get_LocalizingWord(LOCALIZINGWORD::MENT_DONT_SHOW_AD));
@@ -174,7 +174,7 @@ TEST_F(ConsumablesTest, AdResultsAreHandedOverRewardBeforeSkip) {
     Frames(1);
     EXPECT_FALSE(ads->is_reward);
     EXPECT_FALSE(GM().isSkipAds);
-    EXPECT_EQ(W()->luckyAdsTime, 300.0f) << "the reward ran at the end of this frame's step";
+    EXPECT_EQ(W()->rules.luckyAdsTime, 300.0f) << "the reward ran at the end of this frame's step";
     EXPECT_EQ(User().RewardItems.size(), 1u);
     engine->DestroyImmediate(holder);
 }
@@ -186,7 +186,7 @@ TEST_F(ConsumablesTest, ASkippedAdGrantsNothing) {
     GM().isSkipAds = true;
     Frames(1);
     EXPECT_FALSE(static_cast<bool>(GM().adsCallback));
-    EXPECT_EQ(W()->luckyAdsTime, 0.0f);
+    EXPECT_EQ(W()->rules.luckyAdsTime, 0.0f);
     EXPECT_TRUE(User().RewardItems.empty());
 }
 

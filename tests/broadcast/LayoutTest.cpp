@@ -86,7 +86,7 @@ TEST_F(LayoutTest, TheItemMenuFoldsOutAndBack) {
     }
     User().ShopItems[2] = 1;
     TapObject(W()->spriteItems[2]->gameObject());
-    EXPECT_GT(W()->itemsActiveTime[2], 0) << "a touch on the kimbab uses it";
+    EXPECT_GT(W()->rules.itemsActiveTime[2], 0) << "a touch on the kimbab uses it";
     W()->OnProcessCloseItems();
     Seconds(0.2f);
     EXPECT_EQ(W()->tweenPosItems->transform().localPosition, platform::Vector3(-58, -180, 0));
@@ -122,7 +122,7 @@ TEST_F(LayoutTest, ACloudLoadEndsFeverAndSnacksAndRedrawsTheCounters) {
     HoldIncome();
     User().ShopItems[1] = 3;
     W()->OnClickDrink();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     // The loader puts the new record in and zeroes both bonus sums after the reset.
@@ -131,9 +131,9 @@ TEST_F(LayoutTest, ACloudLoadEndsFeverAndSnacksAndRedrawsTheCounters) {
     User().addMoneyPerTouch = Decimal(0);
     User().addMoneyPerSecond = Decimal(0);
     EXPECT_FALSE(W()->IsFeverOn());
-    EXPECT_EQ(W()->feverMoney, Decimal(0));
-    EXPECT_EQ(W()->itemsActiveTime[1], 0.0f);
-    EXPECT_EQ(W()->itemsActiveMoney[1], Decimal(0));
+    EXPECT_EQ(W()->rules.feverMoney, Decimal(0));
+    EXPECT_EQ(W()->rules.itemsActiveTime[1], 0.0f);
+    EXPECT_EQ(W()->rules.itemsActiveMoney[1], Decimal(0));
     EXPECT_EQ(W()->labelItems[1]->text(), "×2");
     EXPECT_NE(W()->labelMoney->text().find("123"), std::string::npos);
     Frames(2);
@@ -171,7 +171,7 @@ TEST_F(MissionCountTest, WithTheMissionWindowOpenTapsAndSecondsCountOnItsRows) {
     StartGame();
     CountingMissions missions;
     GM().missions = &missions;
-    W()->MoneyPerSecondtime = 1;
+    W()->rules.MoneyPerSecondtime = 1;
     Seconds(2);
     TapStream();
     EXPECT_EQ(missions.counts[ToInt(MISSION::PlayTime)], 2);
@@ -180,7 +180,7 @@ TEST_F(MissionCountTest, WithTheMissionWindowOpenTapsAndSecondsCountOnItsRows) {
     PopupManager::Instance()->Show(POPUP::Mission);
     auto* window = dynamic_cast<FakeMissionWindow*>(PopupManager::Instance()->uwPopup);
     ASSERT_NE(window, nullptr);
-    W()->MoneyPerSecondtime = 1;
+    W()->rules.MoneyPerSecondtime = 1;
     Seconds(3);
     W()->TouchScreen();
     EXPECT_EQ(window->progress[6], 3);
@@ -189,7 +189,7 @@ TEST_F(MissionCountTest, WithTheMissionWindowOpenTapsAndSecondsCountOnItsRows) {
     EXPECT_EQ(missions.counts[ToInt(MISSION::TouchCount)], 1);
 
     window->rows = 6;  // too few rows: the seconds go to the rules again
-    W()->MoneyPerSecondtime = 1;
+    W()->rules.MoneyPerSecondtime = 1;
     Seconds(1);
     EXPECT_EQ(missions.counts[ToInt(MISSION::PlayTime)], 3);
     GM().missions = nullptr;
@@ -214,7 +214,7 @@ TEST_F(TouchPromptTest, TheFeverPromptPopsNotesAndTheTutorialsFirstTapClosesIt) 
     EXPECT_GE(shown, 2) << "a note every 0.15 s";
 
     // The tutorial's first fever: the background is fading in and out when the first tap comes.
-    ASSERT_EQ(User().TutorialStep, 0);
+    User().TutorialStep = 0;  // the guided first broadcast is running
     W()->tweenAlphaFeverBg->style = platform::TweenStyle::PingPong;
     W()->tweenAlphaFeverBg->ResetToBeginning();
     W()->tweenAlphaFeverBg->PlayForward();

@@ -48,8 +48,8 @@ TEST_F(LevelUpTest, FailuresShowTheirWordAndWaitASecond) {
     W()->OnClickBoradcastLevelUp(1);
     Frames(1);
     EXPECT_EQ(Toast(), words->Get_LocalizingWord(LOCALIZINGWORD::MENT_NOT_ENOUGH_GOLD));
-    EXPECT_EQ(W()->PressPerLevelUptime, 1.0f);
-    EXPECT_EQ(W()->countLevelUp, 0);
+    EXPECT_EQ(W()->rules.PressPerLevelUptime, 1.0f);
+    EXPECT_EQ(W()->rules.countLevelUp, 0);
 
     User().Broadcastlevel(3000);
     User().Money(Decimal::Pow10(20));
@@ -145,7 +145,7 @@ TEST_F(LevelUpTest, HoldingWithoutMoneyRetriesEverySecond) {
     User().Money(Decimal(0));
     W()->OnClickPressBoradcasgLevelUp();
     Frames(1);
-    EXPECT_EQ(W()->PressPerLevelUptime, 1.0f);
+    EXPECT_EQ(W()->rules.PressPerLevelUptime, 1.0f);
     User().Money(Price(1) * Decimal(5));
     Frames(63);
     EXPECT_EQ(User().Broadcastlevel(), 1);
@@ -167,9 +167,9 @@ TEST_F(LevelUpTest, TheButtonBuysWhileAFingerHoldsIt) {
     Frames(64);
     // One second held: a step at once, then after 0.2, 0.19, 0.18, 0.17 and 0.16 s.
     EXPECT_EQ(User().Broadcastlevel(), 1 + 6);
-    EXPECT_TRUE(W()->isPressLevelUpBtn);
+    EXPECT_TRUE(W()->rules.isPressLevelUpBtn);
     Frames(1);  // the finger comes up
-    EXPECT_FALSE(W()->isPressLevelUpBtn);
+    EXPECT_FALSE(W()->rules.isPressLevelUpBtn);
     Frames(64);
     EXPECT_EQ(User().Broadcastlevel(), 7);
     EXPECT_EQ(User().TotalTouchCount(), 0) << "holding the button is no tap on the stream";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "BroadcastFixture.h"
 #include "broadcast/TouchEffect.h"
@@ -78,14 +79,14 @@ TEST_F(TouchAndFeverTest, SeveralFingersMakeSeveralTapsAndThe300thStartsTheFever
     EXPECT_EQ(User().Money(), before + base) << "the tap that starts the fever is paid at the old rate";
     EXPECT_EQ(User().FeverCount, 1);
     EXPECT_EQ(store.GetInt("FEVER_COUNT"), 1);
-    EXPECT_EQ(W()->feverMoney, base);
+    EXPECT_EQ(W()->rules.feverMoney, base);
     EXPECT_EQ(User().MoneyPerTouch(), base * Decimal(2));
 
     const Decimal mid = User().Money();
     TapStream();
     EXPECT_EQ(User().Money(), mid + base * Decimal(2));
     // Taps during the fever do not count toward the next one.
-    EXPECT_EQ(W()->progressLiveCur, 300);
+    EXPECT_EQ(W()->rules.progressLiveCur, 300);
 }
 
 // A save whose counters stand at the 32-bit limit plays on: taps, the fever and the viewer step
@@ -127,7 +128,7 @@ TEST_F(TouchAndFeverTest, CountersAtTheLimitStayThereThroughTapsFeverAndViewerSt
 TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
     StartGame();
     HoldIncome();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();  // 2 frames: the fever started in the first
     ASSERT_TRUE(W()->IsFeverOn());
     // The start frame does not count down; the tap's second frame did.
@@ -139,10 +140,10 @@ TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
         << "notes pop up during the fever";
     Frames(1);
     EXPECT_FALSE(W()->IsFeverOn());
-    EXPECT_EQ(W()->feverTime, 0);
-    EXPECT_EQ(W()->feverMoney, Decimal(0));
+    EXPECT_EQ(W()->rules.feverTime, 0);
+    EXPECT_EQ(W()->rules.feverMoney, Decimal(0));
     EXPECT_EQ(User().addMoneyPerTouch, Decimal(0));
-    EXPECT_EQ(W()->progressLiveCur, 0);
+    EXPECT_EQ(W()->rules.progressLiveCur, 0);
     EXPECT_FALSE(W()->spriteFever->gameObject().activeInHierarchy());
     Frames(2);
     for (auto* note : W()->spriteFeverNote) EXPECT_EQ(note->alpha(), 0);
@@ -151,7 +152,7 @@ TEST_F(TouchAndFeverTest, FeverLastsTenSecondsThenTheBonusAndGaugeAreGone) {
 TEST_F(TouchAndFeverTest, TheFeverEndNeverLeavesTheTouchBonusBelowZero) {
     StartGame();
     HoldIncome();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     // Another bonus ended in between and took more than it had added.
@@ -164,32 +165,33 @@ TEST_F(TouchAndFeverTest, TheFeverEndNeverLeavesTheTouchBonusBelowZero) {
 TEST_F(TouchAndFeverTest, ALevelUpDuringTheFeverRebasesItsBonus) {
     StartGame();
     HoldIncome();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     User().Money(Decimal(1000000));
     W()->OnClickBoradcastLevelUp(50);
     const Decimal base = User().Get_MoneyPerTouch();
-    EXPECT_EQ(W()->feverMoney, base);
+    EXPECT_EQ(W()->rules.feverMoney, base);
     EXPECT_EQ(User().MoneyPerTouch(), base * Decimal(2));
-    const float left = W()->feverTime;
+    const float left = W()->rules.feverTime;
     EXPECT_GT(left, 9.0f) << "re-basing leaves the fever's time alone";
 }
 
 class DragTest : public BroadcastFixture {
 protected:
-    // A finger that lands on the stream and slides `step` units right every frame.
-    int Slide(float step, int frames) {
+    // A finger that lands on the stream and slides `step` units right every frame, on a screen
+    // that shows a design unit as `pixels` pixels.
+    int Slide(float step, int frames, float pixels = 1) {
         // Low on the stream, where a slide across the whole width meets no control.
         const float y = 1560;
         const int before = User().TotalTouchCount();
         float x = 20;
-        input.Push({{platform::Touch{0, platform::TouchPhase::Began, x, y}}, false, false});
+        input.Push({{platform::Touch{0, platform::TouchPhase::Began, x, y}}, false, false, pixels});
         for (int i = 0; i < frames; ++i) {
             x += step;
-            input.Push({{platform::Touch{0, platform::TouchPhase::Moved, x, y, step, 0}}, false, false});
+            input.Push({{platform::Touch{0, platform::TouchPhase::Moved, x, y, step, 0}}, false, false, pixels});
         }
-        input.Push({{platform::Touch{0, platform::TouchPhase::Ended, x, y}}, false, false});
+        input.Push({{platform::Touch{0, platform::TouchPhase::Ended, x, y}}, false, false, pixels});
         Frames(frames + 2);
         return User().TotalTouchCount() - before;
     }
@@ -211,6 +213,20 @@ TEST_F(DragTest, OnlySlidingPaysAtMostOneTapPerTwentiethOfASecond) {
     EXPECT_EQ(Slide(2, 64), 8);
 }
 
+// The 10-pixel step is the screen's: in a 540 x 960 window a design unit is half a pixel, so
+// the same real movement pays as often as on a full-size screen.
+TEST_F(DragTest, TheTenPixelStepIsMeasuredOnTheScreenNotInDesignUnits) {
+    store.SetInt("TOUCH_DRAG", 1);
+    StartGame();
+    HoldIncome();
+    // 4 units (2 pixels) a frame: 8 pixels per 0.05 s step, so every second step pays.
+    EXPECT_EQ(Slide(4, 64, 0.5f), 8);
+    // 2 pixels a frame on a full-size screen pays the same.
+    EXPECT_EQ(Slide(2, 64, 1), 8);
+    // 20 units (10 pixels) a frame: every step pays.
+    EXPECT_EQ(Slide(20, 64, 0.5f), 16);
+}
+
 TEST_F(DragTest, ASlideStartedOnAControlPaysNothingOnTheControl) {
     store.SetInt("TOUCH_DRAG", 1);
     StartGame();
@@ -228,17 +244,17 @@ class LoopTest : public BroadcastFixture {};
 
 TEST_F(LoopTest, AFrameLongerThanASecondPaysThePerSecondIncomeOnce) {
     StartGame();
-    W()->MoneyPerSecondtime = 0.5f;
+    W()->rules.MoneyPerSecondtime = 0.5f;
     const Decimal rate = User().MoneyPerSecond();
     const Decimal before = User().Money();
     engine->Step(2.5f);
     EXPECT_EQ(User().Money(), before + rate);
-    EXPECT_EQ(W()->MoneyPerSecondtime, 1.0f) << "the overshoot is dropped";
+    EXPECT_EQ(W()->rules.MoneyPerSecondtime, 1.0f) << "the overshoot is dropped";
 }
 
 TEST_F(LoopTest, PerSecondIncomeArrivesEverySecond) {
     StartGame();
-    W()->MoneyPerSecondtime = 1;
+    W()->rules.MoneyPerSecondtime = 1;
     const Decimal rate = User().MoneyPerSecond();
     const Decimal before = User().Money();
     Frames(64 * 5);
@@ -247,32 +263,32 @@ TEST_F(LoopTest, PerSecondIncomeArrivesEverySecond) {
 
 TEST_F(LoopTest, ReadyStateFreezesMoneyTimersTouchesAndResumesWhereItStood) {
     StartGame();
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();
     ASSERT_TRUE(W()->IsFeverOn());
     User().ShopItems[1] = 1;
     W()->OnClickDrink();
     int calls = 0;
     W()->AddUpdateFuction([&calls] { ++calls; });
-    const float fever = W()->feverTime;
-    const float drink = W()->itemsActiveTime[1];
-    const float second = W()->MoneyPerSecondtime;
+    const float fever = W()->rules.feverTime;
+    const float drink = W()->rules.itemsActiveTime[1];
+    const float second = W()->rules.MoneyPerSecondtime;
     const Decimal money = User().Money();
 
     GM().gameData.nGameState = GAME_STATE::READY;
     Seconds(3);
     TapStream();
     EXPECT_EQ(User().Money(), money);
-    EXPECT_EQ(W()->feverTime, fever);
-    EXPECT_EQ(W()->itemsActiveTime[1], drink);
-    EXPECT_EQ(W()->MoneyPerSecondtime, second);
+    EXPECT_EQ(W()->rules.feverTime, fever);
+    EXPECT_EQ(W()->rules.itemsActiveTime[1], drink);
+    EXPECT_EQ(W()->rules.MoneyPerSecondtime, second);
     EXPECT_EQ(calls, 0);
 
     GM().gameData.nGameState = GAME_STATE::PLAY;
     Frames(1);
     EXPECT_EQ(calls, 1);
-    EXPECT_FLOAT_EQ(W()->feverTime, fever - kDt);
-    EXPECT_FLOAT_EQ(W()->itemsActiveTime[1], drink - kDt);
+    EXPECT_FLOAT_EQ(W()->rules.feverTime, fever - kDt);
+    EXPECT_FLOAT_EQ(W()->rules.itemsActiveTime[1], drink - kDt);
 }
 
 TEST_F(LoopTest, TheHundredthTapRaisesViewersAndThePerSecondIncome) {
@@ -282,11 +298,11 @@ TEST_F(LoopTest, TheHundredthTapRaisesViewersAndThePerSecondIncome) {
     const Decimal perSecond = User().MoneyPerSecond();
     ManyFingers(99);
     EXPECT_EQ(User().Viewers(), viewers);
-    EXPECT_EQ(W()->progressViewerCur, 99);
+    EXPECT_EQ(W()->rules.progressViewerCur, 99);
     TapStream();
     EXPECT_EQ(User().Viewers(), viewers + User().viewerIncrease + GM().GetTotalViewerIncrease());
     EXPECT_EQ(store.GetInt("VIEWERS"), User().Viewers());
-    EXPECT_EQ(W()->progressViewerCur, 0);
+    EXPECT_EQ(W()->rules.progressViewerCur, 0);
     EXPECT_GT(User().MoneyPerSecond(), perSecond);
 }
 
@@ -299,6 +315,33 @@ TEST_F(LoopTest, UpdateFunctionsRunInOrderAndCanBeRemoved) {
     W()->RemoveUpdateFuction(a);
     Frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 2}));
+}
+
+// Functions change the list while it runs: each registered when the step began runs once, in
+// order; one removed by an earlier one does not run (its owner may be gone); one added runs
+// from the next frame on.
+TEST_F(LoopTest, UpdateFunctionsThatChangeTheListWhileItRunsMissNoOne) {
+    StartGame();
+    std::vector<char> calls;
+    int32_t self = 0, victim = 0;
+    self = W()->AddUpdateFuction([&] {
+        calls.push_back('a');
+        W()->RemoveUpdateFuction(self);  // removes itself, as a destroyed row does
+    });
+    W()->AddUpdateFuction([&] {
+        calls.push_back('b');
+        if (calls.size() < 3) {
+            W()->RemoveUpdateFuction(victim);
+            W()->AddUpdateFuction([&] { calls.push_back('n'); });
+        }
+    });
+    victim = W()->AddUpdateFuction([&] { calls.push_back('v'); });
+    W()->AddUpdateFuction([&] { calls.push_back('c'); });
+    Frames(1);
+    EXPECT_EQ(std::string(calls.begin(), calls.end()), "abc");
+    Frames(1);
+    EXPECT_EQ(std::string(calls.begin(), calls.end()), "abcbcn");
+    EXPECT_EQ(W()->UpdateFuctionCount(), 3u);
 }
 
 }  // namespace
@@ -338,7 +381,7 @@ TEST_F(TapVisualsTest, ThePopUpShowsWhatTheTapPaidAndTurnsPinkInAFever) {
     EXPECT_TRUE(ShownPopups().empty()) << "faded and parked again";
     EXPECT_TRUE(ShownEffects().empty());
 
-    W()->progressLiveCur = 299;
+    W()->rules.progressLiveCur = 299;
     TapStream();  // starts the fever
     ASSERT_TRUE(W()->IsFeverOn());
     Seconds(1);

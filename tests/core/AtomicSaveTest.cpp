@@ -134,23 +134,32 @@ TEST_F(AtomicSaveTest, AKillDuringAWholeRecordSaveLeavesTheOldRecordOrTheNew) {
 
 // One field is one committed write: another reader sees it as soon as SaveData returns, and a
 // whole-record save leaves no transaction open behind it.
+// The running game holds its store, so the check is made the way a kill would show it: the
+// writer dies without closing, and the next opener must find the single-field save committed.
 TEST_F(AtomicSaveTest, SingleFieldSavesCommitAtOnceAfterAWholeRecordSave) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = platform::SqlitePreferences::Open(file);
+        UserData user(store.get(), now);
+        Fill(user, 3);
+        if (!user.SaveAllData()) _exit(2);
+        user.Jewel(77);
+        _exit(0);  // no close: an open transaction would be lost here
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    {
+        auto store = platform::SqlitePreferences::Open(file);
+        EXPECT_EQ(store->GetInt("JEWEL"), 77);
+    }
+
     auto store = platform::SqlitePreferences::Open(file);
     UserData user(store.get(), now);
     Fill(user, 3);
     ASSERT_TRUE(user.SaveAllData());
-    user.Jewel(77);
-
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT int_value FROM prefs WHERE key = 'JEWEL'", -1, &st, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(st, 0), 77);
-    sqlite3_finalize(st);
-    sqlite3_close(reader);
-
     platform::MemoryPreferences counted;
     user.Rebind(&counted);
     user.Jewel(78);

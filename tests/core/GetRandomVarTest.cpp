@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/RandomSource.h"
+
 namespace {
 
 class GetRandomVarTest : public ::testing::Test {
@@ -88,6 +90,36 @@ TEST_F(GetRandomVarTest, SameSeedSameSequence) {
     const std::vector<int32_t> fromClock = Draws(20);
     GetRandomVar::Seed(250);
     EXPECT_EQ(Draws(20), fromClock);
+}
+
+// Cosmetic draws come from their own source: any number of them leaves the game's draws as
+// they were, and the installed sources are the ones drawn from.
+TEST_F(GetRandomVarTest, CosmeticDrawsNeverShiftTheGameDraws) {
+    const std::vector<int32_t> plain = Draws(40);
+    const std::array<int32_t, 3> weights{1, 2, 3};
+    for (int cosmeticPerDraw : {1, 3}) {
+        GetRandomVar::Seed(20240601);
+        std::vector<int32_t> mixed;
+        for (int i = 0; i < 40; ++i) {
+            for (int k = 0; k < cosmeticPerDraw; ++k) {
+                GetRandomVar::Cosmetic::Range(0, 4);
+                GetRandomVar::Cosmetic::Range(-1.0f, 1.0f);
+                GetRandomVar::Cosmetic::Get_RandomIndex(weights);
+            }
+            mixed.push_back(GetRandomVar::Range(0, 1'000'000));
+        }
+        EXPECT_EQ(mixed, plain) << cosmeticPerDraw;
+    }
+
+    platform::SeededRandom game(5), cosmetic(6), gameMirror(5), cosmeticMirror(6);
+    GetRandomVar::Install(&game, &cosmetic);
+    EXPECT_TRUE(GetRandomVar::IsInstalled(&game));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(GetRandomVar::Range(0, 1000), gameMirror.Range(0, 1000));
+        EXPECT_EQ(GetRandomVar::Cosmetic::Range(0, 1000), cosmeticMirror.Range(0, 1000));
+    }
+    GetRandomVar::Install(nullptr, nullptr);
+    EXPECT_FALSE(GetRandomVar::IsInstalled(&game));
 }
 
 TEST_F(GetRandomVarTest, IntegerRangeBounds) {

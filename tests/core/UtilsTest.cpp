@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 
 namespace {
@@ -38,13 +39,13 @@ TEST(UtilsTest, DateTimeNowIsTheSourceTimeAsStoredText) {
     EXPECT_EQ(Utils::GetDateTimeNow(now), "2024-07-08 10:10:11");
 }
 
-TEST(UtilsTest, DateTimeNowWithoutAGameReadsTheSystemClock) {
+TEST(UtilsTest, DateTimeNowWithoutASourceIsTheGameClockNeverTheSystemClock) {
     ASSERT_EQ(GameManager::Instance(), nullptr);
-    const auto parsed = DateTime::FromText(Utils::GetDateTimeNow());
-    ASSERT_TRUE(parsed.has_value());
-    const int32_t drift = Utils::GetTotalElapsedSeconds(*parsed, platform::SystemNowSource().LocalNow());
-    EXPECT_GE(drift, 0);
-    EXPECT_LE(drift, 2);
+    EXPECT_EQ(Utils::GetDateTimeNow(), DateTime{}.ToText());
+    platform::MemoryPreferences store;
+    platform::ManualNowSource now(DateTime::FromCivil(2031, 1, 2, 3, 4, 5));
+    GameManager gm(store, now);
+    EXPECT_EQ(Utils::GetDateTimeNow(), "2031-01-02 03:04:05");
 }
 
 TEST(UtilsTest, ElapsedSecondsFromText) {

@@ -39,12 +39,14 @@ protected:
         return folder.Path() / std::string(platform::FileLocalNotifications::kFileName);
     }
 
-    void StartGame() {
+    void StartGame() { StartGameOn(store); }
+    // The same game on another store (a real one on disk, say).
+    void StartGameOn(platform::Preferences& on) {
         notifications = std::make_unique<platform::FileLocalNotifications>(ScheduleFile(), now);
         GameSessionConfig c;
         c.window = &window;
         c.audio = &audio;
-        c.store = &store;
+        c.store = &on;
         c.notifications = notifications.get();
         c.now = &now;
         c.clock = &clock;

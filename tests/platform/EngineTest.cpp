@@ -157,6 +157,40 @@ TEST_F(EngineTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
     (void)child;
 }
 
+// Components with only one of the two steps, or neither, may stop being asked for the other;
+// what they do have must still run every frame, in attachment order, around the rest.
+struct OnlyUpdate : platform::Component {
+    explicit OnlyUpdate(Journal& j) : journal(&j) {}
+    Journal* journal;
+    void Update() override { journal->push_back("only.Update"); }
+};
+struct OnlyLate : platform::Component {
+    explicit OnlyLate(Journal& j) : journal(&j) {}
+    Journal* journal;
+    void LateUpdate() override { journal->push_back("late.LateUpdate"); }
+};
+struct NoSteps : platform::Component {};
+
+TEST_F(EngineTest, ComponentsGetTheStepsTheyHaveEveryFrame) {
+    GameObject* o = engine.CreateObject("o");
+    o->AddComponent<NoSteps>();
+    o->AddComponent<OnlyLate>(journal);
+    Make("r", &o->transform());
+    o->AddComponent<OnlyUpdate>(journal);
+    engine.Step();
+    Take();
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+        EXPECT_EQ(Take(), (Journal{"r.Update", "only.Update", "late.LateUpdate", "r.LateUpdate"})) << frame;
+    }
+    // A component added later, after others left the lists, is still stepped in order.
+    o->AddComponent<OnlyUpdate>(journal);
+    engine.Step();
+    Take();
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"r.Update", "only.Update", "only.Update", "late.LateUpdate", "r.LateUpdate"}));
+}
+
 TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
     Recorder* r = Make("a");
     engine.Step();

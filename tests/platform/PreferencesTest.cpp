@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -248,6 +250,77 @@ TEST_F(SqlitePreferencesTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
 
 // A path that cannot be opened for reasons other than damage is left alone: nothing renamed,
 // the run goes on in memory and says so.
+// While one run holds the store, a second opener (another game, the tool) is kept out: it is
+// told why, writes to memory only, and the held store is unchanged by it.
+TEST_F(SqlitePreferencesTest, AHeldStoreKeepsOtherOpenersOut) {
+    auto game = Open();
+    ASSERT_TRUE(game->IsOnDisk());
+    game->SetInt("JEWEL", 5);
+    {
+        platform::LogCapture log;
+        auto other = Open();
+        EXPECT_FALSE(other->IsOnDisk());
+        EXPECT_TRUE(other->IsHeldElsewhere());
+        EXPECT_TRUE(log.Contains("the game is probably running")) << log.Text();
+        other->SetInt("JEWEL", 99);
+        EXPECT_TRUE(AsideFiles().empty());
+    }
+    EXPECT_EQ(game->GetInt("JEWEL"), 5);
+    game.reset();
+    auto after = Open();
+    EXPECT_TRUE(after->IsOnDisk());
+    EXPECT_FALSE(after->IsHeldElsewhere());
+    EXPECT_EQ(after->GetInt("JEWEL"), 5);
+}
+
+// A new store takes the small pages; one written with the old settings keeps its page size and
+// its values (changing it would need a rebuild of the file).
+TEST_F(SqlitePreferencesTest, OnlyANewStoreTakesTheSmallPageSize) {
+    EXPECT_EQ(Open()->PageSize(), 1024);
+    const fs::path old = dir.Path() / "old.sqlite3";
+    {
+        auto s = platform::SqlitePreferences::Open(old, platform::SqliteStoreSettings::Shared());
+        s->SetText("MONEY", "12.5");
+        EXPECT_EQ(s->PageSize(), 4096);
+    }
+    auto s = platform::SqlitePreferences::Open(old);
+    ASSERT_TRUE(s->IsOnDisk());
+    EXPECT_EQ(s->PageSize(), 4096);
+    EXPECT_EQ(s->GetText("MONEY"), "12.5");
+    s->SetInt("JEWEL", 3);
+    EXPECT_EQ(s->GetInt("JEWEL"), 3);
+}
+
+// Writes that never pause still keep the log short (the commit at the limit checkpoints), and
+// a pause lets the thread checkpoint what is left; nothing written is lost either way.
+TEST_F(SqlitePreferencesTest, CheckpointsKeepTheLogShortAndLoseNothing) {
+    platform::SqliteStoreSettings settings;
+    settings.limits.quietFor = std::chrono::hours(1);  // so only a real pause counts as quiet
+    settings.limits.idleFor = std::chrono::milliseconds(100);
+    settings.limits.forcePages = 200;
+    settings.limits.presyncPages = 1 << 30;  // only the limit or a pause checkpoints here
+    constexpr int kWrites = 3000;
+    const fs::path wal = file.string() + "-wal";
+    {
+        auto s = platform::SqlitePreferences::Open(file, settings);
+        std::uintmax_t longest = 0;
+        for (int i = 0; i < kWrites; ++i) {
+            s->SetInt(NumberedKey(i % 50), i);
+            if (i % 100 == 0) longest = std::max(longest, fs::file_size(wal));
+        }
+        EXPECT_LE(longest, 32 + 201 * (24 + 1024u));  // log header, frames of 24 + a page
+        EXPECT_GE(s->CheckpointStats().forced, 1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (s->CheckpointStats().background == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_GE(s->CheckpointStats().background, 1);
+        s->SetText("LAST", "after the pause");
+    }
+    auto s = Open();
+    for (int k = 0; k < 50; ++k) EXPECT_EQ(s->GetInt(NumberedKey(k)), kWrites - 50 + k) << k;
+    EXPECT_EQ(s->GetText("LAST"), "after the pause");
+}
+
 TEST_F(SqlitePreferencesTest, UnopenablePathIsLeftUntouched) {
     fs::create_directory(file);  // a folder where the file should be
     platform::LogCapture log;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include "EngineFixture.h"
 #include "platform/Log.h"
 #include "platform/Singleton.h"
@@ -34,6 +38,56 @@ TEST_F(EngineTest, WorldPlacementComposesThroughParents) {
 
     child->transform().SetPosition({0, 0, 1});
     ExpectNear(child->transform().position(), {0, 0, 1});
+}
+
+// World matrices are kept between calls; each kind of change, at any level of a chain, must
+// show in the next answer exactly as a computation from scratch gives it.
+TEST_F(EngineTest, KeptWorldMatricesFollowEveryChange) {
+    GameObject* a = engine.CreateObject("a");
+    GameObject* b = a->CreateChild("b");
+    GameObject* c = b->CreateChild("c");
+    GameObject* other = engine.CreateObject("other");
+    other->transform().localPosition = {-40, 7, 0};
+    other->transform().localEulerAngles = {0, 0, -30};
+    Transform* chain[] = {&a->transform(), &b->transform(), &c->transform()};
+    auto fresh = [](const Transform& t) {
+        platform::Affine2D m;
+        for (const Transform* at = &t; at; at = at->parent())
+            m = platform::Affine2D::FromTRS(at->localPosition.x, at->localPosition.y, at->localEulerAngles.z,
+                                             at->localScale.x, at->localScale.y) *
+                m;
+        return m;
+    };
+    auto expectFresh = [&](const char* what) {
+        for (const Transform* t : chain) {
+            const platform::Affine2D got = t->LocalToWorld(), want = fresh(*t);
+            EXPECT_NEAR(got.a, want.a, 1e-4f) << what << " " << t->gameObject().name;
+            EXPECT_NEAR(got.b, want.b, 1e-4f) << what << " " << t->gameObject().name;
+            EXPECT_NEAR(got.c, want.c, 1e-4f) << what << " " << t->gameObject().name;
+            EXPECT_NEAR(got.d, want.d, 1e-4f) << what << " " << t->gameObject().name;
+            EXPECT_NEAR(got.tx, want.tx, 1e-3f) << what << " " << t->gameObject().name;
+            EXPECT_NEAR(got.ty, want.ty, 1e-3f) << what << " " << t->gameObject().name;
+        }
+    };
+    const std::function<void(Transform&)> changes[] = {
+        [](Transform& t) { t.localPosition.x += 12; },      [](Transform& t) { t.localPosition.y -= 5; },
+        [](Transform& t) { t.localEulerAngles.z += 33; },  [](Transform& t) { t.localScale.x *= 1.5f; },
+        [](Transform& t) { t.localScale.y *= 0.5f; },
+    };
+    expectFresh("at first");
+    for (int level = 0; level < 3; ++level)
+        for (std::size_t k = 0; k < std::size(changes); ++k) {
+            changes[k](*chain[level]);
+            expectFresh(("change " + std::to_string(k) + " at level " + std::to_string(level)).c_str());
+        }
+    c->transform().SetParent(&other->transform(), false);
+    chain[0] = &other->transform();
+    expectFresh("under a new parent");
+    c->transform().SetParent(nullptr, false);
+    expectFresh("as a root");
+    c->transform().SetParent(&b->transform(), false);
+    a->transform().localEulerAngles.z = 180;
+    expectFresh("back under a turned chain");
 }
 
 TEST_F(EngineTest, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {

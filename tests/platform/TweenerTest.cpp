@@ -192,6 +192,23 @@ TEST_F(TweenerTest, BeginHelpersStartFromTheCurrentValue) {
     EXPECT_EQ(calls, 1);
 }
 
+// The tween's target is looked up again when the object's components change: one added after
+// the tween started gets the value, and after it is destroyed its successor does.
+TEST_F(TweenerTest, ATweenFollowsTargetsThatComeAndGo) {
+    platform::TweenAlpha* a = platform::TweenAlpha::Begin(*obj, 1.0f, 1);
+    a->from = 0.5f;  // every value it sets is then above a new target's own 0.2
+    engine.Step();
+    Faded* first = obj->AddComponent<Faded>();
+    engine.Step();
+    EXPECT_GT(first->alpha, 0.2f);
+    EXPECT_FLOAT_EQ(first->alpha, a->value());
+    engine.DestroyImmediate(first);
+    Faded* second = obj->AddComponent<Faded>();
+    engine.Step();
+    EXPECT_GT(second->alpha, 0.2f);
+    EXPECT_FLOAT_EQ(second->alpha, a->value());
+}
+
 TEST_F(TweenerTest, AnExplicitTargetWinsOverTheObjectsOwn) {
     Faded* own = obj->AddComponent<Faded>();
     Faded* other = engine.CreateObject("other")->AddComponent<Faded>();

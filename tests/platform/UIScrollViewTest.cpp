@@ -157,3 +157,32 @@ TEST_F(UIScrollViewTest, PulledPastTheEdgeItSpringsBack) {
 }
 
 }  // namespace
+
+// The mouse wheel over the list glides it a step per notch, stops at the ends, and a wheel
+// turned over nothing that scrolls leaves it alone.
+TEST_F(UIScrollViewTest, TheWheelGlidesTheListAndStopsAtItsEnds) {
+    view->ResetPosition();
+    auto wheel = [&](float notches, float px, float py) {
+        platform::InputSnapshot s;
+        s.wheelY = notches;
+        s.hasPointer = true;
+        s.pointerX = px;
+        s.pointerY = py;
+        input.Push(s);
+        engine.Step();
+        engine.RunFrames(120, 1.0f / 60.0f);
+    };
+    view->wheelStep = 60;
+    // About a step per notch (the glide's frames add a few per cent).
+    wheel(-1, 540, 960);  // towards the player: later rows come up
+    EXPECT_NEAR(y(), 160, 4);
+    wheel(1, 540, 960);
+    EXPECT_NEAR(y(), 100, 4);
+    wheel(1, 540, 960);  // already at the top: springs back to it
+    EXPECT_NEAR(y(), 100, 0.5f);
+    wheel(-10, 540, 960);  // far past the end: the last row rests at the bottom
+    EXPECT_NEAR(y(), 300, 0.5f);
+    wheel(5, 40, 100);  // the pointer is outside the list
+    EXPECT_NEAR(y(), 300, 0.5f);
+    EXPECT_EQ(rowClicks, 0);
+}

@@ -53,7 +53,8 @@ TEST_F(CareerTest, RenewalResetsTheBroadcastKeepsTheRestAndSavesEverything) {
 
     ASSERT_TRUE(RenewalService::Renew(*gm));
 
-    for (const UserData* r : {&user(), Saved().get()}) {
+    const auto saved = Saved();  // kept alive for the whole loop
+    for (const UserData* r : {&user(), saved.get()}) {
         EXPECT_EQ(r->renewalCount, 1);
         EXPECT_EQ(r->careerPoint, 1350);
         EXPECT_EQ(r->broadcastlevel, 1);

@@ -5,6 +5,7 @@
 // Restart() drops everything but the store, as quitting and starting again does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,17 @@ struct RecordingScreen : ProgressionHooks {
     void UpdateUseItemTime() override { calls.push_back("chatItem"); }
     bool IsFeverRunning() const override { return fever; }
     void PlayCharacterAnimation(int32_t a, int32_t e) override { animations.emplace_back(a, e); }
+    void LoadMonitor(int32_t i) override { calls.push_back("monitor" + std::to_string(i)); }
+    void LoadRoom() override { calls.push_back("room"); }
+    void LoadPet(int32_t i) override { calls.push_back("pet" + std::to_string(i)); }
+    void UpdateEquipmentTime() override { calls.push_back("chatEquipment"); }
+    void UpdateInteriorTime() override { calls.push_back("chatInterior"); }
+    void UpdatePetTime() override { calls.push_back("chatPet"); }
+    void HideHobbyAlarm() override { calls.push_back("hobbyAlarmOff"); }
+    void SetMissionAlarm(bool lit) override { calls.push_back(lit ? "missionAlarmOn" : "missionAlarmOff"); }
+    bool Called(std::string_view what) const {
+        return std::find(calls.begin(), calls.end(), what) != calls.end();
+    }
 };
 
 struct RecordingMissions : MissionHooks {

@@ -183,6 +183,7 @@ TEST_F(TouchInputTest, TouchesMapThroughTheLetterboxOfAResizedWindow) {
     ASSERT_EQ(s.touches.size(), 1u);
     EXPECT_FLOAT_EQ(s.touches[0].x, 270);
     EXPECT_FLOAT_EQ(s.touches[0].y, 960);
+    EXPECT_FLOAT_EQ(s.pixelsPerUnit, 0.5f) << "the snapshot says how large a design unit shows";
 }
 
 TEST_F(TouchInputTest, RenderResolutionIsClampedAndFramesPresentAtAnySize) {
@@ -230,3 +231,19 @@ TEST_F(TouchInputTest, ASquareRenderTargetIsLetterboxedTwiceAndTouchesFollow) {
 }
 
 }  // namespace
+
+TEST_F(TouchInputTest, WheelNotchesAddUpUntilTheFrameAndThePointerIsInDesignUnits) {
+    Motion(100, 200);
+    for (int y : {-1, -2}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+        SDL_PushEvent(&e);
+    }
+    InputSnapshot s = window->Poll();
+    EXPECT_FLOAT_EQ(s.wheelY, -3);
+    ASSERT_TRUE(s.hasPointer);
+    EXPECT_FLOAT_EQ(s.pointerX, 200);
+    EXPECT_FLOAT_EQ(s.pointerY, 400);
+    EXPECT_FLOAT_EQ(window->Poll().wheelY, 0);  // one frame only
+}

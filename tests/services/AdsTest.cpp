@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "core/GameSceneLinks.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/SimulatedPlacementAdClient.h"
@@ -136,6 +138,56 @@ TEST_F(AdsTest, RewardFlagIsHandledBeforeTheSkipFlagOfTheSameFrame) {
     EXPECT_EQ(links.notices, std::vector<int32_t>{kSkipWord});
     EXPECT_FALSE(preload->is_reward);
     EXPECT_FALSE(gm->isSkipAds);
+}
+
+// Networks that report on a thread of their own: nothing of the game moves on that thread;
+// the reports act when the broadcast loop hands the frame's results over, and pay once.
+TEST_F(AdsTest, ReportsFromANetworkThreadActOnlyAtTheHandOver) {
+    for (int32_t network : {1, 0}) {  // the first network, then the second
+        rewards = 0;
+        links.events.clear();
+        gm->adsValue = network;
+        Request();
+        for (int frame = 0; frame < 80; ++frame) {
+            engine.Step(0.1f);
+            const int paid = rewards;
+            const std::vector<std::string> logged = links.events;
+            std::thread reporter([this] {
+                first.Tick(0.1f);
+                second.Tick(0.1f);
+            });
+            reporter.join();
+            ASSERT_EQ(rewards, paid) << network << " frame " << frame;
+            ASSERT_EQ(links.events, logged) << network << " frame " << frame;
+            HandOverAdResults();
+        }
+        EXPECT_EQ(rewards, 1) << network;
+        EXPECT_EQ(links.events, (std::vector<std::string>{"show_ad_begin", "show_ad_success"})) << network;
+    }
+}
+
+// The networks' event lines are debug chatter: a plain run leaves them out of the log, and
+// --verbose (the debug level) shows them.
+TEST_F(AdsTest, NetworkEventLinesShowOnlyAtTheDebugLevel) {
+    struct RestoreLevel {
+        platform::LogLevel level = platform::GetLogLevel();
+        ~RestoreLevel() { platform::SetLogLevel(level); }
+    } restore;
+    for (bool verbose : {false, true}) {
+        platform::SetLogLevel(verbose ? platform::LogLevel::Debug : platform::LogLevel::Info);
+        platform::LogCapture log;
+        gm->adsValue = 1;  // the first network: watched to the end, the next one loads
+        Request();
+        Frames(60);
+        gm->adsValue = 0;  // the second network
+        Request();
+        Frames(60);
+        EXPECT_EQ(rewards, verbose ? 4 : 2);
+        for (const char* line : {"HandleRewardBasedVideoLoaded event received", "The ad started playing.",
+                                 "warning: placement ready: "}) {
+            EXPECT_EQ(log.Contains(line), verbose) << line << (verbose ? " (verbose)" : "");
+        }
+    }
 }
 
 class AdsFailingFirstTest : public AdsTest {

@@ -24,7 +24,7 @@ TEST(LOCALIZINGWORD, EveryIdRoundTripsThroughItsName) {
         ASSERT_TRUE(back.has_value()) << name;
         EXPECT_EQ(static_cast<int32_t>(*back), v) << name;
     }
-    EXPECT_EQ(ids, 479);  // NONE, 0..264 and 268..480
+    EXPECT_EQ(ids, 487);  // NONE, 0..264 and 268..488
 }
 
 TEST(LOCALIZINGWORD, ValuesWhereTheNumberedRunsMeet) {
@@ -51,6 +51,8 @@ TEST(LOCALIZINGWORD, ValuesWhereTheNumberedRunsMeet) {
         {"CHAT_NORMAL", 468},
         {"CHAT_NICKNAME", 479},
         {"CHATTING_TIP", 480},
+        {"UI_ITEM_USE", 481},
+        {"HOBBY_GRADE_4", 488},
     };
     for (const auto& c : cases) {
         const auto word = LocalizingWordFromName(c.name);
@@ -63,7 +65,7 @@ TEST(LOCALIZINGWORD, TextsThatNameNoId) {
     for (const char* text : {"", "pet_3", "PET_0", "PET_15", "PET_3 ", "CHAT_TIP", "COSTUME_8", "UI_OKAY"}) {
         EXPECT_FALSE(LocalizingWordFromName(text).has_value()) << '"' << text << '"';
     }
-    EXPECT_EQ(std::string(LocalizingWordName(static_cast<LOCALIZINGWORD>(481))), "");
+    EXPECT_EQ(std::string(LocalizingWordName(static_cast<LOCALIZINGWORD>(kLocalizingWordLast + 1))), "");
     EXPECT_EQ(std::string(LocalizingWordName(static_cast<LOCALIZINGWORD>(-2))), "");
 }
 

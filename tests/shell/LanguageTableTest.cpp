@@ -174,7 +174,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
         const auto word = static_cast<LOCALIZINGWORD>(id);
         const std::string name = LocalizingWordName(word);
         if (name.empty() || word == LOCALIZINGWORD::NONE) continue;
-        if (id >= static_cast<int32_t>(LOCALIZINGWORD::CHAT_NORMAL)) {
+        if (id >= static_cast<int32_t>(LOCALIZINGWORD::CHAT_NORMAL) &&
+            id <= static_cast<int32_t>(LOCALIZINGWORD::CHATTING_TIP)) {
             // The chat ids are keys of chat rows (or, for CHATTING_TIP, stand for the tips
             // list), never words.
             EXPECT_EQ(mgr.dicLocalization.count(word), 0u) << name;
@@ -187,8 +188,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
             EXPECT_FALSE(it->second[language].empty()) << name << " " << kLanguageNames[language];
         }
     }
-    EXPECT_EQ(words, 465);
-    EXPECT_EQ(mgr.dicLocalization.size(), 465u);
+    EXPECT_EQ(words, 473);
+    EXPECT_EQ(mgr.dicLocalization.size(), 473u);
 }
 
 TEST_F(LanguageTableTest, FormatWordsCarryExactlyTheCallersArguments) {

@@ -18,19 +18,19 @@ struct Json {
     std::string number;  // as written
     std::string text;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;  // in order written
+    std::string key;             // the name of an object's member
+    std::vector<Json> members;  // an object's members, in order written (a vector of pairs holding
+                                // Json would not build with clang 14 and libstdc++)
 
-    const Json* Find(std::string_view key) const;
+    const Json* Find(std::string_view name) const;
     const Json& operator[](std::string_view key) const;
     const Json& operator[](size_t i) const;
     int64_t Int() const { return std::stoll(number); }
 };
 
-// Defined once Json is complete: clang 14 with libstdc++ will not walk a vector of pairs holding
-// the enclosing type inside its own body.
-inline const Json* Json::Find(std::string_view key) const {
-    for (const auto& [k, v] : members)
-        if (k == key) return &v;
+inline const Json* Json::Find(std::string_view name) const {
+    for (const Json& m : members)
+        if (m.key == name) return &m;
     return nullptr;
 }
 inline const Json& Json::operator[](std::string_view key) const {
@@ -87,7 +87,8 @@ private:
             Blank();
             Json member;
             if (!Value(member, depth + 1)) return false;
-            v.members.emplace_back(std::move(key), std::move(member));
+            member.key = std::move(key);
+            v.members.push_back(std::move(member));
             Blank();
             if (Eat('}')) return true;
             if (!Eat(',')) return false;

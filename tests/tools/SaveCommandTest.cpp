@@ -15,6 +15,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/sqlite/SqlitePreferences.h"
+#include "platform/sqlite/StoreBackups.h"
 #include "tests/platform/TempDir.h"
 #include "tests/tools/JsonParser.h"
 #include "tools/SaveCommand.h"
@@ -307,6 +308,87 @@ TEST_F(SaveCommandTest, CommandsThatWriteRefuseWhileTheGameRuns) {
     }
     EXPECT_TRUE(StoreOf(a.Path()) == before);
     EXPECT_EQ(Dump(a.Path())["keys"]["JEWEL"].Int(), 77);
+}
+
+// Backups list newest first with what they hold; a restore puts one back whole, after backing up
+// the current save, and a bad choice or an unreadable backup changes nothing.
+TEST_F(SaveCommandTest, BackupsListAndRestoreThroughTheCheckedPath) {
+    platform::StoreBackups backups(platform::PreferencesPath(a.Path()));
+    {
+        auto store = Open(a.Path());
+        UserData d(store.get(), now);
+        FillPlayer(d);
+        for (int level : {100, 200}) {
+            d.broadcastlevel = level;
+            ASSERT_TRUE(d.SaveAllData());
+            std::string why;
+            ASSERT_TRUE(backups.Make(*store, DateTime::FromCivil(2026, 2, level / 100, 10, 0, 0), &why)) << why;
+        }
+        d.broadcastlevel = 300;
+        d.jewel = 5;
+        ASSERT_TRUE(d.SaveAllData());
+    }
+    const Result listed = Save({"backups"});
+    ASSERT_EQ(listed.code, kExitOk) << listed.err;
+    const size_t first = listed.out.find("1  2026-02-02 10:00:00  level 200  money 30286710.4");
+    const size_t second = listed.out.find("2  2026-02-01 10:00:00  level 100  money 30286710.4");
+    EXPECT_NE(first, std::string::npos) << listed.out;
+    EXPECT_NE(second, std::string::npos) << listed.out;
+    EXPECT_LT(first, second);
+
+    const Snapshot before = StoreOf(a.Path());
+    for (const char* bad : {"0", "3", "x", "-1"}) {
+        SCOPED_TRACE(bad);
+        const Result r = Save({"restore-backup", bad});
+        EXPECT_EQ(r.code, kExitUsage);
+        EXPECT_NE(r.err.find("nothing changed"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(StoreOf(a.Path()) == before);
+
+    const Result restored = Save({"restore-backup", "2"});
+    ASSERT_EQ(restored.code, kExitOk) << restored.err;
+    auto store = Open(a.Path());
+    EXPECT_EQ(store->GetInt("LEVEL"), 100);
+    EXPECT_EQ(store->GetInt("JEWEL"), 77);
+    EXPECT_EQ(store->GetText("NICK_NAME"), "Zo\xC3\xAB \"the\" streamer\n\t\\");
+    store.reset();
+    // What was there before the restore is now the newest backup.
+    const auto list = backups.List();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].level, 300);
+
+    std::ofstream(list[1].file, std::ios::binary | std::ios::trunc) << "damaged";
+    const Snapshot restoredState = StoreOf(a.Path());
+    const Result broken = Save({"restore-backup", "2"});
+    EXPECT_EQ(broken.code, kExitFailed);
+    EXPECT_NE(broken.err.find("cannot be read"), std::string::npos) << broken.err;
+    EXPECT_TRUE(StoreOf(a.Path()) == restoredState);
+}
+
+// The running game holds its store; every command says so, changes nothing and fails, and
+// works again once the game has closed it.
+TEST_F(SaveCommandTest, CommandsRefuseAStoreTheRunningGameHolds) {
+    {
+        auto store = Open(a.Path());
+        store->SetInt("JEWEL", 12);
+    }
+    const fs::path exported = b.Path() / "export.bin";
+    ASSERT_EQ(Save({"export", exported.string()}).code, kExitOk);
+    {
+        auto game = Open(a.Path());
+        ASSERT_TRUE(game->IsOnDisk());
+        const std::vector<std::vector<std::string>> commands = {
+            {"dump"}, {"set", "JEWEL", "--int", "99"}, {"export", (b.Path() / "other.bin").string()},
+            {"import", exported.string()}};
+        for (const auto& command : commands) {
+            const Result r = Save(command);
+            EXPECT_EQ(r.code, kExitFailed) << command[0];
+            EXPECT_NE(r.err.find("the game is running"), std::string::npos) << command[0] << ": " << r.err;
+        }
+        EXPECT_EQ(game->GetInt("JEWEL"), 12);
+        EXPECT_FALSE(fs::exists(b.Path() / "other.bin"));
+    }
+    EXPECT_EQ(Dump(a.Path())["keys"]["JEWEL"].Int(), 12);
 }
 
 TEST_F(SaveCommandTest, DataFolderComesFromTheOptionOrTheEnvironment) {

@@ -1,4 +1,4 @@
-#include "audience/AudienceLinks.h"
+#include "audience/StreamerScene.h"
 
 #include <string>
 
@@ -7,44 +7,6 @@
 #include "audience/SpeechBalloon.h"
 #include "platform/GameObject.h"
 #include "shell/LanguageMGR.h"
-
-bool AudienceLinks::HasCharacterManager() const { return CharacterManager::Instance() != nullptr; }
-
-void AudienceLinks::ChangeAnimation(Animations ani) {
-    if (CharacterManager* cm = CharacterManager::Instance()) cm->ChangeAnimation(ani);
-}
-
-void AudienceLinks::OnOffEmotion(Emotions emotion, bool on) {
-    if (CharacterManager* cm = CharacterManager::Instance()) cm->OnOffEmotion(emotion, on);
-}
-
-void AudienceLinks::Start_PetAnimationLoop(PetAnimations ani) {
-    if (CharacterManager* cm = CharacterManager::Instance()) cm->Start_PetAnimationLoop(ani);
-}
-
-void AudienceLinks::End_PetAnimationLoop() {
-    if (CharacterManager* cm = CharacterManager::Instance()) cm->End_PetAnimationLoop();
-}
-
-void AudienceLinks::CharacterUpdateFunc() {
-    if (CharacterManager* cm = CharacterManager::Instance()) cm->UpdateFunc();
-}
-
-void AudienceLinks::SetWaitIdleAnimation(float seconds) {
-    if (CharacterManager* cm = CharacterManager::Instance()) cm->waitIdleAnimation = seconds;
-}
-
-void AudienceLinks::OpenSpeechBalloon(const std::string& text, int32_t type, float time) {
-    if (SpeechBalloon::Instance) SpeechBalloon::Instance->OpenSpeechBalloon(static_cast<BalloonType>(type), text, time, false);
-}
-
-void AudienceLinks::StopSpeechBalloon() {
-    if (SpeechBalloon::Instance) SpeechBalloon::Instance->isTerminated = true;
-}
-
-void AudienceLinks::Change_CameraPosition(Camera_Position pos) {
-    if (InteriorManager* im = InteriorManager::Instance()) im->Change_CameraPosition(pos);
-}
 
 bool StreamerScene::HasCharacterManager() { return CharacterManager::Instance() != nullptr; }
 

@@ -1,0 +1,49 @@
+#include "audience/ChatObj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/UILabel.h"
+#include "platform/UISprite.h"
+
+namespace {
+// Units per second at which a line's body closes the distance to its row.
+constexpr float kGlideSpeed = 900;
+}  // namespace
+
+void ChatObj::Set_ProgressBar(float _value) {
+    if (spriteProgress && spriteProgress->fillAmount != _value) spriteProgress->fillAmount = _value;
+}
+
+void ChatObj::SetColor_ProgressBar(platform::Color _color) {
+    if (spriteProgress && !(spriteProgress->color() == _color)) spriteProgress->SetColor(_color);
+}
+
+void ChatObj::Show(const ChatRow& row, float dt) {
+    const int32_t before = line;
+    line = row.line;
+    chatType = row.chatType;
+    platform::Transform& t = transform();
+    const float y = ChatSimulation::RowY(row.line);
+    if (row.serial != serial_) {
+        serial_ = row.serial;
+        if (labelNickName) {
+            labelNickName->SetText(row.nick);
+            labelNickName->SetColor(row.nickColor);
+        }
+        if (labelMsg) labelMsg->SetText(row.msg);
+        offsetY_ = row.line >= 1 ? -ChatSimulation::kRowSpacing * 0.6f : 0;
+    } else if (row.line != before && before >= 1 && row.line >= 1) {
+        offsetY_ += ChatSimulation::RowY(before) - y;
+    }
+    if (t.localPosition.y != y || t.localPosition.x != 0) t.localPosition = {0, y, t.localPosition.z};
+    if (offsetY_ != 0) {
+        const float step = kGlideSpeed * dt;
+        offsetY_ = std::abs(offsetY_) <= step ? 0 : offsetY_ + (offsetY_ < 0 ? step : -step);
+    }
+    if (trsBody && trsBody->localPosition.y != offsetY_) trsBody->localPosition = {0, offsetY_, 0};
+    Set_ProgressBar(row.fill);
+    SetColor_ProgressBar(row.barColor);
+}

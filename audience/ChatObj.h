@@ -1,0 +1,37 @@
+#pragma once
+// One chat line on screen: the nickname in its colour, the message, and the bar behind them
+// whose fill and colour mark the line's kind and the fever. The object itself stands exactly at
+// its row; its body glides there, so the panel scrolls smoothly when a new line comes in.
+#include <cstdint>
+
+#include "audience/ChatSimulation.h"
+#include "platform/Component.h"
+
+namespace platform {
+class Transform;
+class UILabel;
+class UISprite;
+}  // namespace platform
+
+class ChatObj : public platform::Component {
+public:
+    static constexpr float kWidth = 600;
+    static constexpr float kHeight = 104;
+
+    int32_t line = 0;
+    platform::UILabel* labelNickName = nullptr;
+    platform::UILabel* labelMsg = nullptr;
+    platform::UISprite* spriteProgress = nullptr;
+    platform::UISprite* spriteBack = nullptr;
+    platform::Transform* trsBody = nullptr;
+    ChatType chatType = ChatType::Normal;
+
+    void Set_ProgressBar(float _value);
+    void SetColor_ProgressBar(platform::Color _color);
+    // Shows the row (texts only when it was posted again) and glides the body dt further.
+    void Show(const ChatRow& row, float dt);
+
+private:
+    uint32_t serial_ = 0;
+    float offsetY_ = 0;  // the body's distance below its row, closing to 0
+};

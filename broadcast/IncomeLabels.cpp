@@ -1,0 +1,68 @@
+#include "broadcast/IncomeLabels.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "broadcast/BroadcastWindow.h"
+#include "core/TextFormat.h"
+#include "core/Global.h"
+#include "core/UserData.h"
+#include "platform/Engine.h"
+#include "platform/UILabel.h"
+
+namespace {
+
+using platform::Color;
+
+UserData& User() { return *GameManager::Instance()->userData; }
+
+std::string Hex8(Color c) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+Color Lerp(Color a, Color b, float t) {
+    auto ch = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+}
+
+float PingPong(double t, float length) {
+    const double period = 2.0 * length;
+    const double m = std::fmod(t, period);
+    return static_cast<float>(length - std::abs(m - length));
+}
+
+}  // namespace
+
+void IncomeLabels::UpdateTouch(BroadcastWindow& w) {
+    if (!w.labelTouch || !GameManager::Instance()) return;
+    const std::string amount = Global::Get_NumberString(User().MoneyPerTouch(), true, false);
+    w.labelTouch->SetText(w.Word(LOCALIZINGWORD::UI_PER_TOUCH) + TextFormat::Format(w.RevenuePerTouch, {amount}));
+}
+
+void IncomeLabels::UpdateSecond(BroadcastWindow& w) {
+    if (!w.labelSecond || !GameManager::Instance()) return;
+    const std::string amount = Global::Get_NumberString(User().MoneyPerSecond(), true, false);
+    w.labelSecond->SetText(w.Word(LOCALIZINGWORD::UI_PER_SECOND) +
+                         TextFormat::Format(w.RevenuePerSecond, {amount}));
+}
+
+void IncomeLabels::Pulse(BroadcastWindow& w) {
+    const double t = w.engine().time().time;
+    const Color c = Lerp(w.color226_206_38, w.color219_1_76, PingPong(t, 0.7f));
+    if (w.IsFeverOn() || w.rules.IsRunning(SHOP_ITEM::Kimbab)) {
+        w.colorTouch = c;
+        w.RevenuePerTouch = " [" + Hex8(c) + "] + {0:n0}[-]";
+        w.UpdateUITouchMoney();
+    }
+    if (w.rules.IsRunning(SHOP_ITEM::Drink)) {
+        w.colorSecond = c;
+        w.RevenuePerSecond = " [" + Hex8(c) + "] + {0:n0}[-]";
+        w.UpdateUISecondMoney();
+    }
+}
+

@@ -1,0 +1,12 @@
+#pragma once
+// The level-up plate of the broadcast screen: the level and the next level's price, and what
+// the player sees and hears when a purchase succeeds or fails.
+#include "broadcast/BroadcastRules.h"
+
+class BroadcastWindow;
+
+class LevelUpPlate {
+public:
+    static void Bought(BroadcastWindow& w, const BroadcastRules::LevelUp& result);
+    static void Update(BroadcastWindow& w);
+};

@@ -1,0 +1,110 @@
+#include "broadcast/TopBar.h"
+
+#include <algorithm>
+#include <span>
+
+#include "broadcast/BroadcastWindow.h"
+#include "core/TextFormat.h"
+#include "broadcast/TweenPlay.h"
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "core/UserData.h"
+#include "platform/TweenScale.h"
+#include "platform/UILabel.h"
+#include "platform/UISprite.h"
+#include "shell/PopupManager.h"
+
+namespace {
+
+using platform::Color;
+
+UserData& User() { return *GameManager::Instance()->userData; }
+
+// A dot is lit when white and hidden when transparent.
+void SetDot(platform::UISprite* dot, bool lit) {
+    if (dot) dot->SetColor(lit ? Color{255, 255, 255, 255} : Color{255, 255, 255, 0});
+}
+
+bool DotLit(const platform::UISprite* dot) { return dot && dot->alpha() > 0; }
+
+}  // namespace
+
+void TopBar::UpdateMoney(BroadcastWindow& w) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const UserData& user = *gm->userData;
+    if (w.labelMoney)
+        w.labelMoney->SetText(
+            TextFormat::Format(CString_Format::Money, {Global::Get_NumberString(user.Money(), true, false)}));
+    // Each shopping menu's dot is lit while something in it is not owned and affordable.
+    struct Menu {
+        platform::UILabel* label;
+        LOCALIZINGWORD word;
+        size_t dot;
+        std::span<const int32_t> owned;
+        std::span<const Decimal> cost;
+    };
+    const DataTable& t = gm->dataTable;
+    const Menu menus[] = {
+        {w.labelEquipment, LOCALIZINGWORD::UI_EQUIPMENT, 0, user.Equipment, t.EquipmentBuyCost},
+        {w.labelPet, LOCALIZINGWORD::UI_PET, 1, user.Pet, t.PetBuyCost},
+        {w.labelInterior, LOCALIZINGWORD::UI_INTERIOR, 3, user.Interior, t.InteriorBuyCost},
+    };
+    for (const Menu& m : menus) {
+        if (m.label) m.label->SetText(w.Word(m.word));
+        platform::UISprite* dot = m.dot < w.spriteAlram.size() ? w.spriteAlram[m.dot] : nullptr;
+        if (DotLit(dot)) SetDot(dot, false);
+        for (size_t i = 0; i < std::min(m.owned.size(), m.cost.size()); ++i) {
+            if (m.owned[i] == 0 && m.cost[i] <= user.Money()) {
+                SetDot(dot, true);
+                break;
+            }
+        }
+    }
+}
+
+void TopBar::UpdateJewel(BroadcastWindow& w) {
+    if (w.labelJewel && GameManager::Instance()) w.labelJewel->SetText(std::to_string(User().Jewel()));
+}
+
+void TopBar::UpdateViewer(BroadcastWindow& w) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    UserData& user = *gm->userData;
+    const int64_t n = int64_t{user.Viewers()} + gm->GetTotalView();
+    if (w.labelViewer)
+        w.labelViewer->SetText(TextFormat::Format(w.Word(LOCALIZINGWORD::UI_PEOPLE),
+                                                {Global::Get_NumberString(Decimal(n), false, false)}));
+    user.OnProgressMissionForAbsolute(MISSION::CollectViewer,
+                                      static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
+}
+
+void TopBar::Tint(BroadcastWindow& w, bool _isPopUp) {
+    const Color c = _isPopUp ? Color{0, 27, 31, 255} : Color{0, 0, 0, 128};
+    for (platform::UISprite* bg : {w.spriteMoneyBG, w.spriteJewelBG, w.spriteViewerBG})
+        if (bg) bg->SetColor(c);
+}
+
+void TopBar::MoveUnder(BroadcastWindow& w, platform::Transform* _parent) {
+    if (!w.objTopRightAnchor) return;
+    if (_parent == nullptr) _parent = w.objPanelDefault;
+    if (_parent == w.objPanelDefault) {
+        if (w.objOption) w.objOption->SetActive(true);
+        if (w.objViewerGroup) w.objViewerGroup->SetActive(true);
+        if (w.objCareerGroup) w.objCareerGroup->SetActive(false);
+    } else {
+        if (w.objOption) w.objOption->SetActive(false);
+        const PopupManager* popups = PopupManager::Instance();
+        if (popups && popups->nPopupType == POPUP::Shop) {
+            if (w.objCareerGroup) w.objCareerGroup->SetActive(true);
+            if (w.objViewerGroup) w.objViewerGroup->SetActive(false);
+        }
+    }
+    w.objTopRightAnchor->SetParent(_parent, false);
+    w.objTopRightAnchor->gameObject().SetActive(false);
+    w.objTopRightAnchor->gameObject().SetActive(true);
+}
+
+void TopBar::Bounce(platform::TweenScale* tween) {
+    if (tween && !tween->isPlaying()) PlayOnce(tween, 0.2f);
+}

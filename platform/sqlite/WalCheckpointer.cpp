@@ -1,0 +1,95 @@
+#include "platform/sqlite/WalCheckpointer.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace platform {
+
+WalCheckpointer::WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path walFile,
+                                 WalCheckpointLimits limits, bool (*canCheckpoint)(void*), void* owner)
+    : db_(db),
+      storeMutex_(storeMutex),
+      walFile_(std::move(walFile)),
+      limits_(limits),
+      canCheckpoint_(canCheckpoint),
+      owner_(owner) {
+    sqlite3_wal_hook(db_, &WalCheckpointer::OnCommit, this);
+    thread_ = std::thread([this] { Run(); });
+}
+
+WalCheckpointer::~WalCheckpointer() {
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+    if (walFd_ >= 0) close(walFd_);  // the log holds no locks of ours, so closing it is harmless
+    sqlite3_wal_hook(db_, nullptr, nullptr);
+}
+
+WalCheckpointStats WalCheckpointer::Stats() const {
+    return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load()};
+}
+
+// Runs in every commit, on the writing thread, with the store mutex held.
+int WalCheckpointer::OnCommit(void* p, sqlite3*, const char*, int pages) {
+    auto* self = static_cast<WalCheckpointer*>(p);
+    // A log shorter than before was started over from its beginning after a full checkpoint.
+    if (pages < self->logPages_.load(std::memory_order_relaxed)) self->checkpointedPages_.store(0);
+    self->logPages_.store(pages);
+    self->lastCommitNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
+    if (pages - self->checkpointedPages_.load() >= self->limits_.forcePages && self->Checkpoint()) self->forced_++;
+    return SQLITE_OK;
+}
+
+bool WalCheckpointer::Checkpoint() {
+    int logPages = 0, copied = 0;
+    const auto t0 = Clock::now();
+    // PASSIVE never waits: nothing else reads this store, so it copies the whole log.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+    const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
+    if (us > longestUs_.load()) longestUs_.store(us);
+    if (rc != SQLITE_OK) return false;
+    checkpointedPages_.store(copied);
+    return true;
+}
+
+void WalCheckpointer::Presync(int pages) {
+    if (walFd_ < 0) walFd_ = open(walFile_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (walFd_ < 0) return;
+    fdatasync(walFd_);
+    syncedPages_ = pages;
+    presyncs_++;
+}
+
+void WalCheckpointer::Run() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(wakeMutex_);
+            wake_.wait_for(lock, std::chrono::milliseconds(2), [this] { return stop_; });
+            if (stop_) return;
+        }
+        const int pages = logPages_.load();
+        if (pages < syncedPages_) syncedPages_ = 0;
+        const int pending = pages - checkpointedPages_.load();
+        if (pending <= 0) continue;
+        const auto idle = Clock::now().time_since_epoch() - std::chrono::nanoseconds(lastCommitNs_.load());
+        const bool quiet =
+            (pending >= limits_.quietPages && idle >= limits_.quietFor) || idle >= limits_.idleFor;
+        // Writes that never pause: flush the log first without the store's mutex, so that the
+        // checkpoint after it holds the writer up only for the last few pages and the database.
+        const bool busy = !quiet && pending >= limits_.presyncPages;
+        if (busy) Presync(pages);
+        if (quiet || busy) {
+            std::lock_guard<std::mutex> lock(storeMutex_);
+            if (canCheckpoint_(owner_) && Checkpoint()) {
+                background_++;
+                syncedPages_ = pages;  // a checkpoint syncs the log first
+            }
+        }
+    }
+}
+
+}  // namespace platform

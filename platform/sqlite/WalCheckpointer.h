@@ -1,0 +1,81 @@
+#pragma once
+// Keeps the store's write-ahead log short without making the frame thread wait for the disk.
+// SQLite's own checkpoints run inside the commit that crosses their threshold: two fsyncs on the
+// frame thread, a visible hitch. Here SQLite's are off, and a thread of our own checkpoints the
+// same connection (under the store's mutex) at quiet moments: when the frame thread has written
+// nothing for a few milliseconds, as between the frames of real play. While writes never pause
+// (a simulation at full speed) it first flushes the log file through its own descriptor, without
+// the mutex, so that the checkpoint it then runs finds little left to sync and holds the writer
+// up only briefly.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+struct sqlite3;
+
+namespace platform {
+
+struct WalCheckpointLimits {
+    // A quiet checkpoint waits for this many new log pages and this long without a write.
+    int quietPages = 256;
+    std::chrono::microseconds quietFor{4000};
+    // After a longer pause even a few pages are checkpointed.
+    std::chrono::milliseconds idleFor{1000};
+    // The commit that takes the log to this many pages checkpoints at once, quiet or not.
+    int forcePages = 32768;
+    // While writes never pause, the log is flushed and checkpointed each time it has grown by
+    // this many pages.
+    int presyncPages = 4096;
+};
+
+struct WalCheckpointStats {
+    int64_t background = 0;  // checkpoints run by the thread
+    int64_t forced = 0;      // checkpoints run in a commit because the log hit its limit
+    int64_t presyncs = 0;    // flushes of the log file by the thread
+    int64_t longestUs = 0;   // the longest checkpoint, the longest a writer can wait for one
+};
+
+class WalCheckpointer {
+public:
+    // db must stay open, and every use of it must hold storeMutex, until this is destroyed.
+    // canCheckpoint is asked under storeMutex (false while a transaction is open).
+    WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path walFile, WalCheckpointLimits limits,
+                    bool (*canCheckpoint)(void*), void* owner);
+    ~WalCheckpointer();
+    WalCheckpointer(const WalCheckpointer&) = delete;
+    WalCheckpointer& operator=(const WalCheckpointer&) = delete;
+
+    WalCheckpointStats Stats() const;
+
+private:
+    static int OnCommit(void* self, sqlite3* db, const char* dbName, int pages);
+    void Run();
+    bool Checkpoint();  // caller holds the store mutex
+    void Presync(int pages);
+
+    using Clock = std::chrono::steady_clock;
+    sqlite3* db_;
+    std::mutex& storeMutex_;
+    std::filesystem::path walFile_;
+    WalCheckpointLimits limits_;
+    bool (*canCheckpoint_)(void*);
+    void* owner_;
+
+    std::atomic<int> logPages_{0};         // pages in the log after the last commit
+    std::atomic<int> checkpointedPages_{0};  // of those, already copied into the database
+    std::atomic<int64_t> lastCommitNs_{0};
+    std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0};
+    int syncedPages_ = 0;  // thread only
+    int walFd_ = -1;       // thread only
+
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace platform

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../broadcast/BroadcastFixture.h"
+#include "audience/AudienceHooks.h"
+#include "audience/AudienceResources.h"
+#include "audience/ChatObj.h"
+#include "audience/ChattingManager.h"
+#include "audience/Donation.h"
+#include "broadcast/MainMissionBanner.h"
+#include "broadcast/MainMissionRules.h"
+#include "platform/UIButton.h"
+#include "platform/UIPanel.h"
+
+namespace {
+
+// The chat's hooks, recording what the streamer is asked to do.
+class RecordingAudience : public AudienceHooks {
+public:
+    std::vector<Animations> animations;
+    std::vector<Emotions> emotions;
+    std::vector<std::pair<std::string, int32_t>> balloons;
+    void ChangeAnimation(Animations a) override { animations.push_back(a); }
+    void OnOffEmotion(Emotions e, bool on) override {
+        if (on) emotions.push_back(e);
+    }
+    void OpenSpeechBalloon(const std::string& text, int32_t type, float) override { balloons.emplace_back(text, type); }
+};
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+platform::Rect Intersection(const platform::Rect& a, const platform::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+class ChatScreenTest : public BroadcastFixture {
+protected:
+    RecordingAudience streamer;
+
+    void SetUp() override {
+        extraRegistrations.push_back(AudienceResources::Register);
+        // A player past the first broadcast: the chat runs from the start.
+        store.SetInt("TUTORIAL_COMPLETE", 1);
+        store.SetInt("TUTORIAL_STEP", 10);
+    }
+    void TearDown() override {
+        if (BroadcastWindow::audience == &streamer) BroadcastWindow::audience = nullptr;
+        BroadcastFixture::TearDown();
+    }
+    // The screen open with a quiet chat: no line, donation or mission came by chance while the
+    // scene opened, and none comes until a test asks for it.
+    void Start() {
+        StartGame();
+        HoldIncome();
+        Chat().chat().chatSpeed = 1e6f;
+        if (Donation::Instance) Donation::Instance->Close();
+        Chat().chat().donationLimitedTime = 0;
+        User().MainMission = MISSION::NONE;
+        User().MainMissionFirstStep = 0;
+        User().SaveData(Datas::MAINMISSION_TYPE);
+        User().SaveData(Datas::MAINMISSION_STEP);
+        Chat().UpdateMissionTime();
+        W()->Update_MainMission();
+        Frames(1);
+        BroadcastWindow::audience = &streamer;
+    }
+    ChattingManager& Chat() const { return *ChattingManager::Instance(); }
+    void PostLines(int n) {
+        for (int i = 0; i < n; ++i) {
+            Chat().chat().chatSpeed = 0.0001f;
+            Frames(1);
+        }
+    }
+    // Only this line kind can be drawn.
+    void OnlyKind(int32_t slot) {
+        Chat().chat().randomMsg.fill(0);
+        Chat().chat().randomMsg[static_cast<size_t>(slot)] = 100;
+    }
+};
+
+TEST_F(ChatScreenTest, LinesSitAtTheirRowsWithTheirTextsAndNicknameColours) {
+    Start();
+    ASSERT_NE(ChattingManager::Instance(), nullptr);
+    EXPECT_TRUE(Chat().isUpdate());
+    ASSERT_EQ(Chat().chatObjList.size(), 10u);
+    OnlyKind(ChatSimulation::kNormal);
+    Chat().chat().donationLimitedTime = 1e6f;
+    PostLines(3);
+    const auto& rows = Chat().chat().chatObjList;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ChatObj* o = Chat().chatObjList[i];
+        EXPECT_EQ(o->line, rows[i].line);
+        EXPECT_EQ(o->transform().localPosition, (platform::Vector3{0, ChatSimulation::RowY(rows[i].line), 0})) << i;
+        if (rows[i].line == 0) continue;
+        EXPECT_EQ(o->labelMsg->text(), rows[i].msg);
+        EXPECT_EQ(o->labelNickName->text(), rows[i].nick);
+        EXPECT_EQ(o->labelNickName->color(), rows[i].nickColor);
+        const auto& colours = Chat().chat().nickColor;
+        EXPECT_NE(std::find(colours.begin(), colours.end(), rows[i].nickColor), colours.end());
+        EXPECT_FALSE(rows[i].msg.empty());
+    }
+    // The newest line glides into place from below rather than jumping.
+    const ChatObj* newest = Chat().chatObjList[static_cast<size_t>(Chat().chat().NewestIndex())];
+    EXPECT_LT(newest->trsBody->localPosition.y, 0);
+    Seconds(0.5f);
+    EXPECT_EQ(newest->trsBody->localPosition.y, 0);
+}
+
+TEST_F(ChatScreenTest, TheToggleCyclesThreeSavedHeightsAndTheChatNeverCoversAControl) {
+    for (const char* locale : {"ko_KR.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+        language = platform::FixedSystemLanguage{locale};
+        store.SetInt("CHAT_SCALE", 0);
+        Start();
+        OnlyKind(ChatSimulation::kNormal);
+        Chat().chat().donationLimitedTime = 1e6f;
+        PostLines(10);
+        Seconds(1);
+        platform::GameObject& toggle = Chat().spriteChatScale->transform().parent()->gameObject();
+        struct Look {
+            CHAT_SCALE scale;
+            float iconY, clipY, clipHeight, turn;
+        };
+        const Look looks[] = {{CHAT_SCALE::ChatScale_10, 1415, 470, 1240, 180},
+                              {CHAT_SCALE::ChatScale_1, 500, 15, 310, 0},
+                              {CHAT_SCALE::ChatScale_6, 960, 240, 750, 0}};
+        for (const Look& look : looks) {
+            TapObject(toggle);
+            Seconds(0.5f);  // the opening's slide of the toggle has long ended; let taps settle
+            EXPECT_EQ(User().chatScale, look.scale) << locale;
+            EXPECT_EQ(store.GetInt("CHAT_SCALE"), ToInt(look.scale));
+            EXPECT_EQ(toggle.transform().localPosition.y, look.iconY);
+            EXPECT_EQ(Chat().spriteChatScale->transform().localEulerAngles.z, look.turn);
+            EXPECT_EQ(Chat().panelClipping->baseClipRegion.y, look.clipY);
+            EXPECT_EQ(Chat().panelClipping->baseClipRegion.height, look.clipHeight);
+
+            // What the chat draws: its lines' plates inside the clip.
+            const platform::Rect clip = Chat().panelClipping->DesignClipRect();
+            std::vector<platform::Rect> drawn;
+            for (const ChatObj* o : Chat().chatObjList)
+                if (o->line >= 1 && Overlap(o->spriteBack->DesignBounds(), clip))
+                    drawn.push_back(Intersection(o->spriteBack->DesignBounds(), clip));
+            EXPECT_GE(drawn.size(), look.scale == CHAT_SCALE::ChatScale_1 ? 2u : 6u) << locale;
+            // Every control of the screen (buttons, counters, the level plate) and the banner.
+            std::vector<const platform::UIWidget*> controls;
+            for (platform::UIButton* b : W()->gameObject().GetComponentsInChildren<platform::UIButton>()) {
+                if (&b->gameObject() == &toggle) continue;
+                if (auto* s = b->gameObject().GetComponent<platform::UISprite>()) controls.push_back(s);
+            }
+            for (platform::UISprite* s : W()->trsLevelPlate->gameObject().GetComponentsInChildren<platform::UISprite>())
+                controls.push_back(s);
+            for (platform::UILabel* l : W()->gameObject().GetComponentsInChildren<platform::UILabel>())
+                if (!l->transform().IsChildOf(Chat().transform()) && !l->text().empty()) controls.push_back(l);
+            ASSERT_GT(controls.size(), 20u);
+            for (const platform::Rect& r : drawn)
+                for (const platform::UIWidget* c : controls)
+                    EXPECT_FALSE(Overlap(r, c->DesignBounds()))
+                        << locale << " size " << ToInt(look.scale) << ": chat covers " << c->gameObject().name;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ChatScreenTest, AFeverOnTheScreenCheersInTheChatAndItsEndFadesTheWave) {
+    Start();
+    OnlyKind(ChatSimulation::kNormal);
+    Chat().chat().donationLimitedTime = 1e6f;
+    PostLines(3);
+    W()->rules.progressLiveCur = 299;
+    TapStream();
+    ASSERT_TRUE(W()->IsFeverOn());
+    EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kFever], 200);
+    EXPECT_TRUE(Chat().chat().isProgress);
+    Seconds(1);
+    const ChatObj* newest = Chat().chatObjList[static_cast<size_t>(Chat().chat().NewestIndex())];
+    EXPECT_FLOAT_EQ(newest->spriteProgress->fillAmount, 1);
+    Seconds(10);
+    EXPECT_FALSE(W()->IsFeverOn());
+    EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kFever], 0);
+    EXPECT_FLOAT_EQ(newest->spriteProgress->fillAmount, 0);
+}
+
+TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCompletesItAcrossARestart) {
+    Start();
+    OnlyKind(ChatSimulation::kMission);
+    PostLines(1);
+    EXPECT_EQ(User().MainMission, MISSION::Tutorial);
+    EXPECT_EQ(store.GetInt("MAINMISSION_TYPE"), ToInt(MISSION::Tutorial));
+    const ChatRow& row = Chat().chat().chatObjList[static_cast<size_t>(Chat().chat().NewestIndex())];
+    EXPECT_EQ(row.chatType, ChatType::Mission);
+    ASSERT_EQ(streamer.animations.size(), 1u);
+    EXPECT_EQ(streamer.animations[0], Animations::Clapping);
+    ASSERT_EQ(streamer.balloons.size(), 1u);
+    EXPECT_EQ(streamer.balloons[0].second, 2);
+
+    MainMissionBanner* banner = W()->mainMissionBanner;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->IsArriving());
+    Seconds(4);
+    EXPECT_FALSE(banner->IsArriving());
+    EXPECT_EQ(banner->trsPlate->localPosition, MainMissionBanner::kShown);
+    EXPECT_EQ(banner->labelMaintMissionContents->text(),
+              MainMissionRules::BannerText(User(), [this](std::string_view w) { return words->Get_LocalizingWord(w); }));
+    EXPECT_FALSE(banner->IsCompleteLook());
+
+    W()->rules.progressLiveCur = 299;
+    TapStream();
+    EXPECT_EQ(User().MainMissionCur, 1);
+    EXPECT_TRUE(banner->IsCompleteLook());
+    EXPECT_EQ(W()->spriteAlram[4]->alpha(), 1.0f) << "the mission button's dot lights up";
+
+    TearDown();
+    StartGame();
+    EXPECT_EQ(User().MainMission, MISSION::Tutorial);
+    EXPECT_TRUE(W()->mainMissionBanner->IsCompleteLook()) << "the completed look is rebuilt at start";
+    EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kMission], 0) << "no new mission while one is active";
+}
+
+TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextForThirtySeconds) {
+    Start();
+    Donation::OpenDonation("CatButler", 10, "Hello!", true);
+    ASSERT_NE(Donation::Instance, nullptr);
+    Frames(1);
+    EXPECT_NE(Donation::Instance->lblMent->text().find("CatButler"), std::string::npos);
+    EXPECT_NE(Donation::Instance->lblMent->text().find("Hello!"), std::string::npos);
+    EXPECT_EQ(Donation::Instance->lblReward[0]->text(), "×10");
+    EXPECT_EQ(Donation::Instance->lblReward[1]->text(), "×20");
+    ASSERT_EQ(streamer.balloons.size(), 1u);
+    EXPECT_NE(streamer.balloons[0].first.find("CatButler"), std::string::npos) << "the streamer thanks the donor";
+    ASSERT_EQ(streamer.animations.size(), 1u);
+    const Animations a = streamer.animations[0];
+    EXPECT_TRUE(a == Animations::Donation_1 || a == Animations::Donation_Costume_1);
+
+    // No second window while one is open.
+    Chat().CalculationDonation("Other", "hi");
+    Donation* first = Donation::Instance;
+    Donation::OpenDonation("Other", 10, "hi", true);
+    EXPECT_EQ(Donation::Instance, first);
+
+    const int32_t jewels = User().Jewel();
+    links.answerAds = true;
+    Donation::Instance->OnClickFreeMovieReward();
+    EXPECT_EQ(links.adRequests, 1);
+    Frames(2);
+    EXPECT_EQ(User().Jewel(), jewels) << "nothing before the ad is watched";
+    ASSERT_NE(Donation::Instance, nullptr);
+
+    Donation::Instance->OnClickBaseReward();
+    EXPECT_EQ(User().Jewel(), jewels + 10);
+    EXPECT_EQ(store.GetInt("DONATION_COUNT"), 1);
+    EXPECT_EQ(Donation::Instance, nullptr);
+    EXPECT_FLOAT_EQ(Chat().chat().donationLimitedTime, 30);
+    Frames(2);
+
+    // With the skip-ads flag the ad button pays twice the amount at once; a tutorial donation
+    // (no production) shows no balloon and no gesture.
+    User().IsSkipAds = true;
+    streamer.balloons.clear();
+    streamer.animations.clear();
+    Donation::OpenDonation("Tutor", 10, "first!", false);
+    Frames(1);
+    EXPECT_TRUE(streamer.balloons.empty());
+    EXPECT_TRUE(streamer.animations.empty());
+    Donation::Instance->OnClickFreeMovieReward();
+    EXPECT_EQ(User().Jewel(), jewels + 30);
+    EXPECT_EQ(User().donationCount, 2);
+}
+
+TEST_F(ChatScreenTest, InAFeverTheDonorIsThankedButTheStreamerKeepsDancing) {
+    Start();
+    W()->rules.progressLiveCur = 299;
+    TapStream();
+    ASSERT_TRUE(W()->IsFeverOn());
+    streamer.animations.clear();
+    streamer.balloons.clear();
+    Donation::OpenDonation("CatButler", 10, "Hello!", true);
+    Frames(1);
+    EXPECT_EQ(streamer.balloons.size(), 1u);
+    EXPECT_TRUE(streamer.animations.empty());
+    Donation::Instance->Close();
+}
+
+}  // namespace

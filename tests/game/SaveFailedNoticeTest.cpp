@@ -1,0 +1,51 @@
+// A store that cannot be written is told to the player once per failure, in the run's language,
+// with where the save lives; play goes on after OK.
+#include <gtest/gtest.h>
+
+#include "GameSessionFixture.h"
+#include "platform/UILabel.h"
+#include "shell/SaveFailedWindow.h"
+
+namespace {
+
+class SaveFailedNoticeTest : public GameSessionFixture {};
+
+TEST_F(SaveFailedNoticeTest, AHealthyStoreShowsNothing) {
+    StartGame();
+    Frames(30);
+    EXPECT_EQ(SaveFailedWindow::Instance(), nullptr);
+}
+
+TEST_F(SaveFailedNoticeTest, AnUnwritableStoreIsToldOncePerFailureInTheRunsLanguage) {
+    const struct {
+        const char* locale;
+        size_t language;
+    } cases[] = {{"ko_KR.UTF-8", 0}, {"en_US.UTF-8", 1}, {"ja_JP.UTF-8", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        StopGame();
+        locale = c.locale;
+        store.SetWriteFailing(true, "/media/card/streamer-life/preferences.sqlite3");
+        StartGame();
+        Frames(3);
+        SaveFailedWindow* w = SaveFailedWindow::Instance();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->labelTitle->text(), SaveFailedWindow::kTitle[c.language]);
+        EXPECT_EQ(w->labelBody->text(), SaveFailedWindow::kBody[c.language]);
+        EXPECT_NE(w->labelWhere->text().find("/media/card/streamer-life/preferences.sqlite3"), std::string::npos);
+
+        TapObject(w->labelOk->gameObject().transform().parent()->gameObject());
+        Frames(2);
+        EXPECT_EQ(SaveFailedWindow::Instance(), nullptr) << "OK closes it";
+        Frames(30);
+        EXPECT_EQ(SaveFailedWindow::Instance(), nullptr) << "not again for the same failure";
+
+        store.SetWriteFailing(false);
+        Frames(2);
+        store.SetWriteFailing(true, "/media/card/streamer-life/preferences.sqlite3");
+        Frames(2);
+        EXPECT_NE(SaveFailedWindow::Instance(), nullptr) << "a new failure is told again";
+    }
+}
+
+}  // namespace
