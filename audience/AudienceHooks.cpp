@@ -22,6 +22,30 @@ void AudienceHooks::SetChatUpdate(bool on) {
     if (ChattingManager* c = ChattingManager::Instance()) c->SetUpdate(on);
 }
 
+void AudienceHooks::UpdateMissionTime() {
+    if (ChattingManager* c = ChattingManager::Instance()) c->UpdateMissionTime();
+}
+
+void AudienceHooks::UpdateCostumeTime() {
+    if (ChattingManager* c = ChattingManager::Instance()) c->UpdateCostumeTime();
+}
+
+void AudienceHooks::ClearChatting() {
+    if (ChattingManager* c = ChattingManager::Instance()) c->ClearChatting();
+}
+
+void AudienceHooks::UpdateEquipmentTime() {
+    if (ChattingManager* c = ChattingManager::Instance()) c->UpdateEquipmentTime();
+}
+
+void AudienceHooks::UpdateInteriorTime() {
+    if (ChattingManager* c = ChattingManager::Instance()) c->UpdateInteriorTime();
+}
+
+void AudienceHooks::UpdatePetTime() {
+    if (ChattingManager* c = ChattingManager::Instance()) c->UpdatePetTime();
+}
+
 void AudienceHooks::CloseDonationWindow() {
     if (Donation::Instance) Donation::Instance->Close();
 }

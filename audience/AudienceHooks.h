@@ -9,6 +9,12 @@ public:
     void DeActiveFeverTime() override;
     void UpdateUseItemTime() override;
     void SetChatUpdate(bool on) override;
+    void UpdateMissionTime() override;
+    void UpdateCostumeTime() override;
+    void ClearChatting() override;
+    void UpdateEquipmentTime() override;
+    void UpdateInteriorTime() override;
+    void UpdatePetTime() override;
     void CloseDonationWindow() override;
 
     bool HasCharacterManager() const override;

@@ -22,6 +22,9 @@ SimulationSample At(double second, const char* money, int32_t level) {
     s.moneyPerSecond = Decimal::Parse("3");
     s.queuedRewards = 1;
     s.itemsUsed = 2;
+    s.chatLines = 55;
+    s.donations = 4;
+    s.mainMissions = 2;
     return s;
 }
 
@@ -40,12 +43,59 @@ TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
     EXPECT_EQ(lines[0].rfind("minute,second,money,level,viewers", 0), 0u);
-    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2");
-    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2");
-    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2");
+    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2,55,4,2");
+    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2");
+    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2");
     // Every line has as many fields as the header.
     auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
     for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
+}
+
+// A written CSV reads back to the same samples (money exact); anything else is refused with
+// the reason, naming the line.
+TEST(SimulationReportCsv, ReadsBackWhatItWroteAndRefusesOtherFiles) {
+    TempDir dir;
+    SimulationReport r;
+    r.minutes = {At(60, "1234.50", 3), At(120, "79228162514264337593543950335", 3000)};
+    const auto file = dir.Path() / "run.csv";
+    std::string why;
+    ASSERT_TRUE(r.WriteCsv(file, &why)) << why;
+    std::vector<SimulationSample> back;
+    ASSERT_TRUE(SimulationReport::ReadCsv(file, &back, &why)) << why;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(SimulationReport::CsvLine(back[0]), SimulationReport::CsvLine(r.minutes[0]));
+    EXPECT_EQ(SimulationReport::CsvLine(back[1]), SimulationReport::CsvLine(r.minutes[1]));
+
+    const struct {
+        const char* text;
+        const char* reason;
+    } bad[] = {
+        {"minute,second\n1,60\n", "not a simulation CSV"},
+        {"", "not a simulation CSV"},
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,1,1\n", "line 2"},  // a field short
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,x,1,1\n", "line 2"},  // no number
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,1,1,1\n2,oops,5,1,1,1\n", "line 3"},
+    };
+    for (const auto& c : bad) {
+        std::string text = c.text;
+        const auto f = dir.Path() / "bad.csv";
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << text;
+        why.clear();
+        EXPECT_FALSE(SimulationReport::ReadCsv(f, &back, &why)) << text;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
+    // A file of a build that wrote fewer columns still reads; what it lacks stays 0.
+    const auto older = dir.Path() / "older.csv";
+    std::ofstream(older, std::ios::binary) << "minute,second,money,level,viewers,jewel,money_per_touch\n"
+                                              "1,60.000,12.5,3,40,2,7\n";
+    ASSERT_TRUE(SimulationReport::ReadCsv(older, &back, &why)) << why;
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].money.ToString(), "12.5");
+    EXPECT_EQ(back[0].viewers, 40);
+    EXPECT_EQ(back[0].moneyPerTouch.ToString(), "7");
+    EXPECT_EQ(back[0].taps, 0);
+    EXPECT_FALSE(SimulationReport::ReadCsv(dir.Path() / "missing.csv", &back, &why));
+    EXPECT_NE(why.find("cannot read"), std::string::npos) << why;
 }
 
 TEST(SimulationReportCsv, WritesTheFileAndSaysWhenItCannot) {
@@ -71,6 +121,9 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     r.start = At(0, "100", 1);
     r.start.taps = 0;
     r.start.fevers = 0;
+    r.start.chatLines = 5;
+    r.start.donations = 1;
+    r.start.mainMissions = 0;
     r.end = At(120, "98765.4321", 12);
     r.wallSeconds = 0.5;
     r.botStats.playTouches = 480;
@@ -80,6 +133,7 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     EXPECT_NE(s.find("level:    12 (+11)"), std::string::npos) << s;
     EXPECT_NE(s.find("taps:     4321 paid (+4321)"), std::string::npos) << s;
     EXPECT_NE(s.find("fevers:   7 (+7)"), std::string::npos) << s;
+    EXPECT_NE(s.find("chat:     50 lines, 4 donations (+3), 2 main missions completed"), std::string::npos) << s;
     EXPECT_NE(s.find("240 simulated seconds per wall second"), std::string::npos) << s;
     EXPECT_DOUBLE_EQ(r.Speed(), 240);
 }

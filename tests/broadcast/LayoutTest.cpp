@@ -3,9 +3,9 @@
 #include <array>
 
 #include "BroadcastFixture.h"
-#include "broadcast/MissionRows.h"
+#include "shell/MissionRows.h"
 #include "broadcast/ObjectItem.h"
-#include "broadcast/PopupMenuPage.h"
+#include "shell/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "core/DataTable.h"
 #include "platform/TweenPosition.h"
