@@ -247,6 +247,7 @@ public:
     void UpdateCostumeTime() override;
     void ClearChatting() override;
     void PlayTransition() override;
+    platform::Co Co_Transition();
     bool IsFeverRunning() const override { return rules.IsFeverOn(); }
     void PlayCharacterAnimation(int32_t _animation, int32_t _emotion) override;
     // How many flying icons a gain of that kind and amount releases.

@@ -5,7 +5,7 @@
 #include "BroadcastFixture.h"
 #include "shell/MissionRows.h"
 #include "broadcast/ObjectItem.h"
-#include "broadcast/PopupMenuPage.h"
+#include "shell/PopupMenuPage.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "core/DataTable.h"
 #include "platform/TweenPosition.h"
