@@ -15,6 +15,7 @@
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
     }
     if (const MainMissionBanner* banner = w.mainMissionBanner; banner && banner->IsCompleteLook() && banner->trsPlate)
         controls_.claim = Pressable(&banner->trsPlate->gameObject());
+    // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {
