@@ -19,6 +19,7 @@
 #include "progression/LuckyBox.h"
 #include "progression/UploadWindow.h"
 #include "shell/PopupManager.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         controls_.upload = Pressable(&w.labelUpload->transform().parent()->gameObject());
     if (const MainMissionBanner* banner = w.mainMissionBanner; banner && banner->IsCompleteLook() && banner->trsPlate)
         controls_.claim = Pressable(&banner->trsPlate->gameObject());
+    // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {

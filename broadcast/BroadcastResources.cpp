@@ -463,7 +463,10 @@ void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
 
     // A tap on the banner claims a completed mission, or opens the missions otherwise.
     Collider(*plate, 660, 120, kButton)->center = {330, -30, 0};
-    plate->AddComponent<platform::UIButton>()->onClick.push_back(OnWindow(&BroadcastWindow::OnClickMainMission));
+    auto* claim = plate->AddComponent<platform::UIButton>();
+    // The button's colour states would tint the plate, whose colour tells the mission's state.
+    claim->tweenTarget = Child(*plate, "Press");
+    claim->onClick.push_back(OnWindow(&BroadcastWindow::OnClickMainMission));
     GameObject* strip = Child(*plate, "Contents", 0, -62);
     banner->spriteContentsBG = Sprite(*strip, "ui_bc_mission_strip", 660, 54, kPlate);
     banner->spriteContentsBG->pivot = Pivot::Left;

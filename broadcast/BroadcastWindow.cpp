@@ -12,6 +12,7 @@
 #include "broadcast/ItemTray.h"
 #include "broadcast/LevelUpPlate.h"
 #include "broadcast/MainMissionBanner.h"
+#include "broadcast/MainMissionRules.h"
 #include "broadcast/OpeningSequence.h"
 #include "shell/MissionRows.h"
 #include "broadcast/ScreenTouchWindow.h"
@@ -641,7 +642,10 @@ void BroadcastWindow::HideUploadAlarm() {
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
-    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
+    // A completed main mission keeps the dot lit too: the sub-mission check runs on every tap
+    // and would otherwise put out the main mission's light at once.
+    const bool main = GameManager::Instance() && MainMissionRules::IsComplete(User());
+    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit || main);
 }
 
 void BroadcastWindow::LoadMonitor(int32_t _equipment) { Audience().Load_Monitor(_equipment); }
@@ -691,7 +695,8 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
     if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) RevenuePerSecond = CString_Format::RevenuePerSecond;
     for (int32_t i = 0; i < kItemCount; ++i)
         if (stopped[static_cast<size_t>(i)]) RefreshItemButton(static_cast<SHOP_ITEM>(i));
-    if (LuckyBox::Instance) LuckyBox::Instance->CloseUI();
+    // As the OK button closes it: a reward still queued is shown next.
+    if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();
     UpdateUIJewel();
     UpdateUIViewer();

@@ -239,6 +239,18 @@ TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCo
     EXPECT_EQ(User().Money(), money + Decimal(50000));
     // Claiming again does nothing: there is no mission.
     EXPECT_FALSE(BroadcastMissions::ClaimMainMission());
+
+    // The next mission of the chain flies in onto a banner in its plain look again.
+    OnlyKind(ChatSimulation::kMission);
+    PostLines(1);
+    EXPECT_EQ(User().MainMission, MISSION::ChangeCamera);
+    Seconds(4);
+    banner = W()->mainMissionBanner;
+    EXPECT_FALSE(banner->IsArriving());
+    EXPECT_FALSE(banner->IsCompleteLook());
+    EXPECT_EQ(banner->spriteMainMissionBG->color(), (platform::Color{219, 1, 76, 255}));
+    EXPECT_EQ(banner->spriteMainMissionFG->fillAmount, 0);
+    EXPECT_EQ(banner->labelMaintMissionContents->color(), (platform::Color{0, 0, 0, 255}));
 }
 
 TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextForThirtySeconds) {
