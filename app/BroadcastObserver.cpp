@@ -17,6 +17,7 @@
 #include "progression/LuckyBox.h"
 #include "progression/MissionWindow.h"
 #include "shell/PopupManager.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
     } else if (complete && banner->trsPlate) {
         controls_.claim = Pressable(&banner->trsPlate->gameObject());
     }
+    // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {

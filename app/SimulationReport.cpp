@@ -1,8 +1,12 @@
 #include "app/SimulationReport.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cinttypes>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +46,18 @@ std::string SimulationReport::Summary() const {
     return out;
 }
 
+void SimulationReport::SetFrameSteps(std::vector<float> micros) {
+    if (micros.empty()) return;
+    auto at = [&](double q) {
+        const auto i = std::min(micros.size() - 1, static_cast<std::size_t>(q * static_cast<double>(micros.size())));
+        std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(i), micros.end());
+        return static_cast<double>(micros[i]);
+    };
+    frameMedianUs = at(0.5);
+    frameP99Us = at(0.99);
+    frameMaxUs = *std::max_element(micros.begin(), micros.end());
+}
+
 std::string SimulationReport::CsvHeader() {
     return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
            "rewards,"
@@ -70,6 +86,84 @@ bool SimulationReport::WriteCsv(const std::filesystem::path& file, std::string* 
     if (!f) {
         if (error) *error = "could not write " + file.string();
         return false;
+    }
+    return true;
+}
+
+bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<SimulationSample>* samples,
+                               std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = "cannot read " + file.string();
+        return false;
+    }
+    auto split = [](const std::string& line) {
+        std::vector<std::string> f;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) f.push_back(cell);
+        if (!line.empty() && line.back() == ',') f.emplace_back();
+        return f;
+    };
+    // Columns are found by name, so files of builds with fewer columns still read; the ones
+    // a chart needs must be there.
+    std::string line;
+    std::vector<std::string> names;
+    if (std::getline(in, line)) names = split(line);
+    auto column = [&](std::string_view name) -> int {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return static_cast<int>(i);
+        return -1;
+    };
+    const char* required[] = {"minute", "second", "money", "level", "viewers", "money_per_touch"};
+    for (const char* name : required)
+        if (column(name) < 0) {
+            *error = file.string() + " is not a simulation CSV (its first line is not the header)";
+            return false;
+        }
+    samples->clear();
+    for (int number = 2; std::getline(in, line); ++number) {
+        if (line.empty()) continue;
+        const std::vector<std::string> f = split(line);
+        bool ok = f.size() == names.size();
+        auto integer = [&](std::string_view name) -> long long {
+            const int c = column(name);
+            if (!ok || c < 0) return 0;
+            const std::string& t = f[static_cast<std::size_t>(c)];
+            char* end = nullptr;
+            errno = 0;
+            const long long v = std::strtoll(t.c_str(), &end, 10);
+            ok = !t.empty() && *end == '\0' && errno == 0;
+            return v;
+        };
+        auto decimal = [&](std::string_view name) {
+            const int c = column(name);
+            return ok && c >= 0 ? Decimal::Parse(f[static_cast<std::size_t>(c)]) : Decimal(0);
+        };
+        SimulationSample s;
+        if (ok) {
+            const std::string& t = f[static_cast<std::size_t>(column("second"))];
+            char* end = nullptr;
+            s.second = std::strtod(t.c_str(), &end);
+            ok = !t.empty() && *end == '\0' && s.second >= 0;
+        }
+        s.money = decimal("money");
+        s.level = static_cast<int32_t>(integer("level"));
+        s.viewers = static_cast<int32_t>(integer("viewers"));
+        s.jewel = static_cast<int32_t>(integer("jewel"));
+        s.taps = integer("taps");
+        s.fevers = static_cast<int32_t>(integer("fevers"));
+        s.moneyPerTouch = decimal("money_per_touch");
+        s.moneyPerSecond = decimal("money_per_second");
+        s.queuedRewards = static_cast<int32_t>(integer("queued_rewards"));
+        s.itemsUsed = static_cast<int32_t>(integer("items_used"));
+        s.chatLines = integer("chat_lines");
+        s.donations = static_cast<int32_t>(integer("donations"));
+        s.mainMissions = integer("main_missions");
+        if (!ok) {
+            *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
+            return false;
+        }
+        samples->push_back(s);
     }
     return true;
 }

@@ -18,6 +18,9 @@ public:
     std::vector<SimulationSample> minutes;  // at 60, 120, ... simulated seconds
     BotStats botStats;
     double wallSeconds = 0;  // how long the play part took on the machine
+    // One frame step of play (engine, broadcast screen, saves), in microseconds.
+    double frameMedianUs = 0, frameP99Us = 0, frameMaxUs = 0;
+    void SetFrameSteps(std::vector<float> micros);
 
     // Simulated seconds per wall second (0 when not measured).
     double Speed() const { return wallSeconds > 0 ? (end.second - start.second) / wallSeconds : 0; }
@@ -30,4 +33,8 @@ public:
     std::string Csv() const;
     // False (with the reason) when the file cannot be written.
     bool WriteCsv(const std::filesystem::path& file, std::string* error) const;
+    // Reads the samples of a CSV that WriteCsv wrote. False (with the reason, naming the line)
+    // when the file cannot be read or is not such a CSV.
+    static bool ReadCsv(const std::filesystem::path& file, std::vector<SimulationSample>* samples,
+                        std::string* error);
 };

@@ -12,6 +12,7 @@
 #include "broadcast/ItemTray.h"
 #include "broadcast/LevelUpPlate.h"
 #include "broadcast/MainMissionBanner.h"
+#include "broadcast/MainMissionRules.h"
 #include "broadcast/OpeningSequence.h"
 #include "shell/MissionRows.h"
 #include "broadcast/ScreenTouchWindow.h"
@@ -627,7 +628,10 @@ void BroadcastWindow::HideHobbyAlarm() {
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
-    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
+    // A completed main mission keeps the dot lit too: the sub-mission check runs on every tap
+    // and would otherwise put out the main mission's light at once.
+    const bool main = GameManager::Instance() && MainMissionRules::IsComplete(User());
+    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit || main);
 }
 
 void BroadcastWindow::LoadMonitor(int32_t _equipment) { Audience().Load_Monitor(_equipment); }

@@ -1,6 +1,8 @@
 #include "game/GameScenes.h"
 
 #include "audience/AudienceResources.h"
+#include "audience/AudienceStage.h"
+#include "audience/StreamerResources.h"
 #include "broadcast/BroadcastMissions.h"
 #include "broadcast/MissionWindowMainSection.h"
 #include "broadcast/BroadcastResources.h"
@@ -62,12 +64,11 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
 }
 
 void BuildMain(platform::Engine& e) {
+    // The streamer's room first: it draws behind the interface.
+    AudienceStage::Build(e);
     platform::GameObject* root = e.CreateObject("MainScene");
     root->layer = platform::Layers::UI;
     root->AddComponent<platform::UIRoot>();
-    auto* bg = root->CreateChild("Backdrop")->AddComponent<platform::UISprite>();
-    bg->spriteName = "ui_main_bg";
-    bg->SetSize(platform::kDesignWidth, platform::kDesignHeight);
 }
 
 }  // namespace
@@ -76,6 +77,7 @@ void GameScenes::Register(platform::Engine& engine, const ShellServices& service
     WindowResources::Register(engine.prefabs());
     BroadcastResources::Register(engine.prefabs());
     AudienceResources::Register(engine.prefabs());
+    StreamerResources::Register(engine.prefabs(), services.assetsDir);
     ProgressionResources::Register(engine.prefabs());
     TitleLogoResources::Register(engine.prefabs());
     engine.scenes().RegisterScene(Global::SCENE_INTRO, [services](platform::Engine& e) { BuildIntro(e, services); });

@@ -51,6 +51,53 @@ TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
     for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
 }
 
+// A written CSV reads back to the same samples (money exact); anything else is refused with
+// the reason, naming the line.
+TEST(SimulationReportCsv, ReadsBackWhatItWroteAndRefusesOtherFiles) {
+    TempDir dir;
+    SimulationReport r;
+    r.minutes = {At(60, "1234.50", 3), At(120, "79228162514264337593543950335", 3000)};
+    const auto file = dir.Path() / "run.csv";
+    std::string why;
+    ASSERT_TRUE(r.WriteCsv(file, &why)) << why;
+    std::vector<SimulationSample> back;
+    ASSERT_TRUE(SimulationReport::ReadCsv(file, &back, &why)) << why;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(SimulationReport::CsvLine(back[0]), SimulationReport::CsvLine(r.minutes[0]));
+    EXPECT_EQ(SimulationReport::CsvLine(back[1]), SimulationReport::CsvLine(r.minutes[1]));
+
+    const struct {
+        const char* text;
+        const char* reason;
+    } bad[] = {
+        {"minute,second\n1,60\n", "not a simulation CSV"},
+        {"", "not a simulation CSV"},
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,1,1\n", "line 2"},  // a field short
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,x,1,1\n", "line 2"},  // no number
+        {"minute,second,money,level,viewers,money_per_touch\n1,60.000,5,1,1,1\n2,oops,5,1,1,1\n", "line 3"},
+    };
+    for (const auto& c : bad) {
+        std::string text = c.text;
+        const auto f = dir.Path() / "bad.csv";
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << text;
+        why.clear();
+        EXPECT_FALSE(SimulationReport::ReadCsv(f, &back, &why)) << text;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
+    // A file of a build that wrote fewer columns still reads; what it lacks stays 0.
+    const auto older = dir.Path() / "older.csv";
+    std::ofstream(older, std::ios::binary) << "minute,second,money,level,viewers,jewel,money_per_touch\n"
+                                              "1,60.000,12.5,3,40,2,7\n";
+    ASSERT_TRUE(SimulationReport::ReadCsv(older, &back, &why)) << why;
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].money.ToString(), "12.5");
+    EXPECT_EQ(back[0].viewers, 40);
+    EXPECT_EQ(back[0].moneyPerTouch.ToString(), "7");
+    EXPECT_EQ(back[0].taps, 0);
+    EXPECT_FALSE(SimulationReport::ReadCsv(dir.Path() / "missing.csv", &back, &why));
+    EXPECT_NE(why.find("cannot read"), std::string::npos) << why;
+}
+
 TEST(SimulationReportCsv, WritesTheFileAndSaysWhenItCannot) {
     TempDir dir;
     SimulationReport r;

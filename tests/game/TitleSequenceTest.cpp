@@ -158,7 +158,7 @@ TEST_F(TitleSequenceTest, GoingLiveStretchesTheButtonAndThenLoadsMain) {
     EXPECT_EQ(Clicks(), clicks + 2);
     EXPECT_EQ(engine().FindObject("IntroWindow"), nullptr);
     EXPECT_NE(engine().FindObject("GameManager"), nullptr);
-    EXPECT_NE(engine().FindObject("Backdrop"), nullptr);
+    EXPECT_NE(engine().FindObject("World"), nullptr);
     EXPECT_EQ(GameManager::Instance()->gameData.nGameState, GAME_STATE::PLAY);
 }
 
