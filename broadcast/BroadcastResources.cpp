@@ -228,8 +228,13 @@ void BuildItemMenu(GameObject& right, BroadcastWindow& w) {
     static constexpr void (BroadcastWindow::*kUse[])() = {
         &BroadcastWindow::OnClickLuckyBox, &BroadcastWindow::OnClickDrink, &BroadcastWindow::OnClickKimbab,
         &BroadcastWindow::OnClickEnergyDrink};
+    // Slots 114 apart; thin dividers keep neighbouring effect lines apart to the eye.
+    constexpr float kFirstSlot = 98, kSlotStep = 114;
+    for (int i = 1; i < 4; ++i)
+        Sprite(*Child(*group, "Divider", kFirstSlot + kSlotStep * (static_cast<float>(i) - 0.5f), 0),
+               "ui_bc_tray_divider", 4, 120, kGauge);
     for (int i = 0; i < 4; ++i) {
-        const float x = 100.0f + 118.0f * static_cast<float>(i);
+        const float x = kFirstSlot + kSlotStep * static_cast<float>(i);
         // The lucky box has no effect line, so it sits in the middle of the tray.
         const float y = i == 0 ? 0 : 28;
         GameObject* b = Button(*group, "Item", kItems[i], x, y, 78, 78, OnWindow(kUse[i]));
@@ -240,7 +245,7 @@ void BuildItemMenu(GameObject& right, BroadcastWindow& w) {
             UILabel* effect = Outlined(Label(*Child(*group, "Effect", x, -44), 22, true, kYellow, kText));
             effect->alignment = UILabel::Alignment::Center;
             effect->SetOverflow(UILabel::Overflow::ShrinkContent);
-            effect->SetSize(114, 58);
+            effect->SetSize(104, 58);
             w.labelLocalization[static_cast<size_t>(i - 1)] = effect;
         }
     }
