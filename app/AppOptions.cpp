@@ -47,7 +47,7 @@ const char* AdSettingKey(const std::string& arg) {
 const char* AppOptions::Usage() {
     return "usage: streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]\n"
            "                [--data-dir DIR] [--screenshot FILE.png] [--verbose]\n"
-           "                [--simulate SECONDS [--bot NAME] [--csv FILE]]\n"
+           "                [--simulate SECONDS [--bot NAME] [--csv FILE] [--plot FILE.png [--compare RUN.csv]]]\n"
            "  --headless         run without a window or sound (no display needed)\n"
            "  --frames N         frames to run (headless default 60); windowed: quit after N\n"
            "  --dt S             headless frame time in seconds (default 0.016667)\n"
@@ -59,6 +59,8 @@ const char* AppOptions::Usage() {
            "  --simulate S       headless: press start, then play S seconds with a scripted player\n"
            "  --bot NAME         the scripted player: idle, casual (default) or grinder\n"
            "  --csv FILE         with --simulate: write one line per simulated minute\n"
+           "  --plot FILE.png    with --simulate: draw money, level, viewers and income per tap over time\n"
+           "  --compare RUN.csv  with --plot: draw the run of that CSV (written by --csv) beside this one\n"
            "  --ad-fill R, --ad-load-fail R, --ad-show-fail R   chances 0..1 for the simulated ads\n"
            "  --ad-seconds S     length of a simulated sponsored video (also in DATA_DIR/ads.cfg)\n";
 }
@@ -123,6 +125,12 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
         } else if (arg == "--csv") {
             if (!value(v) || v.empty()) return "--csv needs a file name";
             o.csv = v;
+        } else if (arg == "--plot") {
+            if (!value(v) || v.empty()) return "--plot needs a file name";
+            o.plot = v;
+        } else if (arg == "--compare") {
+            if (!value(v) || v.empty()) return "--compare needs a CSV file written by --csv";
+            o.compare = v;
         } else if (const char* key = AdSettingKey(arg)) {
             platform::AdSimulationSettings check;
             if (!value(v) || !check.Set(key, v)) return arg + " needs a number (chances 0..1, seconds 0..3600)";
@@ -131,6 +139,7 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
             return "unknown option: " + arg;
         }
     }
-    if ((o.bot || o.csv) && !o.simulate) return "--bot and --csv go with --simulate SECONDS";
+    if ((o.bot || o.csv || o.plot) && !o.simulate) return "--bot, --csv and --plot go with --simulate SECONDS";
+    if (o.compare && !o.plot) return "--compare goes with --plot FILE.png";
     return std::nullopt;
 }

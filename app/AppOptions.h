@@ -3,7 +3,7 @@
 //
 //   streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]
 //            [--data-dir DIR] [--screenshot FILE.png] [--verbose]
-//            [--simulate SECONDS [--bot NAME] [--csv FILE]]
+//            [--simulate SECONDS [--bot NAME] [--csv FILE] [--plot FILE.png [--compare RUN.csv]]]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +25,8 @@ struct AppOptions {
     std::optional<double> simulate;
     std::optional<std::string> bot;  // with --simulate; default casual
     std::optional<std::string> csv;  // with --simulate: one line per simulated minute
+    std::optional<std::string> plot;     // with --simulate: the run's chart as PNG
+    std::optional<std::string> compare;  // with --plot: a run's CSV drawn beside it
     // The simulated ad networks (--ad-fill, --ad-load-fail, --ad-show-fail, --ad-seconds), over
     // the data folder's ads.cfg.
     std::vector<std::pair<std::string, std::string>> adOverrides;  // setting key, value

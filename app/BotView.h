@@ -32,5 +32,11 @@ struct BotView {
     // A popup's close or confirm control when a popup is in the way (reward window, notice).
     std::optional<platform::Rect> dismissButton;
 
+    // A viewer's donation: take the jewels now, or twice as many after an ad.
+    std::optional<platform::Rect> donationBaseButton;
+    std::optional<platform::Rect> donationAdButton;
+    // The main-mission banner when its mission is complete (a tap claims it).
+    std::optional<platform::Rect> missionClaimButton;
+
     bool OnInterface(float x, float y) const { return onInterface && onInterface(x, y); }
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "audience/Donation.h"
 #include "broadcast/BroadcastWindow.h"
+#include "broadcast/MainMissionBanner.h"
 #include "core/GameManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/DesignSpace.h"
@@ -13,6 +15,7 @@
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -74,6 +77,15 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         if (k < w.spriteItems.size() && w.spriteItems[k])
             controls_.items[k] = Pressable(&w.spriteItems[k]->gameObject());
     if (LuckyBox* box = LuckyBox::Instance) controls_.dismiss = Pressable(box->btnOk);
+    if (Donation* d = Donation::Instance) {
+        const platform::Transform& t = d->transform();
+        if (const platform::Transform* b = t.Find("BaseReward")) controls_.donationBase = Pressable(&b->gameObject());
+        if (const platform::Transform* a = t.Find("AdReward")) controls_.donationAd = Pressable(&a->gameObject());
+    }
+    if (const MainMissionBanner* banner = w.mainMissionBanner; banner && banner->IsCompleteLook() && banner->trsPlate)
+        controls_.claim = Pressable(&banner->trsPlate->gameObject());
+    // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {
@@ -105,6 +117,9 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view.itemsMenuOpen = controls_.itemsMenuOpen;
     view.itemButtons = controls_.items;
     view.dismissButton = controls_.dismiss;
+    view.donationBaseButton = controls_.donationBase;
+    view.donationAdButton = controls_.donationAd;
+    view.missionClaimButton = controls_.claim;
     for (size_t k = 0; k < static_cast<size_t>(BotView::kItemSlots); ++k) {
         view.itemCounts[k] = user.ShopItems[k];
         view.itemRunning[k] = k < w->rules.itemsActiveTime.size() && w->rules.itemsActiveTime[k] > 0;

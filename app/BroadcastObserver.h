@@ -37,7 +37,7 @@ public:
 
 private:
     struct Controls {
-        std::optional<platform::Rect> levelUp, itemsMenu, dismiss;
+        std::optional<platform::Rect> levelUp, itemsMenu, dismiss, donationBase, donationAd, claim;
         std::array<std::optional<platform::Rect>, BotView::kItemSlots> items{};
         bool itemsMenuOpen = false;
     };

@@ -4,10 +4,24 @@ CasualBot::CasualBot(uint32_t seed) : BotPlayer(seed) {
     nextTap_ = Uniform(kMinTapGap, kMaxTapGap);
 }
 
-std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& aim) const {
+std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& aim) {
     if (view.dismissButton) {
         aim = Aim::Dismiss;
         return view.dismissButton;
+    }
+    if (!view.donationBaseButton && !view.donationAdButton) triedAd_ = false;
+    if (view.donationAdButton && !triedAd_) {
+        aim = Aim::Ad;
+        triedAd_ = true;
+        return view.donationAdButton;
+    }
+    if (view.donationBaseButton) {
+        aim = Aim::Donation;
+        return view.donationBaseButton;
+    }
+    if (view.missionClaimButton) {
+        aim = Aim::Claim;
+        return view.missionClaimButton;
     }
     // Snacks: drink, kimbab, energy drink. The lucky box opens a window of its own; left alone.
     for (int slot = 1; slot < BotView::kItemSlots; ++slot) {
@@ -50,6 +64,15 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
             switch (aim) {
                 case Aim::Dismiss:
                     ++stats_.dismissPresses;
+                    break;
+                case Aim::Donation:
+                    ++stats_.donationPresses;
+                    break;
+                case Aim::Ad:
+                    ++stats_.adPresses;
+                    break;
+                case Aim::Claim:
+                    ++stats_.claimPresses;
                     break;
                 case Aim::Snack:
                     ++stats_.snackPresses;

@@ -1,7 +1,8 @@
 #pragma once
 // An everyday player with one finger: about four taps a second at random points of the stream,
 // a level bought as soon as the money is there, snacks eaten as soon as there are any, and any
-// popup in the way closed first.
+// popup in the way closed first. A donation is doubled with an ad when one comes (else taken as
+// it is), and a completed main mission is claimed.
 #include "app/BotPlayer.h"
 
 class CasualBot final : public BotPlayer {
@@ -18,13 +19,15 @@ public:
     platform::InputSnapshot Decide(const BotView& view) override;
 
 private:
-    enum class Aim { Dismiss, Snack, Menu, Level };
+    enum class Aim { Dismiss, Donation, Ad, Claim, Snack, Menu, Level };
     // The button worth pressing now, if any.
-    std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim) const;
+    std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim);
 
     static constexpr int32_t kFinger = 1;
     bool down_ = false;
     float downX_ = 0, downY_ = 0;
     float nextTap_ = 0;
     float buttonWait_ = 0;
+    // This donation was asked to be doubled: if the ad did not come, take it as it is.
+    bool triedAd_ = false;
 };

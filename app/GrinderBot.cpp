@@ -72,13 +72,20 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         hold_ = keep;
         return;
     }
-    if (view.dismissButton) {
-        platform::Touch t = PressInside(*view.dismissButton, kHoldFinger);
+    // Popups first, then what the chat brings: the donation taken at once, a mission claimed.
+    const std::optional<platform::Rect>* press[] = {&view.dismissButton, &view.donationBaseButton,
+                                                   &view.missionClaimButton};
+    int64_t* counts[] = {&stats_.dismissPresses, &stats_.donationPresses, &stats_.claimPresses};
+    pressWait_ -= view.dt;
+    for (size_t i = 0; i < std::size(press) && pressWait_ <= 0; ++i) {
+        if (!*press[i]) continue;
+        pressWait_ = kPressGap;
+        platform::Touch t = PressInside(**press[i], kHoldFinger);
         holdX_ = t.x;
         holdY_ = t.y;
         s.touches.push_back(t);
         dismissing_ = true;
-        ++stats_.dismissPresses;
+        ++*counts[i];
         return;
     }
     if (view.canAffordLevel && view.levelUpButton) {

@@ -45,5 +45,8 @@ private:
     bool hold_ = false;
     float broke_ = 0;  // seconds the held button has been unable to pay
     bool dismissing_ = false;
+    // A popup takes a moment to go; its button is not pressed again meanwhile.
+    float pressWait_ = 0;
+    static constexpr float kPressGap = 0.25f;
     float holdX_ = 0, holdY_ = 0;
 };

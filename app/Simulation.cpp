@@ -1,12 +1,18 @@
 #include "app/Simulation.h"
 
+#include "audience/ChattingManager.h"
+#include "broadcast/BroadcastMissions.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "app/BalanceChart.h"
 #include "app/BotPlayer.h"
 #include "app/BroadcastObserver.h"
+#include "app/SimulationProgress.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
 #include "platform/DataDir.h"
@@ -24,6 +30,7 @@
 #include "platform/sqlite/SqlitePreferences.h"
 #include "game/GameSession.h"
 #include "shell/IntroWindow.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -72,6 +79,13 @@ bool Simulation::EnterPlay(double seconds) {
     double t = 0, sincePress = kStartRetrySeconds;
     while (t < seconds && !game_.QuitRequested()) {
         if (InPlay()) return true;
+        // A notice that the save cannot be written comes first: OK, as a player would.
+        if (SaveFailedWindow* notice = SaveFailedWindow::Instance(); notice && notice->btnOk && sincePress >= kStartRetrySeconds) {
+            if (auto hit = eyes.Pressable(notice->btnOk)) {
+                window_.Script().PushTap(hit->x + hit->w * 0.5f, hit->y + hit->h * 0.5f);
+                sincePress = 0;
+            }
+        }
         IntroWindow* title = FindTitle(game_.engine());
         const bool pulsing = title && title->tweenScaleMsg && title->tweenScaleMsg->isPlaying() &&
                              title->labelMSG && title->labelMSG->transform().parent() &&
@@ -106,10 +120,13 @@ SimulationSample Simulation::Sample() const {
     s.moneyPerSecond = u.MoneyPerSecond();
     s.queuedRewards = static_cast<int32_t>(u.RewardItems.size());
     s.itemsUsed = u.useItemCount;
+    s.donations = u.donationCount;
+    if (const ChattingManager* chat = ChattingManager::Instance()) s.chatLines = chat->chat().postedLines;
+    s.mainMissions = BroadcastMissions::claimed;
     return s;
 }
 
-void Simulation::Play(double seconds, SimulationReport& report) {
+void Simulation::Play(double seconds, SimulationReport& report, SimulationProgress* progress) {
     BroadcastObserver eyes(game_.engine());
     // The touch mode is the player's option: switch it the way the options would, saved.
     if (auto drag = bot_.DragMode()) {
@@ -124,12 +141,20 @@ void Simulation::Play(double seconds, SimulationReport& report) {
     const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
     const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
     BotView view;
+    std::vector<float> stepMicros;
+    stepMicros.reserve(static_cast<std::size_t>(std::min<int64_t>(frames, int64_t{1} << 24)));
+    if (progress) progress->Begin(seconds);
     for (int64_t f = 1; f <= frames && !game_.QuitRequested(); ++f) {
         if (eyes.Look(dt_, view)) window_.Script().Push(bot_.Decide(view));
+        const auto t0 = std::chrono::steady_clock::now();
         Frame();
+        stepMicros.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - t0).count());
         played_ = startedAt + static_cast<double>(f) * dt_;
         if (f % framesPerMinute == 0) report.minutes.push_back(Sample());
+        if (progress && (f & 255) == 0) progress->Update(played_ - startedAt);
     }
+    if (progress) progress->Finish();
+    report.SetFrameSteps(std::move(stepMicros));
     report.botStats = bot_.Stats();
 }
 
@@ -151,6 +176,17 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     if (config.screenshot && !config.camera) {
         out.exitCode = 2;
         out.error = "this build of the simulation cannot draw a screenshot";
+        return out;
+    }
+    if (config.plot && !config.camera) {
+        out.exitCode = 2;
+        out.error = "this build of the simulation cannot draw a chart";
+        return out;
+    }
+    // The run to compare with is read first: a bad file should not cost a whole simulation.
+    std::vector<SimulationSample> other;
+    if (config.compare && !SimulationReport::ReadCsv(*config.compare, &other, &out.error)) {
+        out.exitCode = 2;
         return out;
     }
 
@@ -194,7 +230,9 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     gc.notifications = notifications.get();
     gc.now = &now;
     gc.clock = &clock;
-    gc.metrics = config.camera ? &config.camera->Metrics() : nullptr;  // none: the window's
+    // Only a screenshot lays the game out with the camera's fonts: a chart alone must not change
+    // the run it draws.
+    gc.metrics = config.camera && config.screenshot ? &config.camera->Metrics() : nullptr;  // none: the window's
     gc.assetsDir = config.assetsDir;
     gc.locale = config.locale;
     gc.seed = config.seed.value_or(1);
@@ -215,9 +253,11 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     r.start = sim.Sample();
     game.engine().SetDrawingEnabled(config.drawDuringPlay);
     const auto wallStart = std::chrono::steady_clock::now();
-    sim.Play(config.seconds, r);
+    SimulationProgress progress(stderr, config.progress);
+    sim.Play(config.seconds, r, &progress);
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     r.end = sim.Sample();
+    if (const GameManager* gm = GameManager::Instance()) r.language = gm->gameData.nLanguage;
     game.engine().SetDrawingEnabled(true);
 
     if (config.csv) {
@@ -232,6 +272,20 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         if (!config.camera->Save(frame, window.RenderResolution(), *config.screenshot)) {
             out.exitCode = 1;
             out.error = "could not write the screenshot " + config.screenshot->string();
+        }
+    }
+    if (config.plot) {
+        std::vector<ChartRun> runs;
+        runs.push_back({r.bot + ", " + std::to_string(std::lround(config.seconds)) + " s", {r.start}});
+        runs[0].samples.insert(runs[0].samples.end(), r.minutes.begin(), r.minutes.end());
+        if (config.compare) runs.push_back({config.compare->filename().string(), std::move(other)});
+        GameManager* gm = GameManager::Instance();
+        const int language = gm ? static_cast<int>(gm->gameData.nLanguage) : 1;
+        const BalanceChart chart(std::move(runs), language);
+        const platform::PixelSize size{static_cast<int>(BalanceChart::kWidth), static_cast<int>(BalanceChart::kHeight)};
+        if (!config.camera->Save(chart.Build(config.camera->Metrics()), size, *config.plot)) {
+            out.exitCode = 1;
+            out.error = "could not write the chart " + config.plot->string();
         }
     }
     return out;

@@ -19,6 +19,7 @@ class TextMetrics;
 }  // namespace platform
 
 class BotPlayer;
+class SimulationProgress;
 class GameSession;
 
 // Makes the picture of the last frame (--screenshot). The drawing back-end is the caller's, so
@@ -53,6 +54,11 @@ struct SimulationConfig {
     double titleSeconds = 60;
     // Build a draw list every frame of play too (only the last one is needed for a screenshot).
     bool drawDuringPlay = false;
+    // Show a progress line on standard error (the caller checks that it is a terminal).
+    bool progress = false;
+    // Draw the run's chart into this PNG, beside the run of this CSV when compare is given.
+    std::optional<std::filesystem::path> plot;  // drawn by the camera, as the screenshot
+    std::optional<std::filesystem::path> compare;
 };
 
 struct SimulationOutcome {
@@ -84,8 +90,9 @@ public:
     // Steps the title until its start prompt pulses, presses start and steps on until the
     // broadcast screen is in play. False when that does not happen within the time given.
     bool EnterPlay(double seconds);
-    // Plays for `seconds` of simulated time, sampling the player's standing every minute.
-    void Play(double seconds, SimulationReport& report);
+    // Plays for `seconds` of simulated time, sampling the player's standing every minute and
+    // timing each frame step; with progress, it shows how far it got.
+    void Play(double seconds, SimulationReport& report, SimulationProgress* progress = nullptr);
     // The player's standing now.
     SimulationSample Sample() const;
 

@@ -1,5 +1,7 @@
 #include "app/SimulationCommand.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "app/AppOptions.h"
@@ -17,6 +19,9 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     c.assetsDir = assetsDir;
     if (options.csv) c.csv = *options.csv;
     if (options.screenshot) c.screenshot = *options.screenshot;
+    c.progress = isatty(fileno(stderr)) != 0;
+    if (options.plot) c.plot = *options.plot;
+    if (options.compare) c.compare = *options.compare;
     c.camera = camera;
 
     SimulationOutcome out = RunSimulation(c);
@@ -34,5 +39,6 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     if (options.csv)
         std::printf("csv written: %s (%zu minutes)\n", options.csv->c_str(), out.report.minutes.size());
     if (options.screenshot) std::printf("screenshot written: %s\n", options.screenshot->c_str());
+    if (options.plot) std::printf("chart written: %s\n", options.plot->c_str());
     return 0;
 }

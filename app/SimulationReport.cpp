@@ -1,8 +1,14 @@
 #include "app/SimulationReport.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cinttypes>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+
+#include "core/Global.h"
 
 namespace {
 
@@ -18,7 +24,7 @@ std::string SimulationReport::Summary() const {
     const double played = end.second - start.second;
     std::string out;
     out += Format("simulation: bot %s, %.0f s of play at %.4f s frames\n", bot.c_str(), played, frameSeconds);
-    out += "  money:    " + end.money.ToString() + " (started at " + start.money.ToString() + ")\n";
+    out += "  money:    " + Shown(end.money, language) + " (started at " + Shown(start.money, language) + ")\n";
     out += Format("  level:    %d (+%d)\n", end.level, end.level - start.level);
     out += Format("  viewers:  %d (+%d)\n", end.viewers, end.viewers - start.viewers);
     out +=
@@ -27,32 +33,56 @@ std::string SimulationReport::Summary() const {
     out += Format("  fevers:   %d (+%d)\n", end.fevers, end.fevers - start.fevers);
     out += Format("  rewards:  %d jewels (+%d), %d queued, %d items used (+%d)\n", end.jewel,
                   end.jewel - start.jewel, end.queuedRewards, end.itemsUsed, end.itemsUsed - start.itemsUsed);
-    out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() +
+    out += Format("  chat:     %" PRId64 " lines, %d donations (+%d), %" PRId64 " main missions completed\n",
+                  end.chatLines - start.chatLines, end.donations, end.donations - start.donations,
+                  end.mainMissions - start.mainMissions);
+    out += "  income:   " + Shown(end.moneyPerTouch, language) + " per tap, " + Shown(end.moneyPerSecond, language) +
            " per second\n";
     out +=
         Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
                botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
+    out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
+                  " missions claimed\n",
+                  botStats.donationPresses, botStats.adPresses, botStats.claimPresses);
     if (wallSeconds > 0) out += Format("  speed:    %.0f simulated seconds per wall second\n", Speed());
     return out;
 }
 
-std::string SimulationReport::CsvHeader() {
-    return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
-           "rewards,"
-           "items_used";
+void SimulationReport::SetFrameSteps(std::vector<float> micros) {
+    if (micros.empty()) return;
+    auto at = [&](double q) {
+        const auto i = std::min(micros.size() - 1, static_cast<std::size_t>(q * static_cast<double>(micros.size())));
+        std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(i), micros.end());
+        return static_cast<double>(micros[i]);
+    };
+    frameMedianUs = at(0.5);
+    frameP99Us = at(0.99);
+    frameMaxUs = *std::max_element(micros.begin(), micros.end());
 }
 
-std::string SimulationReport::CsvLine(const SimulationSample& s) {
+std::string SimulationReport::CsvHeader() {
+    return "minute,second,money,money_exact,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,"
+           "queued_rewards,items_used,chat_lines,donations,main_missions";
+}
+
+std::string SimulationReport::Shown(const Decimal& money, LANGUAGE language) {
+    // Without commas: the shown text goes into a CSV field as it is.
+    const std::string text = Global::Get_NumberString(money, true, false, language);
+    return text.empty() ? "0" : text;
+}
+
+std::string SimulationReport::CsvLine(const SimulationSample& s, LANGUAGE language) {
     const long minute = static_cast<long>(s.second / 60 + 0.5);
-    return Format("%ld,%.3f,", minute, s.second) + s.money.ToString() +
+    return Format("%ld,%.3f,", minute, s.second) + Shown(s.money, language) + "," + s.money.ToString() +
            Format(",%d,%d,%d,%" PRId64 ",%d,", s.level, s.viewers, s.jewel, s.taps, s.fevers) +
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
-           Format(",%d,%d", s.queuedRewards, s.itemsUsed);
+           Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
+                  s.mainMissions);
 }
 
 std::string SimulationReport::Csv() const {
     std::string out = CsvHeader() + "\n";
-    for (const SimulationSample& s : minutes) out += CsvLine(s) + "\n";
+    for (const SimulationSample& s : minutes) out += CsvLine(s, language) + "\n";
     return out;
 }
 
@@ -63,6 +93,86 @@ bool SimulationReport::WriteCsv(const std::filesystem::path& file, std::string* 
     if (!f) {
         if (error) *error = "could not write " + file.string();
         return false;
+    }
+    return true;
+}
+
+bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<SimulationSample>* samples,
+                               std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = "cannot read " + file.string();
+        return false;
+    }
+    auto split = [](const std::string& line) {
+        std::vector<std::string> f;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) f.push_back(cell);
+        if (!line.empty() && line.back() == ',') f.emplace_back();
+        return f;
+    };
+    // Columns are found by name, so files of builds with fewer columns still read; the ones
+    // a chart needs must be there.
+    std::string line;
+    std::vector<std::string> names;
+    if (std::getline(in, line)) names = split(line);
+    auto column = [&](std::string_view name) -> int {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return static_cast<int>(i);
+        return -1;
+    };
+    const char* required[] = {"minute", "second", "money", "level", "viewers", "money_per_touch"};
+    for (const char* name : required)
+        if (column(name) < 0) {
+            *error = file.string() + " is not a simulation CSV (its first line is not the header)";
+            return false;
+        }
+    samples->clear();
+    for (int number = 2; std::getline(in, line); ++number) {
+        if (line.empty()) continue;
+        const std::vector<std::string> f = split(line);
+        bool ok = f.size() == names.size();
+        auto integer = [&](std::string_view name) -> long long {
+            const int c = column(name);
+            if (!ok || c < 0) return 0;
+            const std::string& t = f[static_cast<std::size_t>(c)];
+            char* end = nullptr;
+            errno = 0;
+            const long long v = std::strtoll(t.c_str(), &end, 10);
+            ok = !t.empty() && *end == '\0' && errno == 0;
+            return v;
+        };
+        auto decimal = [&](std::string_view name) {
+            const int c = column(name);
+            return ok && c >= 0 ? Decimal::Parse(f[static_cast<std::size_t>(c)]) : Decimal(0);
+        };
+        SimulationSample s;
+        if (ok) {
+            const std::string& t = f[static_cast<std::size_t>(column("second"))];
+            char* end = nullptr;
+            s.second = std::strtod(t.c_str(), &end);
+            ok = !t.empty() && *end == '\0' && s.second >= 0;
+        }
+        // The money column is the shown text since the exact value got its own column; files
+        // written before that have the exact value under "money".
+        s.money = decimal(column("money_exact") >= 0 ? "money_exact" : "money");
+        s.level = static_cast<int32_t>(integer("level"));
+        s.viewers = static_cast<int32_t>(integer("viewers"));
+        s.jewel = static_cast<int32_t>(integer("jewel"));
+        s.taps = integer("taps");
+        s.fevers = static_cast<int32_t>(integer("fevers"));
+        s.moneyPerTouch = decimal("money_per_touch");
+        s.moneyPerSecond = decimal("money_per_second");
+        s.queuedRewards = static_cast<int32_t>(integer("queued_rewards"));
+        s.itemsUsed = static_cast<int32_t>(integer("items_used"));
+        s.chatLines = integer("chat_lines");
+        s.donations = static_cast<int32_t>(integer("donations"));
+        s.mainMissions = integer("main_missions");
+        if (!ok) {
+            *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
+            return false;
+        }
+        samples->push_back(s);
     }
     return true;
 }

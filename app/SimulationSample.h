@@ -16,4 +16,7 @@ struct SimulationSample {
     Decimal moneyPerSecond;
     int32_t queuedRewards = 0;  // rewards waiting in the saved queue
     int32_t itemsUsed = 0;      // snacks and boxes used, all time
+    int64_t chatLines = 0;      // chat lines posted in this run
+    int32_t donations = 0;      // donations taken, all time
+    int64_t mainMissions = 0;   // main missions claimed in this run
 };

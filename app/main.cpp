@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     if (options.simulate) {
         // SDL only draws the picture: a simulation that asks for none opens no fonts.
         std::unique_ptr<SdlSimulationCamera> camera;
-        if (options.screenshot) camera = std::make_unique<SdlSimulationCamera>(assets);
+        if (options.screenshot || options.plot) camera = std::make_unique<SdlSimulationCamera>(assets);
         return RunSimulationCommand(options, assets, camera.get());
     }
     platform::SystemNowSource now;

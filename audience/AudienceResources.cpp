@@ -38,19 +38,21 @@ void BuildChatObj(GameObject& root) {
     line->trsBody = &body->transform();
     // A dark glass plate keeps the words readable over any room; the bar above it carries the
     // line's colour (tips, missions, the fever wave).
-    line->spriteBack = Sprite(*body, "ui_bc_chat_line", ChatObj::kWidth, ChatObj::kHeight, 1);
+    // The plate sits a little below its row, so the top row of each chat height shows whole.
+    GameObject* plate = Child(*body, "Plate", 0, ChatObj::kPlateY);
+    line->spriteBack = Sprite(*plate, "ui_bc_chat_line", ChatObj::kWidth, ChatObj::kHeight, 1);
     line->spriteBack->pivot = Pivot::Left;
-    GameObject* bar = Child(*body, "Bar");
+    GameObject* bar = Child(*body, "Bar", 0, ChatObj::kPlateY);
     line->spriteProgress = Sprite(*bar, "ui_bc_chat_bar", ChatObj::kWidth, ChatObj::kHeight, 2);
     line->spriteProgress->pivot = Pivot::Left;
     line->spriteProgress->type = UISprite::Type::Filled;
     line->spriteProgress->fillAmount = 0;
 
-    line->labelNickName = Outlined(Label(*Child(*body, "Nick", 22, 24), 28, true, kWhite, 3));
+    line->labelNickName = Outlined(Label(*Child(*body, "Nick", 22, 16), 28, true, kWhite, 3));
     line->labelNickName->pivot = Pivot::Left;
     line->labelNickName->SetOverflow(UILabel::Overflow::ShrinkContent);
     line->labelNickName->SetSize(ChatObj::kWidth - 44, 36);
-    line->labelMsg = Outlined(Label(*Child(*body, "Msg", 22, -20), 32, false, kWhite, 3));
+    line->labelMsg = Outlined(Label(*Child(*body, "Msg", 22, -28), 32, false, kWhite, 3));
     line->labelMsg->pivot = Pivot::Left;
     line->labelMsg->SetOverflow(UILabel::Overflow::ShrinkContent);
     line->labelMsg->SetSize(ChatObj::kWidth - 44, 42);

@@ -11,6 +11,7 @@
 namespace {
 // Units per second at which a line's body closes the distance to its row.
 constexpr float kGlideSpeed = 900;
+constexpr platform::Color kDarkRim{30, 16, 48, 255};
 }  // namespace
 
 void ChatObj::Set_ProgressBar(float _value) {
@@ -32,6 +33,9 @@ void ChatObj::Show(const ChatRow& row, float dt) {
         if (labelNickName) {
             labelNickName->SetText(row.nick);
             labelNickName->SetColor(row.nickColor);
+            // Dark nickname colours get a light rim, light ones a dark rim, to read on the plate.
+            const int luma = (row.nickColor.r * 299 + row.nickColor.g * 587 + row.nickColor.b * 114) / 1000;
+            labelNickName->effectColor = luma < 120 ? platform::Color{255, 255, 255, 230} : kDarkRim;
         }
         if (labelMsg) labelMsg->SetText(row.msg);
         offsetY_ = row.line >= 1 ? -ChatSimulation::kRowSpacing * 0.6f : 0;

@@ -16,7 +16,8 @@ class UISprite;
 class ChatObj : public platform::Component {
 public:
     static constexpr float kWidth = 600;
-    static constexpr float kHeight = 104;
+    static constexpr float kHeight = 96;
+    static constexpr float kPlateY = -8;
 
     int32_t line = 0;
     platform::UILabel* labelNickName = nullptr;

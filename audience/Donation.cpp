@@ -5,7 +5,7 @@
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
-#include "broadcast/MissionRows.h"
+#include "shell/MissionRows.h"
 #include "core/TextFormat.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"

@@ -26,6 +26,8 @@ public:
     virtual void UpdateEquipmentTime() { notBuilt_.Note("UpdateEquipmentTime"); }
     virtual void UpdateInteriorTime() { notBuilt_.Note("UpdateInteriorTime"); }
     virtual void UpdatePetTime() { notBuilt_.Note("UpdatePetTime"); }
+    // A claimed main mission: the chat may post the next one.
+    virtual void UpdateMissionTime() { notBuilt_.Note("UpdateMissionTime"); }
 
     // --- streamer and pet ---
     virtual bool HasCharacterManager() const {

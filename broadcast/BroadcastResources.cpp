@@ -500,6 +500,12 @@ void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
     w.labelMainMissionTitle->pivot = Pivot::Left;
     banner->labelTitle = w.labelMainMissionTitle;
 
+    // A tap on the banner claims a completed mission, or opens the missions otherwise.
+    Collider(*plate, 660, 120, kButton)->center = {330, -30, 0};
+    auto* claim = plate->AddComponent<platform::UIButton>();
+    // The button's colour states would tint the plate, whose colour tells the mission's state.
+    claim->tweenTarget = Child(*plate, "Press");
+    claim->onClick.push_back(OnWindow(&BroadcastWindow::OnClickMainMission));
     GameObject* strip = Child(*plate, "Contents", 0, -62);
     banner->spriteContentsBG = Sprite(*strip, "ui_bc_mission_strip", 660, 54, kPlate);
     banner->spriteContentsBG->pivot = Pivot::Left;

@@ -4,6 +4,7 @@
 
 #include "broadcast/BottomLayout.h"
 #include "broadcast/BroadcastAudienceHooks.h"
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/FeverShow.h"
 #include "broadcast/FlyingIcons.h"
 #include "broadcast/FoldOutMenu.h"
@@ -11,9 +12,9 @@
 #include "broadcast/ItemTray.h"
 #include "broadcast/LevelUpPlate.h"
 #include "broadcast/MainMissionBanner.h"
-#include "broadcast/MissionRows.h"
+#include "broadcast/MainMissionRules.h"
 #include "broadcast/OpeningSequence.h"
-#include "broadcast/PopupMenuPage.h"
+#include "shell/MissionRows.h"
 #include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/TapVisuals.h"
 #include "core/TextFormat.h"
@@ -41,6 +42,7 @@
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
 #include "shell/PopupManager.h"
+#include "shell/PopupMenuPage.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 
@@ -495,6 +497,14 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
 }
 
+void BroadcastWindow::OnClickMainMission() {
+    if (BroadcastMissions::ClaimMainMission()) {
+        Click();
+        return;
+    }
+    OnClickMission();
+}
+
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
     if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
 }
@@ -598,9 +608,25 @@ void BroadcastWindow::UpdateCostumeTime() { Audience().UpdateCostumeTime(); }
 void BroadcastWindow::ClearChatting() { Audience().ClearChatting(); }
 void BroadcastWindow::PlayTransition() {
     if (!objTransition) return;
-    // Off and on again: the overlay's show plays from the start.
-    objTransition->SetActive(false);
+    StopCoroutine("Co_Transition");
+    StartCoroutine(Co_Transition(), "Co_Transition");
+}
+
+platform::Co BroadcastWindow::Co_Transition() {
+    // Darkens while the broadcast starts over, then clears again.
+    auto* dim = objTransition->GetComponent<platform::UISprite>();
     objTransition->SetActive(true);
+    constexpr int kSteps = 16;
+    for (int i = 1; i <= kSteps; ++i) {
+        if (dim) dim->SetAlpha(static_cast<float>(i) / kSteps);
+        co_await Global::wfs_0_05;
+    }
+    co_await Global::wfs_0_3;
+    for (int i = kSteps - 1; i >= 0; --i) {
+        if (dim) dim->SetAlpha(static_cast<float>(i) / kSteps);
+        co_await Global::wfs_0_05;
+    }
+    objTransition->SetActive(false);
 }
 
 void BroadcastWindow::HideHobbyAlarm() {
@@ -608,7 +634,10 @@ void BroadcastWindow::HideHobbyAlarm() {
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
-    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
+    // A completed main mission keeps the dot lit too: the sub-mission check runs on every tap
+    // and would otherwise put out the main mission's light at once.
+    const bool main = GameManager::Instance() && MainMissionRules::IsComplete(User());
+    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit || main);
 }
 
 void BroadcastWindow::LoadMonitor(int32_t _equipment) { Audience().Load_Monitor(_equipment); }
@@ -658,7 +687,8 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
     if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) RevenuePerSecond = CString_Format::RevenuePerSecond;
     for (int32_t i = 0; i < kItemCount; ++i)
         if (stopped[static_cast<size_t>(i)]) RefreshItemButton(static_cast<SHOP_ITEM>(i));
-    if (LuckyBox::Instance) LuckyBox::Instance->CloseUI();
+    // As the OK button closes it: a reward still queued is shown next.
+    if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();
     UpdateUIJewel();
     UpdateUIViewer();

@@ -209,6 +209,9 @@ public:
     // position plus the grandparent's, in the grandparent's parent).
     void Setting_MainMission(platform::Vector3 _pos);
     void Update_MainMissionComplete(bool _isComplete);
+    // The banner's button: claims a completed mission (the mission window does not exist yet),
+    // else opens the missions.
+    void OnClickMainMission();
     void OnProcessTopBar(bool _isPopUp) override;
     void OnProcessAddChildGoods(platform::Transform* _parent) override;
     void OnProcessGoodsToDefault() override;
@@ -240,6 +243,8 @@ public:
     void UpdateUseItemTime() override;
     void HideHobbyAlarm() override;
     void SetMissionAlarm(bool _lit) override;
+    float MissionAdsTime() const override { return rules.missionAdsTime; }
+    void SetMissionAdsTime(float _seconds) override { rules.missionAdsTime = _seconds; }
     void LoadMonitor(int32_t _equipment) override;
     void LoadRoom() override;
     void LoadPet(int32_t _pet) override;
@@ -249,6 +254,7 @@ public:
     void UpdateCostumeTime() override;
     void ClearChatting() override;
     void PlayTransition() override;
+    platform::Co Co_Transition();
     bool IsFeverRunning() const override { return rules.IsFeverOn(); }
     void PlayCharacterAnimation(int32_t _animation, int32_t _emotion) override;
     // How many flying icons a gain of that kind and amount releases.

@@ -114,6 +114,15 @@ void MainMissionRules::EndMission(UserData& user) {
     user.SaveData(Datas::MAINMISSION_TYPE);
 }
 
+std::string MainMissionRules::KindParameter(MISSION kind) {
+    static constexpr const char* kNames[] = {
+        "touchcount", "broadcastlevelup", "donation", "useitem", "gethobby", "luckyboxopen",
+        "playtime", "buyequipment", "buyinterior", "buypet", "fever", "collectviewerincrease",
+        "visitshop", "rebirth", "tutorial", "useenergydrink", "changecamera", "collectviewer"};
+    const int32_t k = ToInt(kind);
+    return k >= 0 && k < static_cast<int32_t>(std::size(kNames)) ? kNames[k] : "none";
+}
+
 std::string MainMissionRules::BannerText(const UserData& user, const Words& words) {
     const MISSION k = user.MainMission;
     if (k == MISSION::NONE) return {};

@@ -41,6 +41,9 @@ public:
     // The mission ends: kind -1, saved; the other fields keep their values.
     static void EndMission(UserData& user);
 
+    // "touchcount" for TouchCount, and so on: the analytics parameter of a cleared mission.
+    static std::string KindParameter(MISSION kind);
+
     // The banner's contents line ("<mission text>  cur/max").
     static std::string BannerText(const UserData& user, const Words& words);
 };

@@ -33,6 +33,11 @@ public:
     // the sample count is not a multiple of the channel count.
     virtual bool LoadClip(int32_t id, std::vector<int16_t> samples, int channels, int rate) = 0;
     virtual bool LoadClip(int32_t id, std::vector<float> samples, int channels, int rate) = 0;
+    // A device that plays nothing needs only a clip's length: it takes the sample count
+    // instead of the samples, so they need not be made. Others refuse (false).
+    virtual bool LoadSilentClip(int32_t /*id*/, std::size_t /*samples*/, int /*channels*/, int /*rate*/) {
+        return false;
+    }
     virtual bool HasClip(int32_t id) const = 0;
     virtual float ClipSeconds(int32_t id) const = 0;  // 0 for an unknown id
 

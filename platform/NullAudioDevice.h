@@ -14,6 +14,9 @@ public:
 
     bool LoadClip(int32_t id, std::vector<int16_t> samples, int channels, int rate) override;
     bool LoadClip(int32_t id, std::vector<float> samples, int channels, int rate) override;
+    bool LoadSilentClip(int32_t id, std::size_t samples, int channels, int rate) override {
+        return Store(id, samples, channels, rate);
+    }
     bool HasClip(int32_t id) const override { return clipSeconds_.count(id) != 0; }
     float ClipSeconds(int32_t id) const override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Touches as the game reads them, one snapshot per frame, in design units.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,10 @@ struct InputSnapshot {
     // Where the mouse pointer is (design units), for the wheel; false without a mouse.
     bool hasPointer = false;
     float pointerX = 0, pointerY = 0;
+    // Keyboard text typed this frame (UTF-8), backspaces and the enter key, for text fields.
+    std::string text = {};
+    int backspaces = 0;
+    bool enterPressed = false;
 };
 
 }  // namespace platform

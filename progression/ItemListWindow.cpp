@@ -81,7 +81,7 @@ void ItemListWindow::Start() {
                 r.lblEffect2->SetText(menu::Word(LOCALIZINGWORD::UI_PER_TOUCH) + Times(gold));
                 break;
             case ItemListKind::Pet:
-                r.lblEffect->SetText(menu::Word(LOCALIZINGWORD::UI_VIEWER_GET) + " " + People(viewer));
+                r.lblEffect->SetText(People(viewer));
                 r.lblEffect2->SetText(menu::Word(LOCALIZINGWORD::UI_PER_SECOND) + Times(gold));
                 break;
         }

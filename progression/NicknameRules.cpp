@@ -38,7 +38,7 @@ NicknameRules::Verdict NicknameRules::Check(std::string_view typed, std::string*
     return Verdict::Ok;
 }
 
-std::string NicknameRules::AppendWithinLimit(std::string_view current, std::string_view typed) {
+std::string NicknameRules::AppendWithinLimit(std::string_view current, std::string_view typed, int32_t maxUnits) {
     std::string out(current);
     int32_t units = CountUnits(current);
     const std::string valid = ToValidUtf8(typed);
@@ -47,7 +47,7 @@ std::string NicknameRules::AppendWithinLimit(std::string_view current, std::stri
         const size_t start = pos;
         const char32_t c = platform::NextCodePoint(in, pos);
         if (IsControl(c) || c == 0xFFFD) continue;
-        if (units + Units(c) > kMaxUnits) break;
+        if (units + Units(c) > maxUnits) break;
         units += Units(c);
         out.append(in.substr(start, pos - start));
     }

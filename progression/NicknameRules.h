@@ -22,9 +22,10 @@ public:
     // The nickname to store for what the player typed: spaces around it trimmed; refused when
     // empty, longer than kMaxUnits, not valid UTF-8 or holding control characters.
     static Verdict Check(std::string_view typed, std::string* cleaned = nullptr);
-    // Appends typed text to an edit in progress while it stays within kMaxUnits; characters
+    // Appends typed text to an edit in progress while it stays within maxUnits; characters
     // that would pass the limit, and control characters, are dropped.
-    static std::string AppendWithinLimit(std::string_view current, std::string_view typed);
+    static std::string AppendWithinLimit(std::string_view current, std::string_view typed,
+                                         int32_t maxUnits = kMaxUnits);
     // The edit with its last character removed.
     static std::string RemoveLast(std::string_view current);
 };

@@ -66,6 +66,12 @@ public:
     virtual void HideHobbyAlarm() { notBuilt_.Note("HideHobbyAlarm"); }
     // The mission button's dot: lit while something can be claimed.
     virtual void SetMissionAlarm(bool /*_lit*/) { notBuilt_.Note("SetMissionAlarm"); }
+    // The cooldown of the sub missions' with-ad reward, which the broadcast screen counts down.
+    virtual float MissionAdsTime() const {
+        notBuilt_.Note("MissionAdsTime");
+        return 0;
+    }
+    virtual void SetMissionAdsTime(float /*_seconds*/) { notBuilt_.Note("SetMissionAdsTime"); }
 
 private:
     platform::NotBuilt notBuilt_{"ProgressionHooks"};

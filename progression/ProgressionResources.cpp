@@ -11,11 +11,17 @@
 #include "platform/UIPanel.h"
 #include "platform/UISprite.h"
 #include "platform/UISpriteAnimation.h"
+#include "progression/AbilityWindow.h"
+#include "progression/HobbyWindow.h"
 #include "progression/ItemListWindow.h"
 #include "progression/LuckyBox.h"
 #include "progression/ManagerWindow.h"
+#include "progression/MissionWindow.h"
+#include "progression/PackageWindow.h"
 #include "progression/Roulette.h"
 #include "progression/RouletteContents.h"
+#include "progression/ShopWindow.h"
+#include "progression/UploadWindow.h"
 
 namespace {
 
@@ -133,4 +139,10 @@ void ProgressionResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("Interior", [](GameObject& root) { ItemListWindow::Build(root, ItemListKind::Interior); });
     prefabs.Register("Pet", [](GameObject& root) { ItemListWindow::Build(root, ItemListKind::Pet); });
     prefabs.Register("Manager", ManagerWindow::Build);
+    prefabs.Register("Hobby", HobbyWindow::Build);
+    prefabs.Register("Mission", MissionWindow::Build);
+    prefabs.Register("Ability", AbilityWindow::Build);
+    prefabs.Register("Upload", UploadWindow::Build);
+    prefabs.Register("Shop", ShopWindow::Build);
+    prefabs.Register("Package", PackageWindow::Build);
 }

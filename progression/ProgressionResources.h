@@ -1,7 +1,7 @@
 #pragma once
 // The window resources of the reward window and the roulette, registered by name:
 // "LuckyBox", "Roulette", "Roulette_Contents" and the menu popups "Equipment", "Interior", "Pet"
-// and "Manager".
+// "Manager", "Hobby" and "Mission".
 namespace platform {
 class PrefabRegistry;
 }

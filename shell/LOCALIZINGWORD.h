@@ -494,10 +494,41 @@ enum class LOCALIZINGWORD : int32_t {
     HOBBY_GRADE_2 = 486,
     HOBBY_GRADE_3 = 487,
     HOBBY_GRADE_4 = 488,
+    NICKNAME_EDIT = 489,
+    MENT_NICKNAME_LIMIT = 490,
+    COSTUME_NO_BONUS = 491,
+    ABILITY_WEARING = 492,
+    ABILITY_NEW_BROADCAST_CONFIRM = 493,
+    UPLOAD_EDIT = 494,
+    UPLOAD_UPLOAD = 495,
+    UPLOAD_REVENUE = 496,
+    UPLOAD_POLLUTION = 497,
+    UPLOAD_DEFAULT_TITLE = 498,
+    UPLOAD_FOLLOWERS = 499,
+    UPLOAD_HITS = 500,
+    UPLOAD_PLAY_TIME = 501,
+    UPLOAD_CLIP_STATS = 502,
+    UPLOAD_CATEGORY = 503,
+    UPLOAD_WAITING = 504,
+    UPLOAD_USE_RED_CARD = 505,
+    UPLOAD_TITLE_CHANGED = 506,
+    UPLOAD_CLIP_TITLE_1 = 507,
+    UPLOAD_CLIP_TITLE_2 = 508,
+    UPLOAD_CLIP_TITLE_3 = 509,
+    UPLOAD_CLIP_TITLE_4 = 510,
+    UPLOAD_CLIP_TITLE_5 = 511,
+    UPLOAD_CLIP_TITLE_6 = 512,
+    UPLOAD_CLIP_TITLE_7 = 513,
+    UPLOAD_CLIP_TITLE_8 = 514,
+    SHOP_IN_STOCK = 515,
+    SHOP_OWNED = 516,
+    PACKAGE_TAKE = 517,
+    PACKAGE_JEWEL_PACK = 518,
+    ABILITY_RENEW_BUTTON = 519,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 488;
+inline constexpr int32_t kLocalizingWordLast = 519;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound resources: every clip by name and id, each made by code at start-up
 // (short effects here, music in SoundMusic). Mono float PCM at SoundClips::kRate.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,4 +25,6 @@ public:
 
     // The samples of the named clip; empty for a name that is not a clip.
     static std::vector<float> Synthesize(std::string_view name);
+    // How many samples Synthesize gives, without making them (0 for a name that is not a clip).
+    static std::size_t Samples(std::string_view name);
 };

@@ -341,6 +341,13 @@ const MusicTrack& SoundMusic::Lobby3() {
 
 std::vector<float> SoundMusic::Render(const MusicTrack& track) { return TrackRenderer(track).Run(); }
 
+// The length TrackRenderer gives its canvas.
+std::size_t SoundMusic::Samples(const MusicTrack& track) {
+    if (track.chords.empty()) return 0;
+    const double eighth = 60.0 / static_cast<double>(track.bpm) / 2.0;
+    return static_cast<std::size_t>(std::llround(static_cast<double>(track.chords.size()) * 8.0 * eighth * SoundSynth::kRate));
+}
+
 bool SoundMusic::IsWellFormed(const MusicTrack& track) {
     if (track.chords.empty() || !(track.bpm > 0)) return false;
     for (std::string_view c : track.chords)

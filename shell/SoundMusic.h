@@ -34,6 +34,8 @@ public:
 
     // Mono samples at SoundSynth::kRate, peak 0.8; empty for a track without bars.
     static std::vector<float> Render(const MusicTrack& track);
+    // The number of samples Render gives, without rendering.
+    static std::size_t Samples(const MusicTrack& track);
     // Seconds of one pass through the track.
     static float Length(const MusicTrack& track);
     // The patterns parse and fill their bars exactly (eight melody steps per chord, eight

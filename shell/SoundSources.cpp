@@ -87,9 +87,17 @@ platform::AudioClip SoundSources::LoadResource(std::string_view name) {
     const SoundClips::Clip* entry = SoundClips::Find(name);
     SoundManager* manager = SoundManager::Instance();
     if (entry == nullptr || manager == nullptr) return {};
+    platform::AudioDevice& device = manager->Device();
+    // Sounds that will never be heard are not made: a silent device keeps only their lengths.
+    if (!device.IsAudible()) {
+        const std::size_t samples = SoundClips::Samples(name);
+        const float seconds = static_cast<float>(samples / SoundClips::kChannels) / SoundClips::kRate;
+        if (!device.LoadSilentClip(entry->id, samples, SoundClips::kChannels, SoundClips::kRate)) return {};
+        return {entry->id, std::string(name), seconds};
+    }
     std::vector<float> pcm = SoundClips::Synthesize(name);
     const float seconds = static_cast<float>(pcm.size() / SoundClips::kChannels) / SoundClips::kRate;
-    if (!manager->Device().LoadClip(entry->id, std::move(pcm), SoundClips::kChannels, SoundClips::kRate)) return {};
+    if (!device.LoadClip(entry->id, std::move(pcm), SoundClips::kChannels, SoundClips::kRate)) return {};
     return {entry->id, std::string(name), seconds};
 }
 

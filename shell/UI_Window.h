@@ -25,6 +25,9 @@ public:
     const std::vector<platform::UIPanel*>& Panel();
 
     virtual std::string_view WindowName() const = 0;
+    // The back key while this window is the open popup: true when the window dealt with it
+    // (a page or an edit closed first); false lets the popup close.
+    virtual bool OnBackKey() { return false; }
 
     // Writes the words in the run's language into the fixed labels.
     void UpdateLocalization();

@@ -108,6 +108,7 @@ void BuildSaveFailedWindow(GameObject& root) {
     w->labelBody = CenteredLabel(*Child(root, "Body", 0, 150), 38, false, kInk, 2, 760);
     w->labelWhere = CenteredLabel(*Child(root, "Where", 0, -110), 28, false, kInk, 2, 760);
     GameObject* ok = Button(root, "OK", "ui_button_ok", 0, -290, &w->labelOk);
+    w->btnOk = ok;
     ok->AddComponent<platform::UIButton>()->onClick.push_back([w] { w->OnClickOK(); });
 }
 

@@ -80,7 +80,10 @@ void TouchTracker::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) back_ = true;
+            if (e.key.keysym.sym == SDLK_BACKSPACE) ++backspaces_;
+            if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) enter_ = true;
             break;
+        case SDL_TEXTINPUT: text_ += e.text.text; break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches arrive as finger events; SDL's mouse copies of them would count twice.
@@ -134,6 +137,12 @@ InputSnapshot TouchTracker::Take() {
     back_ = quit_ = false;
     s.wheelY = wheel_;
     wheel_ = 0;
+    s.text = std::move(text_);
+    text_.clear();
+    s.backspaces = backspaces_;
+    s.enterPressed = enter_;
+    backspaces_ = 0;
+    enter_ = false;
     s.hasPointer = hasPointer_;
     s.pointerX = pointerX_;
     s.pointerY = pointerY_;

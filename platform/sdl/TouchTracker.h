@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Letterbox.h"
@@ -50,6 +51,9 @@ private:
     std::vector<Active> active_;
     bool back_ = false, quit_ = false;
     float wheel_ = 0;
+    std::string text_;  // typed since the last snapshot
+    int backspaces_ = 0;
+    bool enter_ = false;
     bool hasPointer_ = false;
     float pointerX_ = 0, pointerY_ = 0;
 };

@@ -19,6 +19,10 @@ TEST(AppOptionsSimulate, ReadsSecondsBotAndCsv) {
     EXPECT_EQ(o.simulate, 3600.0);
     EXPECT_EQ(o.bot, "grinder");
     EXPECT_EQ(o.csv, "run.csv");
+    AppOptions q;
+    ASSERT_EQ(Parse({"--simulate", "60", "--plot", "chart.png", "--compare", "other.csv"}, q), std::nullopt);
+    EXPECT_EQ(q.plot, "chart.png");
+    EXPECT_EQ(q.compare, "other.csv");
     AppOptions p;
     ASSERT_EQ(Parse({"--simulate=0.5"}, p), std::nullopt);
     EXPECT_EQ(p.simulate, 0.5);
@@ -37,6 +41,9 @@ TEST(AppOptionsSimulate, RefusesBadValuesAndStrayOptions) {
         {"--bot", "casual"},
         {"--csv", "x.csv"},
         {"--simulate", "60", "--csv="},
+        {"--plot", "chart.png"},
+        {"--simulate", "60", "--compare", "other.csv"},  // a comparison needs a chart
+        {"--simulate", "60", "--plot="},
     };
     for (const auto& args : bad) {
         AppOptions o;

@@ -10,10 +10,13 @@
 #include "audience/ChatObj.h"
 #include "audience/ChattingManager.h"
 #include "audience/Donation.h"
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/MainMissionBanner.h"
 #include "broadcast/MainMissionRules.h"
 #include "platform/UIButton.h"
 #include "platform/UIPanel.h"
+#include "progression/LuckyBox.h"
+#include "progression/ProgressionResources.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ protected:
 
     void SetUp() override {
         extraRegistrations.push_back(AudienceResources::Register);
+        extraRegistrations.push_back(ProgressionResources::Register);
         // A player past the first broadcast: the chat runs from the start.
         store.SetInt("TUTORIAL_COMPLETE", 1);
         store.SetInt("TUTORIAL_STEP", 10);
@@ -220,6 +224,33 @@ TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCo
     EXPECT_EQ(User().MainMission, MISSION::Tutorial);
     EXPECT_TRUE(W()->mainMissionBanner->IsCompleteLook()) << "the completed look is rebuilt at start";
     EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kMission], 0) << "no new mission while one is active";
+
+    // Tapping the completed banner claims it: the chain's money through the reward window.
+    HoldIncome();
+    Seconds(1);
+    const Decimal money = User().Money();
+    TapObject(W()->mainMissionBanner->trsPlate->gameObject());
+    ASSERT_NE(LuckyBox::Instance, nullptr);
+    EXPECT_EQ(User().MainMission, MISSION::NONE);
+    EXPECT_EQ(store.GetInt("MAINMISSION_TYPE"), -1);
+    EXPECT_EQ(links.events.back(), (LoggedEvent{"main_mission_clear", "tutorial", 1}));
+    EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kMission], 150) << "the chat may post the next one";
+    Seconds(3);
+    EXPECT_EQ(User().Money(), money + Decimal(50000));
+    // Claiming again does nothing: there is no mission.
+    EXPECT_FALSE(BroadcastMissions::ClaimMainMission());
+
+    // The next mission of the chain flies in onto a banner in its plain look again.
+    OnlyKind(ChatSimulation::kMission);
+    PostLines(1);
+    EXPECT_EQ(User().MainMission, MISSION::ChangeCamera);
+    Seconds(4);
+    banner = W()->mainMissionBanner;
+    EXPECT_FALSE(banner->IsArriving());
+    EXPECT_FALSE(banner->IsCompleteLook());
+    EXPECT_EQ(banner->spriteMainMissionBG->color(), (platform::Color{219, 1, 76, 255}));
+    EXPECT_EQ(banner->spriteMainMissionFG->fillAmount, 0);
+    EXPECT_EQ(banner->labelMaintMissionContents->color(), (platform::Color{0, 0, 0, 255}));
 }
 
 TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextForThirtySeconds) {

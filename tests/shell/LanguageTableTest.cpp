@@ -87,7 +87,8 @@ std::map<std::string, std::multiset<std::string>> FormatWords() {
           "UI_PEOPLE_PLUS", "UI_COUNT", "UI_TIMES", "UI_SECOND_REMAINING", "UI_CURRENT_STOCK", "UI_MULTIPLE",
           "UI_MULTIPLE_PLUS", "UI_MULTIPLE_MULTI", "UI_HOUR_AGO", "UI_MIN_AGO", "UI_DAY_AGO", "UI_MONTH_AGO",
           "UI_YEAR_AGO", "UI_SUBSCRIBER_COUNT", "UI_SUBSCRIBING_COUNT", "ABILITY_NEW_BROADCAST_LIMIT",
-          "UI_COMEBACK_REWARD_MENT", "TUTORIAL_MENT_32"}) {
+          "UI_COMEBACK_REWARD_MENT", "TUTORIAL_MENT_32", "ABILITY_NEW_BROADCAST_CONFIRM", "UPLOAD_POLLUTION",
+          "UPLOAD_DEFAULT_TITLE", "UPLOAD_FOLLOWERS", "UPLOAD_PLAY_TIME", "SHOP_IN_STOCK"}) {
         words[w] = one;
     }
     for (int n = 1; n <= 4; ++n) words["SHOP_GOLD_DETAIL_" + std::to_string(n)] = {"{0:n0}"};
@@ -103,6 +104,8 @@ std::map<std::string, std::multiset<std::string>> FormatWords() {
     }
     words["DONATION_MENT"] = {"{0}", "{1}", "{2}"};
     words["UI_HOUR_MIN_SEC"] = {"{0}", "{1}", "{2}"};
+    words["UPLOAD_HITS"] = {"{0}", "{1}"};
+    words["UPLOAD_CLIP_STATS"] = {"{0}", "{1}"};
     return words;
 }
 
@@ -188,8 +191,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
             EXPECT_FALSE(it->second[language].empty()) << name << " " << kLanguageNames[language];
         }
     }
-    EXPECT_EQ(words, 473);
-    EXPECT_EQ(mgr.dicLocalization.size(), 473u);
+    EXPECT_EQ(words, 504);
+    EXPECT_EQ(mgr.dicLocalization.size(), 504u);
 }
 
 TEST_F(LanguageTableTest, FormatWordsCarryExactlyTheCallersArguments) {

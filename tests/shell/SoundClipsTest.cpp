@@ -131,6 +131,13 @@ TEST_F(SoundClipsTest, EveryClipIsAudibleAndNeverClips) {
     }
 }
 
+// A silent device is given only the lengths, so they must be exactly what synthesis makes.
+TEST_F(SoundClipsTest, LengthsAreKnownWithoutMakingTheSamples) {
+    for (std::size_t i = 0; i < std::size(kClips); ++i)
+        EXPECT_EQ(SoundClips::Samples(kClips[i].name), Pcm(i).size()) << kClips[i].name;
+    EXPECT_EQ(SoundClips::Samples("NONE"), 0u);
+}
+
 TEST_F(SoundClipsTest, EffectsStartAndEndAtSilence) {
     for (std::size_t i = 0; i < std::size(kClips); ++i) {
         if (kClips[i].id < 20000) continue;

@@ -1,0 +1,138 @@
+// The broadcast screen's frame step with the chat at its fastest pace, headless at 60 frames a
+// second: three million viewers (the shortest wait, 0.25 s) and a fever kept running (halved
+// again, with the highlight wave), the chat's ten lines scrolling, the banner in place. A second
+// run posts a line on every frame, the most the chat can do. The root object, the interface root,
+// the screen and the chat are built as the main scene builds them, with the real resources and
+// word table, on the in-memory store.
+// Figures: median and 99th percentile of one engine frame (with and without building the draw
+// list), and the lines posted.
+// Usage: bench_chat [frames]   (default 3600, one minute of play)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "audience/AudienceResources.h"
+#include "audience/ChattingManager.h"
+#include "broadcast/BroadcastMissions.h"
+#include "broadcast/BroadcastResources.h"
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "core/GetRandomVar.h"
+#include "core/UserData.h"
+#include "game/ShellSceneLinks.h"
+#include "platform/Engine.h"
+#include "platform/FileTextResources.h"
+#include "platform/FrameClock.h"
+#include "platform/HeadlessTextMetrics.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NowSource.h"
+#include "platform/SystemLanguage.h"
+#include "platform/UIRoot.h"
+#include "platform/UITouchRouter.h"
+#include "shell/LanguageMGR.h"
+#include "shell/PopupManager.h"
+#include "shell/UIManager.h"
+#include "shell/WindowResources.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchLinks : public ShellSceneLinks {
+public:
+    void StartSoundSources(platform::GameObject&) override {}
+};
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    return v[i];
+}
+
+struct Result {
+    double median = 0, p99 = 0, max = 0;
+    int64_t lines = 0;
+};
+
+Result Run(int frames, bool everyFrame, bool drawing) {
+    GetRandomVar::Seed(7);
+    platform::MemoryPreferences store;
+    store.SetInt("TUTORIAL_COMPLETE", 1);
+    store.SetInt("TUTORIAL_STEP", 10);
+    store.SetInt("VIEWERS", 3'000'000);
+    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
+    platform::FixedFrameClock clock{1.0f / 60.0f};
+    platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
+    platform::FixedSystemLanguage language{"en_US.UTF-8"};
+    platform::HeadlessTextMetrics metrics;
+    BenchLinks links;
+    LanguageMGR words(texts, language);
+    platform::EngineServices services;
+    services.clock = &clock;
+    services.now = &now;
+    services.textMetrics = &metrics;
+    platform::Engine engine(services);
+    engine.SetDrawingEnabled(drawing);
+    WindowResources::Register(engine.prefabs());
+    BroadcastResources::Register(engine.prefabs());
+    AudienceResources::Register(engine.prefabs());
+    engine.scenes().RegisterScene("Main", [&](platform::Engine& e) {
+        platform::GameObject* root = e.CreateObject("GameManager");
+        auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+        gm->missions = &BroadcastMissions::Shared();
+        platform::GameObject* ui = e.CreateObject("UI Root");
+        ui->layer = platform::Layers::UI;
+        ui->AddComponent<platform::UIRoot>();
+        ui->AddComponent<platform::UITouchRouter>();
+        auto* manager = ui->AddComponent<UIManager>();
+        ui->AddComponent<PopupManager>();
+        manager->SetDefaultAnchors(&ui->CreateChild("UI_parent")->transform(),
+                                   &ui->CreateChild("UI_BaseParent")->transform(),
+                                   &ui->CreateChild("UI_PopupParent")->transform());
+    });
+    engine.LoadFirstScene("Main");
+    engine.RunFrames(90, 1.0f / 60.0f);
+    BroadcastWindow* w = BroadcastWindow::Instance;
+    ChattingManager* chat = ChattingManager::Instance();
+    if (!w || !chat || !chat->isUpdate()) {
+        std::fprintf(stderr, "bench_chat: the broadcast screen or its chat did not start\n");
+        std::exit(1);
+    }
+    // Donation windows would cover the screen; the chat's own work is what is measured.
+    chat->chat().donationLimitedTime = 1e9f;
+    const int64_t before = chat->chat().postedLines;
+    std::vector<double> us;
+    us.reserve(static_cast<size_t>(frames));
+    for (int f = 0; f < frames; ++f) {
+        if (!w->IsFeverOn()) w->OnProcessProgressLive(300);
+        if (everyFrame) chat->chat().chatSpeed = 1e-6f;
+        const auto t0 = Clock::now();
+        engine.Step();
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    Result r;
+    r.median = Percentile(us, 0.5);
+    r.p99 = Percentile(us, 0.99);
+    r.max = *std::max_element(us.begin(), us.end());
+    r.lines = chat->chat().postedLines - before;
+    return r;
+}
+
+void Print(const char* name, const Result& r, int frames) {
+    std::printf("%-36s median %7.1f us   p99 %7.1f us   max %8.1f us   %lld lines in %d frames\n", name, r.median,
+                r.p99, r.max, static_cast<long long>(r.lines), frames);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 3600;
+    Print("fastest pace, in fever, step only", Run(frames, false, false), frames);
+    Print("fastest pace, in fever, + draw list", Run(frames, false, true), frames);
+    Print("a line every frame, step only", Run(frames, true, false), frames);
+    Print("a line every frame, + draw list", Run(frames, true, true), frames);
+    return 0;
+}
