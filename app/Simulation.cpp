@@ -257,6 +257,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     sim.Play(config.seconds, r, &progress);
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     r.end = sim.Sample();
+    if (const GameManager* gm = GameManager::Instance()) r.language = gm->gameData.nLanguage;
     game.engine().SetDrawingEnabled(true);
 
     if (config.csv) {

@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
+#include "platform/NotBuilt.h"
 #include "platform/UIButton.h"
 #include "platform/UIRoot.h"
 #include "platform/UISprite.h"
@@ -30,6 +31,22 @@
 
 namespace {
 
+// The platform services the title starts one per frame after the logo, in this order: game
+// services, the first ad network's wrapper, analytics, the second ad network's wrapper.
+std::vector<std::function<void(platform::GameObject&)>> TitleServices(AdNetworkHost& ads,
+                                                                      platform::AnalyticsClient* analytics) {
+    return {
+        [notBuilt = platform::NotBuilt("GameServicesManager")](platform::GameObject&) {
+            notBuilt.Note("start");
+        },
+        [&ads](platform::GameObject& holder) { ads.AddFirstWrapper(holder); },
+        [analytics](platform::GameObject& holder) {
+            if (analytics) holder.AddComponent<AnalyticsManager>(*analytics);
+        },
+        [&ads](platform::GameObject& holder) { ads.AddSecondWrapper(holder); },
+    };
+}
+
 void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* root = e.CreateObject("GameManager");
     auto* gm = root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
@@ -37,7 +54,6 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     MainMissionSection::Instance = &MissionWindowMainSection::Shared();
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
-    if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
     root->AddComponent<SaveFailureWatch>(*s.store);
     root->AddComponent<BackupSchedule>(*s.store, *s.now);
 
@@ -59,7 +75,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* intro = manager->CreateUI("IntroWindow", manager->UI_parent);
     if (auto* w = intro ? intro->GetComponent<IntroWindow>() : nullptr) {
         w->systemLanguage = s.systemLanguage;
-        w->pluginStarters = s.plugins;
+        w->pluginStarters = s.plugins.empty() ? TitleServices(*ads, s.analytics) : s.plugins;
     }
 }
 
