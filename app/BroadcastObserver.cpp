@@ -17,6 +17,7 @@
 #include "progression/AbilityWindow.h"
 #include "progression/CareerRules.h"
 #include "progression/LuckyBox.h"
+#include "progression/MissionWindow.h"
 #include "progression/UploadWindow.h"
 #include "shell/PopupManager.h"
 #include "shell/SaveFailedWindow.h"
@@ -90,8 +91,22 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         controls_.profile = Pressable(&w.labelLocalization[7]->transform().parent()->gameObject());
     if (w.labelUpload && w.labelUpload->transform().parent())
         controls_.upload = Pressable(&w.labelUpload->transform().parent()->gameObject());
-    if (const MainMissionBanner* banner = w.mainMissionBanner; banner && banner->IsCompleteLook() && banner->trsPlate)
+    // A completed main mission: the banner opens the mission window, whose button claims it;
+    // the window is closed again once that is done.
+    const MainMissionBanner* banner = w.mainMissionBanner;
+    const bool complete = banner && banner->IsCompleteLook();
+    const PopupManager* popups = PopupManager::Instance();
+    auto* missions = popups && popups->nPopupType == POPUP::Mission ? dynamic_cast<MissionWindow*>(popups->uwPopup)
+                                                                     : nullptr;
+    if (missions) {
+        if (complete && missions->btnProcess) {
+            controls_.claim = Pressable(missions->btnProcess);
+        } else if (!controls_.dismiss && missions->frame.btnClose) {
+            controls_.dismiss = Pressable(missions->frame.btnClose);
+        }
+    } else if (complete && banner->trsPlate) {
         controls_.claim = Pressable(&banner->trsPlate->gameObject());
+    }
     // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
     if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
