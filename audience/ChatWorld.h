@@ -41,4 +41,7 @@ public:
     virtual float Range(float min, float max) = 0;
     virtual int32_t Index(int32_t n) = 0;
     virtual int32_t Weighted(std::span<const int32_t> weights) = 0;
+    // A uniform index in [0, n) for what only changes a line's look (a nick's colour); the game
+    // draws it from its cosmetic source, so it never shifts a donation or a mission.
+    virtual int32_t CosmeticIndex(int32_t n) { return Index(n); }
 };

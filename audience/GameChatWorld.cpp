@@ -78,3 +78,4 @@ void GameChatWorld::CalculationDonation(const std::string& nick, const std::stri
 float GameChatWorld::Range(float min, float max) { return GetRandomVar::Range(min, max); }
 int32_t GameChatWorld::Index(int32_t n) { return GetRandomVar::Get_RandomIndex(n); }
 int32_t GameChatWorld::Weighted(std::span<const int32_t> weights) { return GetRandomVar::Get_RandomIndex(weights); }
+int32_t GameChatWorld::CosmeticIndex(int32_t n) { return GetRandomVar::Cosmetic::Range(0, n); }
