@@ -147,9 +147,9 @@ void ChatSimulation::PostLine() {
     row.line = 1;
     row.serial = ++serial_;
     row.nick = Get_RandomNick();
-    row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.CosmeticIndex(6), 0, 5))];
+    row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.Index(6), 0, 5))];
     ++postedLines;
-    const int32_t kind = world_.Weighted(randomMsg);
+    const int32_t kind = world_.PickKind(randomMsg);
     if (kind == kCommunity && wiatCommunityTime <= 0) {
         QuestionLine(index);
     } else if (kind == kMission && world_.MainMission() == MISSION::NONE) {
@@ -250,7 +250,7 @@ void ChatSimulation::SendChatting(const std::string& _nick, const std::string& _
     row.line = 1;
     row.serial = ++serial_;
     row.nick = _nick;
-    row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.CosmeticIndex(6), 0, 5))];
+    row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.Index(6), 0, 5))];
     row.msg = _ment;
     SetNormalLook(index);
 }
@@ -263,7 +263,7 @@ void ChatSimulation::SendChattingMission(const std::string& _nick, const std::st
     row.line = 1;
     row.serial = ++serial_;
     row.nick = _nick;
-    row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.CosmeticIndex(6), 0, 5))];
+    row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.Index(6), 0, 5))];
     row.msg = _ment;
     row.chatType = ChatType::Mission;
     row.barColor = bgColor[2];

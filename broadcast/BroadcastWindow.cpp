@@ -497,13 +497,7 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
 }
 
-void BroadcastWindow::OnClickMainMission() {
-    if (BroadcastMissions::ClaimMainMission()) {
-        Click();
-        return;
-    }
-    OnClickMission();
-}
+void BroadcastWindow::OnClickMainMission() { OnClickMission(); }
 
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
     if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
