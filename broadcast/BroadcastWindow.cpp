@@ -497,13 +497,7 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
 }
 
-void BroadcastWindow::OnClickMainMission() {
-    if (BroadcastMissions::ClaimMainMission()) {
-        Click();
-        return;
-    }
-    OnClickMission();
-}
+void BroadcastWindow::OnClickMainMission() { OnClickMission(); }
 
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
     if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
@@ -687,7 +681,8 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
     if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) RevenuePerSecond = CString_Format::RevenuePerSecond;
     for (int32_t i = 0; i < kItemCount; ++i)
         if (stopped[static_cast<size_t>(i)]) RefreshItemButton(static_cast<SHOP_ITEM>(i));
-    if (LuckyBox::Instance) LuckyBox::Instance->CloseUI();
+    // As the OK button closes it: a reward still queued is shown next.
+    if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();
     UpdateUIJewel();
     UpdateUIViewer();
