@@ -14,6 +14,9 @@
 
 class BotPlayer {
 public:
+    // A menu window that does not show the wanted button within this long is closed.
+    static constexpr float kShopPatience = 2.0f;
+
     explicit BotPlayer(uint32_t seed) : rng_(seed) {}
     virtual ~BotPlayer() = default;
     BotPlayer(const BotPlayer&) = delete;
@@ -40,6 +43,20 @@ protected:
     // last try is taken even if covered, and pays nothing, like a careless finger).
     void PlayPoint(const BotView& view, float& x, float& y);
 
+    // Shopping through the menu windows: opens the wanted offer's menu when it is affordable,
+    // presses its price button there, and closes the window (also when the wanted button does
+    // not show up in time). The press to make this frame, if any.
+    std::optional<platform::Rect> ShoppingPress(const BotView& view, const BotView::Shopping::Offer* wanted);
+    // The cheapest offer that adds anything, and the one that adds the most money per price
+    // (a tap counted tapsPerSecond times a second); null when there is none.
+    static const BotView::Shopping::Offer* Cheapest(const BotView& view);
+    static const BotView::Shopping::Offer* BestReturn(const BotView& view, double tapsPerSecond);
+    static double Return(const BotView::Shopping::Offer& o, double tapsPerSecond);
+
     std::mt19937 rng_;
     BotStats stats_;
+
+private:
+    float inWindow_ = 0;
+    bool boughtHere_ = false;
 };

@@ -2,7 +2,8 @@
 // An everyday player with one finger: about four taps a second at random points of the stream,
 // a level bought as soon as the money is there, snacks eaten as soon as there are any, and any
 // popup in the way closed first. A donation is doubled with an ad when one comes (else taken as
-// it is), and a completed main mission is claimed.
+// it is), and a completed main mission is claimed. The cheapest useful item of the menus is
+// bought as soon as it is affordable, before a dearer level.
 #include "app/BotPlayer.h"
 
 class CasualBot final : public BotPlayer {
@@ -19,7 +20,7 @@ public:
     platform::InputSnapshot Decide(const BotView& view) override;
 
 private:
-    enum class Aim { Dismiss, Donation, Ad, Claim, Snack, Menu, Level };
+    enum class Aim { Dismiss, Donation, Ad, Claim, Shop, Snack, Menu, Level };
     // The button worth pressing now, if any.
     std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim);
 

@@ -34,6 +34,11 @@ std::string SimulationReport::Summary() const {
     out += Format("  chat:     %" PRId64 " lines, %d donations (+%d), %" PRId64 " main missions completed\n",
                   end.chatLines - start.chatLines, end.donations, end.donations - start.donations,
                   end.mainMissions - start.mainMissions);
+    out += Format("  items:    %d equipment (+%d), %d interior (+%d), %d pets (+%d), %d manager levels (+%d); %" PRId64
+                  " bought by the bot\n",
+                  end.equipmentOwned, end.equipmentOwned - start.equipmentOwned, end.interiorOwned,
+                  end.interiorOwned - start.interiorOwned, end.petsOwned, end.petsOwned - start.petsOwned,
+                  end.managerLevels, end.managerLevels - start.managerLevels, botStats.buyPresses);
     out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() +
            " per second\n";
     out +=
@@ -61,7 +66,7 @@ void SimulationReport::SetFrameSteps(std::vector<float> micros) {
 std::string SimulationReport::CsvHeader() {
     return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
            "rewards,"
-           "items_used,chat_lines,donations,main_missions";
+           "items_used,chat_lines,donations,main_missions,equipment_owned,interior_owned,pets_owned,manager_levels";
 }
 
 std::string SimulationReport::CsvLine(const SimulationSample& s) {
@@ -70,7 +75,8 @@ std::string SimulationReport::CsvLine(const SimulationSample& s) {
            Format(",%d,%d,%d,%" PRId64 ",%d,", s.level, s.viewers, s.jewel, s.taps, s.fevers) +
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
            Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
-                  s.mainMissions);
+                  s.mainMissions) +
+           Format(",%d,%d,%d,%d", s.equipmentOwned, s.interiorOwned, s.petsOwned, s.managerLevels);
 }
 
 std::string SimulationReport::Csv() const {
@@ -159,6 +165,10 @@ bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<Si
         s.chatLines = integer("chat_lines");
         s.donations = static_cast<int32_t>(integer("donations"));
         s.mainMissions = integer("main_missions");
+        s.equipmentOwned = static_cast<int32_t>(integer("equipment_owned"));
+        s.interiorOwned = static_cast<int32_t>(integer("interior_owned"));
+        s.petsOwned = static_cast<int32_t>(integer("pets_owned"));
+        s.managerLevels = static_cast<int32_t>(integer("manager_levels"));
         if (!ok) {
             *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
             return false;

@@ -19,4 +19,7 @@ struct SimulationSample {
     int64_t chatLines = 0;      // chat lines posted in this run
     int32_t donations = 0;      // donations taken, all time
     int64_t mainMissions = 0;   // main missions claimed in this run
+    // Owned from the menus: equipment, interior (the starting room counts), pets, and the
+    // manager levels bought.
+    int32_t equipmentOwned = 0, interiorOwned = 0, petsOwned = 0, managerLevels = 0;
 };

@@ -25,6 +25,10 @@ SimulationSample At(double second, const char* money, int32_t level) {
     s.chatLines = 55;
     s.donations = 4;
     s.mainMissions = 2;
+    s.equipmentOwned = 6;
+    s.interiorOwned = 3;
+    s.petsOwned = 5;
+    s.managerLevels = 8;
     return s;
 }
 
@@ -43,9 +47,9 @@ TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
     EXPECT_EQ(lines[0].rfind("minute,second,money,level,viewers", 0), 0u);
-    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2,55,4,2");
-    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2");
-    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2");
+    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2,55,4,2,6,3,5,8");
+    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2,6,3,5,8");
+    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2,6,3,5,8");
     // Every line has as many fields as the header.
     auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
     for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
