@@ -21,6 +21,7 @@
 #include "progression/ManagerWindow.h"
 #include "progression/OwnedItemList.h"
 #include "shell/PopupManager.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
     GlanceMenus(w);
     if (const MainMissionBanner* banner = w.mainMissionBanner; banner && banner->IsCompleteLook() && banner->trsPlate)
         controls_.claim = Pressable(&banner->trsPlate->gameObject());
+    // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
 
 void BroadcastObserver::GlanceMenus(const BroadcastWindow& w) {

@@ -687,7 +687,8 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
     if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) RevenuePerSecond = CString_Format::RevenuePerSecond;
     for (int32_t i = 0; i < kItemCount; ++i)
         if (stopped[static_cast<size_t>(i)]) RefreshItemButton(static_cast<SHOP_ITEM>(i));
-    if (LuckyBox::Instance) LuckyBox::Instance->CloseUI();
+    // As the OK button closes it: a reward still queued is shown next.
+    if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();
     UpdateUIJewel();
     UpdateUIViewer();

@@ -126,6 +126,13 @@ public:
     platform::TweenScale* tweenScaleMission = nullptr;
 
     platform::UILabel* labelLevelUp = nullptr;
+    // The level-up button: greyed while the money is short; it bounces and shows the levels
+    // gained when a purchase succeeds.
+    platform::UISprite* spriteLevelUpButton = nullptr;
+    platform::TweenScale* tweenScaleLevelUp = nullptr;
+    platform::UILabel* labelLevelUpGain = nullptr;
+    platform::TweenAlpha* tweenAlphaLevelUpGain = nullptr;
+    platform::TweenPosition* tweenPosLevelUpGain = nullptr;
     platform::UILabel* labelLevel = nullptr;
     platform::UILabel* labelTouch = nullptr;
     platform::UILabel* labelSecond = nullptr;
