@@ -93,6 +93,9 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
                     ++stats_.levelPresses;
                     break;
                 case Aim::Shop:
+                    // Opening or closing a menu window folds the snack menu away; its slide
+                    // settles before the next press.
+                    buttonWait_ = kSettleGap;
                     break;  // counted as it was chosen
             }
             return s;

@@ -13,6 +13,8 @@ public:
     static constexpr float kMaxTapGap = 0.35f;
     // A person does not hit buttons faster than this.
     static constexpr float kButtonGap = 0.25f;
+    // After a menu window opens or closes, the screen's slides finish first.
+    static constexpr float kSettleGap = 0.6f;
 
     explicit CasualBot(uint32_t seed);
     std::string_view Name() const override { return "casual"; }
