@@ -12,6 +12,7 @@
 #include "platform/DrawList.h"
 
 class BroadcastWindow;
+class GameManager;
 
 namespace platform {
 class BoxCollider;
@@ -39,7 +40,7 @@ public:
 
 private:
     struct Controls {
-        std::optional<platform::Rect> levelUp, itemsMenu, dismiss, donationBase, donationAd, claim;
+        std::optional<platform::Rect> levelUp, itemsMenu, dismiss, donationBase, donationAd, claim, profile, upload;
         std::array<std::optional<platform::Rect>, BotView::kItemSlots> items{};
         bool itemsMenuOpen = false;
         std::array<std::optional<platform::Rect>, BotView::Shopping::kMenus> menus{};
@@ -51,6 +52,7 @@ private:
     // What each menu sells next, priced and weighed.
     static void Offers(BotView& view);
     void Glance(const BroadcastWindow& w);
+    void LookAtCareer(const GameManager& gm, BotView::Career& c) const;
 
     const platform::Engine& engine_;
     Controls controls_;

@@ -23,6 +23,10 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
         aim = Aim::Claim;
         return view.missionClaimButton;
     }
+    if (auto r = CareerButton(view, false)) {
+        aim = Aim::Career;
+        return r;
+    }
     // The cheapest useful item in the menus, bought when the money is there; the level waits
     // while such an item costs less than it.
     const BotView::Shopping::Offer* want = Cheapest(view);
@@ -91,6 +95,9 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
                     break;
                 case Aim::Level:
                     ++stats_.levelPresses;
+                    break;
+                case Aim::Career:
+                    ++stats_.careerPresses;
                     break;
                 case Aim::Shop:
                     // Opening or closing a menu window folds the snack menu away; its slide

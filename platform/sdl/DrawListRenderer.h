@@ -66,6 +66,10 @@ private:
     // The raster for the shader: grey and silhouette pixels are derived from the plain raster
     // once and cached beside it; the other shaders use the plain raster.
     SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH, SpriteShader shader);
+    // The sprite turned by whole degrees (clockwise on screen) and mirrored, cached; its unturned
+    // raster's size comes back in rasterW / rasterH.
+    SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
+                                      float* rasterW, float* rasterH);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
@@ -88,6 +92,7 @@ private:
     // Cache keys are built here, so a frame of cache hits allocates no key strings.
     std::string key_;
     std::size_t drawn_ = 0, skipped_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace platform::sdl
