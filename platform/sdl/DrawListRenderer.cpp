@@ -340,6 +340,8 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         std::vector<std::thread> pool;
         for (unsigned t = 1; t < std::min<unsigned>(threads, static_cast<unsigned>(tasks.size())); ++t)
             pool.emplace_back(work);
+        // Meanwhile this thread makes the frame's new texts (fonts and textures are used here only).
+        PrepareTexts(frame);
         work();
         for (std::thread& t : pool) t.join();
         // Bands are stacked into their raster; a band that came out otherwise than asked makes
@@ -481,6 +483,17 @@ SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSiz
     *w = entry->w;
     *h = entry->h;
     return entry->texture.get();
+}
+
+void DrawListRenderer::PrepareTexts(const DrawList& frame) {
+    int w = 0, h = 0;
+    for (const DrawCommand& command : frame.commands) {
+        const auto* c = std::get_if<DrawText>(&command);
+        if (c == nullptr || !Sane(command)) continue;
+        const long pixelSize = std::lround(c->size * box_.scale);
+        if (c->utf8.empty() || c->color.a == 0 || pixelSize < 1) continue;
+        TextTexture(c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold, &w, &h);
+    }
 }
 
 void DrawListRenderer::DrawTextCommand(const DrawText& c) {

@@ -76,6 +76,8 @@ private:
     // Rasterizes the sprites of the frame that are not cached yet on several threads at once,
     // so a screen's first frame does not rasterize its art one sprite after another.
     void PrepareSprites(const DrawList& frame);
+    // Makes the textures of the frame's texts not cached yet (while the sprite threads work).
+    void PrepareTexts(const DrawList& frame);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
