@@ -15,6 +15,9 @@
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
+#include "progression/MissionWindow.h"
+#include "shell/PopupManager.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -81,8 +84,24 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         if (const platform::Transform* b = t.Find("BaseReward")) controls_.donationBase = Pressable(&b->gameObject());
         if (const platform::Transform* a = t.Find("AdReward")) controls_.donationAd = Pressable(&a->gameObject());
     }
-    if (const MainMissionBanner* banner = w.mainMissionBanner; banner && banner->IsCompleteLook() && banner->trsPlate)
+    // A completed main mission: the banner opens the mission window, whose button claims it;
+    // the window is closed again once that is done.
+    const MainMissionBanner* banner = w.mainMissionBanner;
+    const bool complete = banner && banner->IsCompleteLook();
+    const PopupManager* popups = PopupManager::Instance();
+    auto* missions = popups && popups->nPopupType == POPUP::Mission ? dynamic_cast<MissionWindow*>(popups->uwPopup)
+                                                                     : nullptr;
+    if (missions) {
+        if (complete && missions->btnProcess) {
+            controls_.claim = Pressable(missions->btnProcess);
+        } else if (!controls_.dismiss && missions->frame.btnClose) {
+            controls_.dismiss = Pressable(missions->frame.btnClose);
+        }
+    } else if (complete && banner->trsPlate) {
         controls_.claim = Pressable(&banner->trsPlate->gameObject());
+    }
+    // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {

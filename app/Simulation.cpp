@@ -30,6 +30,7 @@
 #include "platform/sqlite/SqlitePreferences.h"
 #include "game/GameSession.h"
 #include "shell/IntroWindow.h"
+#include "shell/SaveFailedWindow.h"
 
 namespace {
 
@@ -78,6 +79,13 @@ bool Simulation::EnterPlay(double seconds) {
     double t = 0, sincePress = kStartRetrySeconds;
     while (t < seconds && !game_.QuitRequested()) {
         if (InPlay()) return true;
+        // A notice that the save cannot be written comes first: OK, as a player would.
+        if (SaveFailedWindow* notice = SaveFailedWindow::Instance(); notice && notice->btnOk && sincePress >= kStartRetrySeconds) {
+            if (auto hit = eyes.Pressable(notice->btnOk)) {
+                window_.Script().PushTap(hit->x + hit->w * 0.5f, hit->y + hit->h * 0.5f);
+                sincePress = 0;
+            }
+        }
         IntroWindow* title = FindTitle(game_.engine());
         const bool pulsing = title && title->tweenScaleMsg && title->tweenScaleMsg->isPlaying() &&
                              title->labelMSG && title->labelMSG->transform().parent() &&
@@ -249,6 +257,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     sim.Play(config.seconds, r, &progress);
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     r.end = sim.Sample();
+    if (const GameManager* gm = GameManager::Instance()) r.language = gm->gameData.nLanguage;
     game.engine().SetDrawingEnabled(true);
 
     if (config.csv) {

@@ -1,7 +1,10 @@
 #include "audience/AudienceHooks.h"
 
+#include "audience/CharacterManager.h"
 #include "audience/ChattingManager.h"
 #include "audience/Donation.h"
+#include "audience/InteriorManager.h"
+#include "audience/SpeechBalloon.h"
 
 void AudienceHooks::UpdateFeverTime() {
     if (ChattingManager* c = ChattingManager::Instance()) c->UpdateFeverTime();
@@ -45,4 +48,42 @@ void AudienceHooks::UpdatePetTime() {
 
 void AudienceHooks::CloseDonationWindow() {
     if (Donation::Instance) Donation::Instance->Close();
+}
+
+bool AudienceHooks::HasCharacterManager() const { return CharacterManager::Instance() != nullptr; }
+
+void AudienceHooks::ChangeAnimation(Animations ani) {
+    if (CharacterManager* cm = CharacterManager::Instance()) cm->ChangeAnimation(ani);
+}
+
+void AudienceHooks::OnOffEmotion(Emotions emotion, bool on) {
+    if (CharacterManager* cm = CharacterManager::Instance()) cm->OnOffEmotion(emotion, on);
+}
+
+void AudienceHooks::Start_PetAnimationLoop(PetAnimations ani) {
+    if (CharacterManager* cm = CharacterManager::Instance()) cm->Start_PetAnimationLoop(ani);
+}
+
+void AudienceHooks::End_PetAnimationLoop() {
+    if (CharacterManager* cm = CharacterManager::Instance()) cm->End_PetAnimationLoop();
+}
+
+void AudienceHooks::CharacterUpdateFunc() {
+    if (CharacterManager* cm = CharacterManager::Instance()) cm->UpdateFunc();
+}
+
+void AudienceHooks::SetWaitIdleAnimation(float seconds) {
+    if (CharacterManager* cm = CharacterManager::Instance()) cm->waitIdleAnimation = seconds;
+}
+
+void AudienceHooks::OpenSpeechBalloon(const std::string& text, int32_t type, float time) {
+    if (SpeechBalloon::Instance) SpeechBalloon::Instance->OpenSpeechBalloon(static_cast<BalloonType>(type), text, time, false);
+}
+
+void AudienceHooks::StopSpeechBalloon() {
+    if (SpeechBalloon::Instance) SpeechBalloon::Instance->isTerminated = true;
+}
+
+void AudienceHooks::Change_CameraPosition(Camera_Position pos) {
+    if (InteriorManager* im = InteriorManager::Instance()) im->Change_CameraPosition(pos);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // What the broadcast screen asks of the audience layer: the chat's fever and item topics, the
-// chat switch and the donation window. The streamer's parts of the interface stay as the
-// broadcast screen's defaults until they are built.
+// chat switch, the donation window, and the streamer, her pet, her balloon and the room's camera.
 #include "broadcast/BroadcastAudienceHooks.h"
 
 class AudienceHooks : public BroadcastAudienceHooks {
@@ -17,4 +16,15 @@ public:
     void UpdateInteriorTime() override;
     void UpdatePetTime() override;
     void CloseDonationWindow() override;
+
+    bool HasCharacterManager() const override;
+    void ChangeAnimation(Animations ani) override;
+    void OnOffEmotion(Emotions emotion, bool on) override;
+    void Start_PetAnimationLoop(PetAnimations ani) override;
+    void End_PetAnimationLoop() override;
+    void CharacterUpdateFunc() override;
+    void SetWaitIdleAnimation(float seconds) override;
+    void OpenSpeechBalloon(const std::string& text, int32_t type, float time) override;
+    void StopSpeechBalloon() override;
+    void Change_CameraPosition(Camera_Position pos) override;
 };

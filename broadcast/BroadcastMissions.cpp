@@ -5,6 +5,7 @@
 #include "broadcast/MainMissionRules.h"
 #include "platform/UISprite.h"
 #include "progression/LuckyBox.h"
+#include "progression/SubMissions.h"
 
 namespace {
 constexpr size_t kMissionDot = 4;
@@ -40,14 +41,22 @@ void BroadcastMissions::CheckMainMissionComplete(UserData& user) {
         w->spriteAlram[kMissionDot]->SetColor({255, 255, 255, 255});
 }
 
+void BroadcastMissions::CheckSubMissionComplete(UserData& user) {
+    if (GameManager* gm = GameManager::Instance()) SubMissions::CheckSubMissionComplete(user, gm->dataTable);
+}
+
 void BroadcastMissions::OnProgressMissionForDelta(UserData& user, MISSION kind, int32_t delta) {
-    if (!MainMissionRules::OnProgressDelta(user, kind, delta)) return;
-    if (BroadcastWindow* w = BroadcastWindow::Instance) w->Update_MainMission();
-    CheckMainMissionComplete(user);
+    if (MainMissionRules::OnProgressDelta(user, kind, delta)) {
+        if (BroadcastWindow* w = BroadcastWindow::Instance) w->Update_MainMission();
+        CheckMainMissionComplete(user);
+    }
+    if (GameManager* gm = GameManager::Instance()) SubMissions::OnProgressDelta(user, gm->dataTable, kind, delta);
 }
 
 void BroadcastMissions::OnProgressMissionForAbsolute(UserData& user, MISSION kind, int32_t value) {
-    if (!MainMissionRules::OnProgressAbsolute(user, kind, value)) return;
-    if (BroadcastWindow* w = BroadcastWindow::Instance) w->Update_MainMission();
-    CheckMainMissionComplete(user);
+    if (MainMissionRules::OnProgressAbsolute(user, kind, value)) {
+        if (BroadcastWindow* w = BroadcastWindow::Instance) w->Update_MainMission();
+        CheckMainMissionComplete(user);
+    }
+    if (GameManager* gm = GameManager::Instance()) SubMissions::OnProgressAbsolute(user, gm->dataTable, kind, value);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The mission rules the player record reports to: the main-mission half counts the active
-// mission and redraws the broadcast screen's banner; the sub missions are not built yet.
+// mission and redraws the broadcast screen's banner; then the repeating sub missions count.
 #include "core/GameManager.h"
 
 class BroadcastMissions : public MissionHooks {
@@ -16,6 +16,7 @@ public:
     inline static int64_t claimed = 0;
 
     void CheckMainMissionComplete(UserData& user) override;
+    void CheckSubMissionComplete(UserData& user) override;
     void OnProgressMissionForDelta(UserData& user, MISSION kind, int32_t delta) override;
     void OnProgressMissionForAbsolute(UserData& user, MISSION kind, int32_t value) override;
 };

@@ -12,6 +12,7 @@
 #include "broadcast/ItemTray.h"
 #include "broadcast/LevelUpPlate.h"
 #include "broadcast/MainMissionBanner.h"
+#include "broadcast/MainMissionRules.h"
 #include "broadcast/OpeningSequence.h"
 #include "shell/MissionRows.h"
 #include "broadcast/ScreenTouchWindow.h"
@@ -496,13 +497,7 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
 }
 
-void BroadcastWindow::OnClickMainMission() {
-    if (BroadcastMissions::ClaimMainMission()) {
-        Click();
-        return;
-    }
-    OnClickMission();
-}
+void BroadcastWindow::OnClickMainMission() { OnClickMission(); }
 
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
     if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
@@ -633,7 +628,10 @@ void BroadcastWindow::HideHobbyAlarm() {
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
-    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit);
+    // A completed main mission keeps the dot lit too: the sub-mission check runs on every tap
+    // and would otherwise put out the main mission's light at once.
+    const bool main = GameManager::Instance() && MainMissionRules::IsComplete(User());
+    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit || main);
 }
 
 void BroadcastWindow::LoadMonitor(int32_t _equipment) { Audience().Load_Monitor(_equipment); }
@@ -683,7 +681,8 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
     if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) RevenuePerSecond = CString_Format::RevenuePerSecond;
     for (int32_t i = 0; i < kItemCount; ++i)
         if (stopped[static_cast<size_t>(i)]) RefreshItemButton(static_cast<SHOP_ITEM>(i));
-    if (LuckyBox::Instance) LuckyBox::Instance->CloseUI();
+    // As the OK button closes it: a reward still queued is shown next.
+    if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();
     UpdateUIJewel();
     UpdateUIViewer();

@@ -83,7 +83,7 @@ endfunction()
 
 # One CTest per pair of layers: a source of the lower layer that includes a header of a higher
 # one must not compile. The compiler is run directly on a one-line file with the lower
-# library's include path; the test passes only on the missing-file error.
+# library's include path; the test passes only on the missing-file error (GCC's or clang's words).
 function(streamer_layer_probes)
   set(probes "${CMAKE_BINARY_DIR}/layers/probes")
   file(REMOVE_RECURSE "${probes}")
@@ -101,7 +101,7 @@ function(streamer_layer_probes)
                  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
                          -I "${CMAKE_BINARY_DIR}/layers/streamer_${low}" "${src}")
         set_tests_properties(layering.${low}_cannot_include_${high} PROPERTIES
-                             PASS_REGULAR_EXPRESSION "${high}/${hn}: No such file")
+                             PASS_REGULAR_EXPRESSION "${high}/${hn}: No such file;'${high}/${hn}' file not found")
       endforeach()
     endif()
     list(APPEND lower ${high})

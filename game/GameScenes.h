@@ -1,8 +1,9 @@
 #pragma once
 // The game's two scenes. "Intro" holds the root object, the sound manager, the interface root
-// with its anchors and managers, and the title window; "Main" shows the room backdrop until
-// the broadcast screen takes its place. The root object, the sound manager and the interface
+// with its anchors and managers, and the title window; "Main" holds the streamer's room
+// behind the broadcast screen. The root object, the sound manager and the interface
 // root survive the change to "Main", so the back key and the quit dialog work there too.
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -32,8 +33,11 @@ struct ShellServices {
     GameSceneLinks* links = nullptr;
     platform::AdSimulationSettings ads;
     platform::AnalyticsClient* analytics = nullptr;  // null: no analytics manager
-    // The platform services the title starts, one per frame (none yet).
+    // The platform services the title starts, one per frame after the logo; none: the game's own
+    // (game services, the first ad network, analytics, the second ad network).
     std::vector<std::function<void(platform::GameObject&)>> plugins;
+    // Where the models of the streamer's world are read from (its "models" folder).
+    std::filesystem::path assetsDir;
 };
 
 class GameScenes {

@@ -60,6 +60,7 @@ GameSession::GameSession(const GameSessionConfig& config)
     shell.plugins = config_.plugins;
     shell.ads = config_.ads;
     shell.analytics = &analytics_;
+    shell.assetsDir = config_.assetsDir;
     GameScenes::Register(*engine_, shell);
 }
 

@@ -2,6 +2,7 @@
 
 #include "audience/AudienceScene.h"
 #include "audience/ChattingManager.h"
+#include "audience/StreamerScene.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/TutorialProgress.h"
 #include "platform/GameObject.h"
@@ -64,3 +65,11 @@ void ShellSceneLinks::LogEvent(const std::string& event) {
 void ShellSceneLinks::LogEvent(const std::string& event, const std::string& parameter, int32_t value) {
     if (AnalyticsManager::instance) AnalyticsManager::instance->LogEvent(event, parameter, value);
 }
+
+bool ShellSceneLinks::HasCharacterManager() const { return StreamerScene::HasCharacterManager(); }
+void ShellSceneLinks::CreateCharacter() { StreamerScene::CreateCharacter(); }
+bool ShellSceneLinks::HasInteriorManager() const { return StreamerScene::HasInteriorManager(); }
+void ShellSceneLinks::LoadRoom() { StreamerScene::LoadRoom(); }
+void ShellSceneLinks::ShowTutorialFloor() { StreamerScene::ShowTutorialFloor(); }
+void ShellSceneLinks::MoveCameraToCurrentPosition() { StreamerScene::MoveCameraToCurrentPosition(); }
+void ShellSceneLinks::Greet(int32_t index) { StreamerScene::Greet(index); }

@@ -18,6 +18,14 @@ public:
     void OpenTutorialWindow() override;
     platform::Transform* BroadcastDefaultPanel() override;
     void OpenWindowShortMsg(int32_t word) override;
+    // The streamer and her room (StreamerScene).
+    bool HasCharacterManager() const override;
+    void CreateCharacter() override;
+    bool HasInteriorManager() const override;
+    void LoadRoom() override;
+    void ShowTutorialFloor() override;
+    void MoveCameraToCurrentPosition() override;
+    void Greet(int32_t index) override;
     // Rewarded ads through the two network wrappers, analytics through its manager.
     bool ShowRewardBasedVideo() override;
     bool ShowPlacementAd() override;

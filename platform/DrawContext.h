@@ -5,6 +5,7 @@
 // then its children in child order, unless a component takes over (Component::DrawSubtree).
 #include <cstdint>
 
+#include "platform/Affine2D.h"
 #include "platform/DesignSpace.h"
 #include "platform/DrawList.h"
 #include "platform/GameObject.h"
@@ -29,6 +30,13 @@ public:
     float alpha = 1.0f;
     // Objects whose layer is not in the mask are skipped with their subtree.
     uint32_t layerMask = Layers::All;
+    // Set by a world view (WorldView.h) for its subtree: world x, y to design x, y through its
+    // camera. Null outside a world view, where world and design space are the interface's.
+    const Affine2D* worldView = nullptr;
+    // World to design through worldView, or the interface mapping without one.
+    Affine2D WorldToDesign() const {
+        return worldView ? *worldView : Affine2D{1, 0, 0, -1, kDesignWidth * 0.5f, kDesignHeight * 0.5f};
+    }
 
     // The default walk for one object: nothing when it is inactive or its layer is masked.
     void Visit(GameObject& object);

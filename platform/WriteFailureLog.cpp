@@ -5,20 +5,23 @@
 namespace platform {
 
 void WriteFailureLog::Failed(std::string_view what) {
-    ++failures_;
-    if (failures_ == 1) {
+    ++total_;
+    failing_ = true;
+    if (total_ == 1) {
         Log(prefix_ + std::string(what) + " (further failures are counted)");
-        nextReport_ = 10;
-    } else if (failures_ == nextReport_) {
-        Log(prefix_ + std::to_string(failures_) + " writes failed so far; the latest: " + std::string(what));
+    } else if (total_ == nextReport_) {
+        Log(prefix_ + std::to_string(total_) + " writes failed so far; the latest: " + std::string(what));
         nextReport_ *= 10;
     }
 }
 
 void WriteFailureLog::Succeeded() {
-    if (failures_ == 0) return;
-    Log(prefix_ + "writes work again after " + std::to_string(failures_) + " failed");
-    failures_ = 0;
+    if (!failing_) return;
+    failing_ = false;
+    if (nextRecoveryReport_ != 0 && total_ < nextRecoveryReport_) return;
+    Log(prefix_ + "writes work again (" + std::to_string(total_) + " failed so far)");
+    nextRecoveryReport_ = 10;
+    while (nextRecoveryReport_ <= total_) nextRecoveryReport_ *= 10;
 }
 
 }  // namespace platform

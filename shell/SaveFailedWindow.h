@@ -8,8 +8,9 @@
 #include "shell/UI_Window.h"
 
 namespace platform {
+class GameObject;
 class UILabel;
-}
+}  // namespace platform
 
 class SaveFailedWindow : public UI_Window {
 public:
@@ -29,6 +30,7 @@ public:
     platform::UILabel* labelBody = nullptr;
     platform::UILabel* labelWhere = nullptr;
     platform::UILabel* labelOk = nullptr;
+    platform::GameObject* btnOk = nullptr;
 
     // The open window, or null.
     static SaveFailedWindow* Instance() { return instance_; }

@@ -1,10 +1,12 @@
 #include "shell/SaveFailureWatch.h"
 
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "shell/SaveFailedWindow.h"
 
 void SaveFailureWatch::Update() {
-    const bool failing = store_->WriteFailing();
-    if (failing && !told_) SaveFailedWindow::OpenWindow(store_->Where());
-    told_ = failing;
+    if (told_ || !store_->WriteFailing()) return;
+    told_ = true;
+    platform::Log("preferences: telling the player that " + store_->Where() + " cannot be written");
+    SaveFailedWindow::OpenWindow(store_->Where());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Watches the saved-data store once a frame and opens SaveFailedWindow when writes stop
 // reaching the disk (a read-only folder from the start, or a disk that fills up during play).
-// Once per failure: after writes work again, a new failure opens it again.
+// Once per run: a nearly full disk fails and recovers over and over, and the player knows.
 #include "platform/Component.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ public:
 
     void Update() override;
 
-    // Whether the window was opened for the current failure.
+    // Whether the player has been told in this run.
     bool told() const { return told_; }
 
 private:

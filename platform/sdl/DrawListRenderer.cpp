@@ -14,7 +14,11 @@
 #include "platform/sdl/SpriteFill.h"
 
 namespace platform::sdl {
+
 namespace {
+
+// Marks textures whose every pixel is opaque.
+constexpr char kOpaqueTexture = 0;
 
 // Coordinates past this many design units are garbage from a broken layout; SDL would turn
 // them into out-of-range integers.
@@ -65,10 +69,55 @@ void AppendInt(std::string& s, int v) {
 
 bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
 
+// The image mirrored as asked and turned clockwise on screen by deg, into its bounding box,
+// with bilinear sampling on premultiplied colour so edges keep no dark fringe.
+PixelImage Rotated(const PixelImage& in, int deg, bool flipX, bool flipY) {
+    const double a = deg * std::numbers::pi / 180.0, cs = std::cos(a), sn = std::sin(a);
+    const double w = in.width, h = in.height;
+    PixelImage out;
+    out.width = static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn)));
+    out.height = static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs)));
+    out.argb.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
+    const double icx = w * 0.5, icy = h * 0.5, ocx = out.width * 0.5, ocy = out.height * 0.5;
+    auto px = [&](int x, int y, double* c) {
+        if (x < 0 || y < 0 || x >= in.width || y >= in.height) return;
+        const uint32_t p = in.At(flipX ? in.width - 1 - x : x, flipY ? in.height - 1 - y : y);
+        const double al = (p >> 24) / 255.0;
+        c[0] += al;
+        c[1] += ((p >> 16) & 0xFF) * al;
+        c[2] += ((p >> 8) & 0xFF) * al;
+        c[3] += (p & 0xFF) * al;
+    };
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const double dx = x + 0.5 - ocx, dy = y + 0.5 - ocy;
+            const double sx = cs * dx + sn * dy + icx - 0.5, sy = -sn * dx + cs * dy + icy - 0.5;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const double fx = sx - x0, fy = sy - y0;
+            double acc[4] = {0, 0, 0, 0};
+            double c00[4] = {0, 0, 0, 0}, c10[4] = {0, 0, 0, 0}, c01[4] = {0, 0, 0, 0}, c11[4] = {0, 0, 0, 0};
+            px(x0, y0, c00);
+            px(x0 + 1, y0, c10);
+            px(x0, y0 + 1, c01);
+            px(x0 + 1, y0 + 1, c11);
+            for (int k = 0; k < 4; ++k)
+                acc[k] = (c00[k] * (1 - fx) + c10[k] * fx) * (1 - fy) + (c01[k] * (1 - fx) + c11[k] * fx) * fy;
+            if (acc[0] <= 1e-4) continue;
+            const auto ch = [&](double v) { return static_cast<uint32_t>(std::clamp(v / acc[0], 0.0, 255.0) + 0.5); };
+            const uint32_t al = static_cast<uint32_t>(std::clamp(acc[0] * 255.0, 0.0, 255.0) + 0.5);
+            out.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] =
+                (al << 24) | (ch(acc[1]) << 16) | (ch(acc[2]) << 8) | ch(acc[3]);
+        }
+    return out;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, const FontLibrary& fonts)
-    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {}
+    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 DrawListRenderer::~DrawListRenderer() { DropTextures(); }
 
@@ -228,6 +277,9 @@ TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image) const {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
+    // Art without a single see-through pixel (room walls, floors) may be copied instead of blended.
+    const bool opaque = std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    if (opaque) SDL_SetTextureUserData(texture.get(), const_cast<char*>(&kOpaqueTexture));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -292,7 +344,8 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::string key;
     for (const DrawCommand& command : frame.commands) {
         const auto* c = std::get_if<DrawSprite>(&command);
-        if (c == nullptr || !Sane(command) || c->tint.a == 0) continue;
+        // Turned sprites may take a turned raster of their own; they are made when drawn.
+        if (c == nullptr || !Sane(command) || c->tint.a == 0 || c->rotationDeg != 0) continue;
         const SDL_FRect r = ToTarget(c->rect);
         if (!(r.w > 0) || !(r.h > 0)) continue;
         int w = 0, h = 0;
@@ -379,6 +432,36 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     }
 }
 
+SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg,
+                                                    bool flipX, bool flipY, float* rasterW, float* rasterH) {
+    const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
+    const float need = std::max(pixelW / natural->width, pixelH / natural->height);
+    const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
+    const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
+    const auto side = [](float v) {
+        return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
+    };
+    const int bw = side(natural->width * rasterScale), bh = side(natural->height * rasterScale);
+    *rasterW = static_cast<float>(bw);
+    *rasterH = static_cast<float>(bh);
+    std::string& key = key_;
+    key.assign(name).append(1, '#');
+    AppendInt(key, step);
+    key.append("#r");
+    AppendInt(key, deg);
+    if (flipX) key.append("x");
+    if (flipY) key.append("y");
+    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    const PixelImage image = sprites_.Rasterize(name, bw, bh);
+    if (image.Empty()) return spriteTextures_.Insert(key, nullptr, 1).get();
+    *rasterW = static_cast<float>(image.width);
+    *rasterH = static_cast<float>(image.height);
+    PixelImage turned = Rotated(image, deg, flipX, flipY);
+    const std::size_t cost = std::max<std::size_t>(1, turned.argb.size());
+    return spriteTextures_.Insert(key, MakeTexture(turned), cost).get();
+}
+
 void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
     const SDL_FRect r = ToTarget(c.rect);
     if (!(r.w > 0) || !(r.h > 0) || c.tint.a == 0) {
@@ -401,6 +484,28 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             return;
         }
     }
+    // Software renderers turn a surface on every turned draw; whole sprites turned by whole degrees
+    // are turned once and kept, then drawn like any other sprite.
+    if (software_ && !radial && c.rotationDeg != 0 && !ConvertsPixels(c.shader) && region.u0 == 0 && region.v0 == 0 &&
+        region.u1 == 1 && region.v1 == 1) {
+        int deg = static_cast<int>(std::lround(std::remainder(c.rotationDeg, 360.0f)));
+        float rw = 0, rh = 0;
+        SDL_Texture* turned = deg == 0 ? nullptr
+                                       : RotatedSpriteTexture(c.sprite, r.w, r.h, deg, c.flipX, c.flipY, &rw, &rh);
+        if (turned) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(turned, nullptr, nullptr, &tw, &th);
+            const float sx = r.w / rw, sy = r.h / rh;
+            const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+            const SDL_FRect dst{cx - tw * sx * 0.5f, cy - th * sy * 0.5f, tw * sx, th * sy};
+            SDL_SetTextureBlendMode(turned, c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(turned, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetTextureAlphaMod(turned, c.tint.a);
+            SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
+            ++drawn_;
+            return;
+        }
+    }
     SDL_Texture* texture = SpriteTexture(c.sprite, r.w, r.h, c.shader);
     Color tint = c.tint;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -413,6 +518,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         tint = {y, y, y, tint.a};
     } else if (c.shader == SpriteShader::Additive) {
         blend = SDL_BLENDMODE_ADD;
+    } else if (tint.a == 255 && SDL_GetTextureUserData(texture) == &kOpaqueTexture) {
+        // Software renderers copy far faster than they blend.
+        blend = SDL_BLENDMODE_NONE;
     }
     if (texture == nullptr) return;
     // Plain and additive draws share one texture, so its blend mode is set for every draw.
@@ -439,7 +547,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        if (c.rotationDeg == 0 && flip == 0)
+        // A software renderer draws turns under half a degree straight (the turned cache's rounding).
+        const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
+        if (straight && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, c.rotationDeg, &centre, static_cast<SDL_RendererFlip>(flip));

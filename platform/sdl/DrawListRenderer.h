@@ -78,6 +78,10 @@ private:
     void PrepareSprites(const DrawList& frame);
     // Makes the textures of the frame's texts not cached yet (while the sprite threads work).
     void PrepareTexts(const DrawList& frame);
+    // The sprite turned by whole degrees (clockwise on screen) and mirrored, cached; its unturned
+    // raster's size comes back in rasterW / rasterH.
+    SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
+                                      float* rasterW, float* rasterH);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
@@ -100,6 +104,7 @@ private:
     // Cache keys are built here, so a frame of cache hits allocates no key strings.
     std::string key_;
     std::size_t drawn_ = 0, skipped_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace platform::sdl

@@ -76,7 +76,7 @@ public:
     WalCheckpointStats CheckpointStats() const;
     // Off the disk only because the file could not be written: this run plays on a copy of it.
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }
-    bool WriteFailing() const override { return !onDisk_ || failures_.failures() > 0; }
+    bool WriteFailing() const override { return !onDisk_ || failures_.failing(); }
     std::string Where() const override { return path_.string(); }
     // Into the "backups" folder beside the store, newest ten kept (StoreBackups).
     bool Backup(const DateTime& when) override;

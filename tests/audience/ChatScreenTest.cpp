@@ -15,7 +15,10 @@
 #include "broadcast/MainMissionRules.h"
 #include "platform/UIButton.h"
 #include "platform/UIPanel.h"
+#include "shell/MissionRows.h"
+#include "shell/UI_Window.h"
 #include "progression/LuckyBox.h"
+#include "progression/MissionWindow.h"
 #include "progression/ProgressionResources.h"
 
 namespace {
@@ -31,6 +34,17 @@ public:
         if (on) emotions.push_back(e);
     }
     void OpenSpeechBalloon(const std::string& text, int32_t type, float) override { balloons.emplace_back(text, type); }
+};
+
+// A stand-in mission window that records what reaches it.
+class FakeMissionWindow : public UI_Window, public MissionRows {
+public:
+    std::string_view WindowName() const override { return "Mission"; }
+    int32_t RowCount() const override { return 7; }
+    void SetRowProgress(int32_t row, int32_t delta) override { progress[static_cast<size_t>(row)] += delta; }
+    void Setting_MainMission() override { ++refreshed; }
+    std::array<int32_t, 7> progress{};
+    int refreshed = 0;
 };
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
@@ -226,11 +240,22 @@ TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCo
     EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kMission], 0) << "no new mission while one is active";
 
     // Tapping the completed banner claims it: the chain's money through the reward window.
+    // (The chat is kept quiet, so no donation window comes over the banner meanwhile.)
     HoldIncome();
+    Chat().chat().chatSpeed = 1e6f;
+    if (Donation::Instance) Donation::Instance->Close();
     Seconds(1);
     const Decimal money = User().Money();
     TapObject(W()->mainMissionBanner->trsPlate->gameObject());
+    Frames(2);
+    auto* missions = dynamic_cast<MissionWindow*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(missions, nullptr) << "the banner opens the missions";
+    ASSERT_TRUE(missions->objMainMission->activeSelf());
+    EXPECT_EQ(missions->lblMainMissionProgress->text(), "1 / 1");
+    EXPECT_EQ(missions->lblProcess->text(), words->Get_LocalizingWord(LOCALIZINGWORD::UI_GET_REWARD));
+    TapObject(*missions->btnProcess);
     ASSERT_NE(LuckyBox::Instance, nullptr);
+    EXPECT_FALSE(missions->objMainMission->activeSelf()) << "the claimed mission leaves the window";
     EXPECT_EQ(User().MainMission, MISSION::NONE);
     EXPECT_EQ(store.GetInt("MAINMISSION_TYPE"), -1);
     EXPECT_EQ(links.events.back(), (LoggedEvent{"main_mission_clear", "tutorial", 1}));
@@ -301,6 +326,42 @@ TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextF
     Donation::Instance->OnClickFreeMovieReward();
     EXPECT_EQ(User().Jewel(), jewels + 30);
     EXPECT_EQ(User().donationCount, 2);
+}
+
+TEST_F(ChatScreenTest, WithTheMissionWindowOpenANewMissionAndADonationReachItAtOnce) {
+    extraResources.push_back(
+        {"Mission", [](platform::GameObject& root) { root.AddComponent<FakeMissionWindow>(); }});
+    Start();
+    PopupManager::Instance()->Show(POPUP::Mission);
+    auto* window = dynamic_cast<FakeMissionWindow*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(window, nullptr);
+    OnlyKind(ChatSimulation::kMission);
+    PostLines(1);
+    EXPECT_EQ(window->refreshed, 1);
+
+    Donation::OpenDonation("CatButler", 10, "Hello!", true);
+    Frames(1);
+    const int32_t cur = User().MainMissionCur;
+    Donation::Instance->OnClickBaseReward();
+    EXPECT_EQ(window->progress[ToInt(MISSION::Donation)], 1) << "the window's Donation row counts it";
+    EXPECT_EQ(User().MainMissionCur, cur) << "and not the rules behind the window";
+}
+
+TEST_F(ChatScreenTest, TheShortcutOfABuyPetMissionClosesTheMissionsAndOpensThePets) {
+    Start();
+    User().MainMission = MISSION::BuyPet;
+    User().MainMissionMax = 9;
+    User().MainMissionCur = 0;
+    PopupManager::Instance()->Show(POPUP::Mission);
+    Frames(2);
+    auto* missions = dynamic_cast<MissionWindow*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->lblMainMissionProgress->text(), "0 / 1");
+    EXPECT_EQ(missions->lblProcess->text(), words->Get_LocalizingWord(LOCALIZINGWORD::UI_SHORTCUT));
+    TapObject(*missions->btnProcess);
+    Frames(3);
+    EXPECT_EQ(PopupManager::Instance()->nPopupType, POPUP::Pet);
+    EXPECT_EQ(User().MainMission, MISSION::BuyPet) << "a shortcut claims nothing";
 }
 
 TEST_F(ChatScreenTest, InAFeverTheDonorIsThankedButTheStreamerKeepsDancing) {

@@ -153,7 +153,7 @@ TEST_F(QuitFlowTest, BackKeyAndQuitDialogWorkInTheMainScene) {
     engine().scenes().LoadScene("Main");
     Frames(2);
     ASSERT_EQ(engine().scenes().ActiveSceneName(), "Main");
-    EXPECT_NE(engine().FindObject("Backdrop"), nullptr);
+    EXPECT_NE(engine().FindObject("World"), nullptr);
     PressBack();
     ASSERT_NE(QuitWindow::Instance(), nullptr);
     Frames(1);

@@ -1,4 +1,4 @@
-// A store that cannot be written is told to the player once per failure, in the run's language,
+// A store that cannot be written is told to the player once per run, in the run's language,
 // with where the save lives; play goes on after OK.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST_F(SaveFailedNoticeTest, AHealthyStoreShowsNothing) {
     EXPECT_EQ(SaveFailedWindow::Instance(), nullptr);
 }
 
-TEST_F(SaveFailedNoticeTest, AnUnwritableStoreIsToldOncePerFailureInTheRunsLanguage) {
+TEST_F(SaveFailedNoticeTest, AnUnwritableStoreIsToldOnceInTheRunsLanguage) {
     const struct {
         const char* locale;
         size_t language;
@@ -39,12 +39,12 @@ TEST_F(SaveFailedNoticeTest, AnUnwritableStoreIsToldOncePerFailureInTheRunsLangu
         EXPECT_EQ(SaveFailedWindow::Instance(), nullptr) << "OK closes it";
         Frames(30);
         EXPECT_EQ(SaveFailedWindow::Instance(), nullptr) << "not again for the same failure";
-
+        // A disk that recovers and fails again (nearly full) is not told over and over.
         store.SetWriteFailing(false);
         Frames(2);
         store.SetWriteFailing(true, "/media/card/streamer-life/preferences.sqlite3");
         Frames(2);
-        EXPECT_NE(SaveFailedWindow::Instance(), nullptr) << "a new failure is told again";
+        EXPECT_EQ(SaveFailedWindow::Instance(), nullptr);
     }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/Log.h"
 #include "platform/WriteFailureLog.h"
@@ -19,6 +18,7 @@ TEST(WriteFailureLogTest, TellsTheFirstFailureThenCountsAtPowersOfTen) {
     platform::LogCapture log;
     platform::WriteFailureLog failures("store: ");
     for (int i = 0; i < 25000; ++i) failures.Failed("writing MONEY failed: database or disk is full");
+    EXPECT_TRUE(failures.failing());
     EXPECT_EQ(failures.failures(), 25000u);
     const std::string& t = log.Text();
     EXPECT_EQ(Lines(t), 5) << t;
@@ -28,14 +28,23 @@ TEST(WriteFailureLogTest, TellsTheFirstFailureThenCountsAtPowersOfTen) {
 
     failures.Succeeded();
     failures.Succeeded();
-    EXPECT_EQ(failures.failures(), 0u);
+    EXPECT_FALSE(failures.failing());
     EXPECT_EQ(Lines(log.Text()), 6);
-    EXPECT_NE(log.Text().find("writes work again after 25000 failed"), std::string::npos);
+    EXPECT_NE(log.Text().find("writes work again (25000 failed so far)"), std::string::npos);
+}
 
-    // The next run of failures is told from its first again.
-    failures.Failed("again");
-    EXPECT_EQ(Lines(log.Text()), 7);
-    EXPECT_NE(log.Text().find("store: again"), std::string::npos);
+// A nearly full disk: every other write fails. The log still grows only with the powers of ten.
+TEST(WriteFailureLogTest, AFlappingDiskDoesNotFloodTheLogEither) {
+    platform::LogCapture log;
+    platform::WriteFailureLog failures("store: ");
+    for (int i = 0; i < 20000; ++i) {
+        failures.Failed("writing TOUCHCOUNT failed");
+        failures.Succeeded();
+    }
+    EXPECT_FALSE(failures.failing());
+    EXPECT_EQ(failures.failures(), 20000u);
+    // The first failure, the counts at 10..10000, and a recovery after 1, 10, 100, 1000, 10000.
+    EXPECT_LE(Lines(log.Text()), 10) << log.Text();
 }
 
 }  // namespace

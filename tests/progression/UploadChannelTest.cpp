@@ -144,7 +144,8 @@ TEST_F(UploadChannelTest, RevenueOfHugeAudiencesDoesNotWrap) {
 TEST_F(UploadChannelTest, ClipsFillTheEightSlotsThenStop) {
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(Channel(2400).AddTwitchClip("Just Chatting")) << i;
     EXPECT_FALSE(Channel(2400).AddTwitchClip("Just Chatting"));
-    for (const UploadTwitchData& c : Saved()->UploadTwitch) {
+    const auto saved = Saved();  // kept alive for the whole loop
+    for (const UploadTwitchData& c : saved->UploadTwitch) {
         EXPECT_EQ(c.nState, kUploaded);
         EXPECT_EQ(c.nHits, 2400);
         EXPECT_GE(c.nLikeIt, 2400 / 14);
