@@ -31,6 +31,35 @@ platform::Touch BotPlayer::PressInside(const platform::Rect& r, int32_t finger) 
     return t;
 }
 
+std::optional<platform::Rect> BotPlayer::CareerButton(const BotView& view, bool renew) {
+    const BotView::Career& c = view.career;
+    careerWait_ -= view.dt;
+    if (c.profileOpen) {
+        if (renew && c.confirmButton) return c.confirmButton;
+        if (renew && c.renewalAllowed && c.renewalButton) return c.renewalButton;
+        if (!c.wearingBest && c.wearBestButton) return c.wearBestButton;
+        if (!c.wearingBest && c.changeCostumeButton) return c.changeCostumeButton;
+        // A renewal under way closes the window itself.
+        if (c.confirmButton) return std::nullopt;
+        return c.closeButton;
+    }
+    if (c.uploadOpen) {
+        if (c.uploadVideoButton) return c.uploadVideoButton;
+        if (c.revenueButton) return c.revenueButton;
+        if (c.editButton) return c.editButton;
+        careerWait_ = kCareerGlanceSeconds;
+        return c.closeButton;
+    }
+    if (view.dismissButton) return std::nullopt;
+    // A renewal is taken the moment it is allowed; the rest waits for the next glance.
+    if (renew && c.renewalAllowed && c.profileButton) return c.profileButton;
+    if (careerWait_ > 0) return std::nullopt;
+    if (!c.wearingBest && c.profileButton) return c.profileButton;
+    if (c.videoWork && c.uploadButton) return c.uploadButton;
+    careerWait_ = kCareerGlanceSeconds;
+    return std::nullopt;
+}
+
 void BotPlayer::PlayPoint(const BotView& view, float& x, float& y) {
     const platform::Rect& a = view.playArea;
     for (int i = 0; i < kPlayPointTries; ++i) {

@@ -10,10 +10,13 @@
 
 #include "app/BotStats.h"
 #include "app/BotView.h"
+#include "platform/DrawList.h"
 #include "platform/Touch.h"
 
 class BotPlayer {
 public:
+    // How often the profile and upload menus are looked at when nothing called for them.
+    static constexpr float kCareerGlanceSeconds = 30;
     explicit BotPlayer(uint32_t seed) : rng_(seed) {}
     virtual ~BotPlayer() = default;
     BotPlayer(const BotPlayer&) = delete;
@@ -39,7 +42,14 @@ protected:
     // A random point of the play area that the interface does not cover (a few tries; the
     // last try is taken even if covered, and pays nothing, like a careless finger).
     void PlayPoint(const BotView& view, float& x, float& y);
+    // The next press on the way to a renewal (when renew), the best costume owned and the
+    // video work, or none. Checked now and then, as a player glances at the menus; once a
+    // menu is open it is followed through and closed.
+    std::optional<platform::Rect> CareerButton(const BotView& view, bool renew);
 
     std::mt19937 rng_;
     BotStats stats_;
+
+private:
+    float careerWait_ = 0;  // seconds until the menus are looked at again
 };

@@ -38,5 +38,23 @@ struct BotView {
     // The main-mission banner when its mission is complete (a tap claims it).
     std::optional<platform::Rect> missionClaimButton;
 
+    // The profile and upload menus, for renewals, costumes and videos.
+    struct Career {
+        // On the broadcast screen, when nothing covers them.
+        std::optional<platform::Rect> profileButton, uploadButton;
+        bool renewalAllowed = false;
+        bool wearingBest = true;  // the best costume owned is the one worn
+        bool videoWork = false;   // a video waits to be edited or uploaded, or revenue to collect
+        // Inside the open profile window.
+        bool profileOpen = false;
+        std::optional<platform::Rect> renewalButton, confirmButton, changeCostumeButton, wearBestButton;
+        // Inside the open upload window.
+        bool uploadOpen = false;
+        std::optional<platform::Rect> editButton, uploadVideoButton, revenueButton;
+        // The open popup's close button.
+        std::optional<platform::Rect> closeButton;
+    };
+    Career career;
+
     bool OnInterface(float x, float y) const { return onInterface && onInterface(x, y); }
 };

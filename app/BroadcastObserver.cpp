@@ -14,8 +14,11 @@
 #include "platform/Transform.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
+#include "progression/AbilityWindow.h"
+#include "progression/CareerRules.h"
 #include "progression/LuckyBox.h"
 #include "progression/MissionWindow.h"
+#include "progression/UploadWindow.h"
 #include "shell/PopupManager.h"
 #include "shell/SaveFailedWindow.h"
 
@@ -84,6 +87,10 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         if (const platform::Transform* b = t.Find("BaseReward")) controls_.donationBase = Pressable(&b->gameObject());
         if (const platform::Transform* a = t.Find("AdReward")) controls_.donationAd = Pressable(&a->gameObject());
     }
+    if (w.labelLocalization.size() > 7 && w.labelLocalization[7] && w.labelLocalization[7]->transform().parent())
+        controls_.profile = Pressable(&w.labelLocalization[7]->transform().parent()->gameObject());
+    if (w.labelUpload && w.labelUpload->transform().parent())
+        controls_.upload = Pressable(&w.labelUpload->transform().parent()->gameObject());
     // A completed main mission: the banner opens the mission window, whose button claims it;
     // the window is closed again once that is done.
     const MainMissionBanner* banner = w.mainMissionBanner;
@@ -136,9 +143,63 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view.donationBaseButton = controls_.donationBase;
     view.donationAdButton = controls_.donationAd;
     view.missionClaimButton = controls_.claim;
+    LookAtCareer(*gm, view.career);
     for (size_t k = 0; k < static_cast<size_t>(BotView::kItemSlots); ++k) {
         view.itemCounts[k] = user.ShopItems[k];
         view.itemRunning[k] = k < w->rules.itemsActiveTime.size() && w->rules.itemsActiveTime[k] > 0;
     }
     return true;
+}
+
+void BroadcastObserver::LookAtCareer(const GameManager& gm, BotView::Career& c) const {
+    const UserData& user = *gm.userData;
+    c.renewalAllowed = CareerRules::IsRenewalAllowed(user);
+    const int32_t best = CareerRules::BestOwnedCostume(user, gm.dataTable);
+    c.wearingBest = ToInt(user.costume) == best;
+    const PopupManager* popups = PopupManager::Instance();
+    UI_Window* open = popups ? popups->uwPopup : nullptr;
+    if (auto* a = dynamic_cast<AbilityWindow*>(open)) {
+        c.profileOpen = true;
+        if (a->IsRenewing()) return;
+        c.closeButton = Pressable(a->frame.btnClose);
+        if (a->objConfirm && a->objConfirm->activeSelf()) {
+            c.confirmButton = Pressable(a->btnConfirmOk.root);
+            return;
+        }
+        if (a->nMenuType == ABILITY_MENU::PROFILE) {
+            c.renewalButton = Pressable(a->btnRenewal.root);
+            c.changeCostumeButton = Pressable(a->btnChangeCostume.root);
+        } else if (static_cast<size_t>(best - 1) < a->CostumeList.size()) {
+            c.wearBestButton = Pressable(a->CostumeList[static_cast<size_t>(best - 1)].objNotUsed);
+        }
+        return;
+    }
+    if (auto* u = dynamic_cast<UploadWindow*>(open)) {
+        c.uploadOpen = true;
+        c.closeButton = Pressable(u->frame.btnClose);
+        if (u->nMenuType != UPLOAD::YOUTUBE) return;
+        c.editButton = Pressable(u->btnEdit.root);
+        c.uploadVideoButton = Pressable(u->btnUpload.root);
+        bool unpaid = false, waiting = false;
+        for (const UploadYoutubeData& d : user.UploadYoutube) {
+            unpaid = unpaid || d.nRewardHits > 0;
+            waiting = waiting || d.nState == ToInt(UPLOAD_STATE::STANDBY);
+        }
+        if (unpaid) c.revenueButton = Pressable(u->btnRevenue.root);
+        // An edit button with nothing waiting does nothing.
+        if (!waiting) c.editButton.reset();
+        return;
+    }
+    if (open) return;
+    c.profileButton = controls_.profile;
+    c.uploadButton = controls_.upload;
+    // Something to do on the channel: a recording waiting, a finished edit, or unpaid views.
+    for (const UploadYoutubeData& d : user.UploadYoutube) {
+        if (d.nState == ToInt(UPLOAD_STATE::STANDBY) || d.nRewardHits > 0) c.videoWork = true;
+        if (d.nState == ToInt(UPLOAD_STATE::EDITING) || d.nState == ToInt(UPLOAD_STATE::EDIT_COMPLETE)) {
+            const auto start = DateTime::FromText(d.strRegistrationDate);
+            const DateTime now = gm.Now().LocalNow();
+            if (!start || now.ticks - start->ticks >= int64_t{d.nTime} * DateTime::kTicksPerSecond) c.videoWork = true;
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "platform/DrawList.h"
 
 class BroadcastWindow;
+class GameManager;
 
 namespace platform {
 class BoxCollider;
@@ -37,11 +38,12 @@ public:
 
 private:
     struct Controls {
-        std::optional<platform::Rect> levelUp, itemsMenu, dismiss, donationBase, donationAd, claim;
+        std::optional<platform::Rect> levelUp, itemsMenu, dismiss, donationBase, donationAd, claim, profile, upload;
         std::array<std::optional<platform::Rect>, BotView::kItemSlots> items{};
         bool itemsMenuOpen = false;
     };
     void Glance(const BroadcastWindow& w);
+    void LookAtCareer(const GameManager& gm, BotView::Career& c) const;
 
     const platform::Engine& engine_;
     Controls controls_;

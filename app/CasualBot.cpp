@@ -23,6 +23,10 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
         aim = Aim::Claim;
         return view.missionClaimButton;
     }
+    if (auto r = CareerButton(view, false)) {
+        aim = Aim::Career;
+        return r;
+    }
     // Snacks: drink, kimbab, energy drink. The lucky box opens a window of its own; left alone.
     for (int slot = 1; slot < BotView::kItemSlots; ++slot) {
         if (view.itemCounts[slot] <= 0 || view.itemRunning[slot]) continue;
@@ -82,6 +86,9 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
                     break;
                 case Aim::Level:
                     ++stats_.levelPresses;
+                    break;
+                case Aim::Career:
+                    ++stats_.careerPresses;
                     break;
             }
             return s;

@@ -1,7 +1,8 @@
 #pragma once
 // An everyday player with one finger: about four taps a second at random points of the stream,
 // a level bought as soon as the money is there, snacks eaten as soon as there are any, and any
-// popup in the way closed first. A donation is doubled with an ad when one comes (else taken as
+// popup in the way closed first. It wears the best costume it owns and edits, uploads and
+// collects its videos now and then. A donation is doubled with an ad when one comes (else taken as
 // it is), and a completed main mission is claimed.
 #include "app/BotPlayer.h"
 
@@ -19,7 +20,7 @@ public:
     platform::InputSnapshot Decide(const BotView& view) override;
 
 private:
-    enum class Aim { Dismiss, Donation, Ad, Claim, Snack, Menu, Level };
+    enum class Aim { Dismiss, Donation, Ad, Claim, Career, Snack, Menu, Level };
     // The button worth pressing now, if any.
     std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim);
 

@@ -61,7 +61,14 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         dismissing_ = false;
         return;
     }
+    const std::optional<platform::Rect> career = CareerButton(view, true);
     if (hold_) {
+        // A renewal waits for nothing: the held level-up lets go for it.
+        if (career) {
+            s.touches.push_back({kHoldFinger, platform::TouchPhase::Ended, holdX_, holdY_, 0, 0});
+            hold_ = false;
+            return;
+        }
         // Let go once the money has stayed short (a held button that cannot buy only
         // complains) or the button went away.
         broke_ = view.canAffordLevel ? 0 : broke_ + view.dt;
@@ -86,6 +93,15 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         s.touches.push_back(t);
         dismissing_ = true;
         ++*counts[i];
+        return;
+    }
+    if (career) {
+        platform::Touch t = PressInside(*career, kHoldFinger);
+        holdX_ = t.x;
+        holdY_ = t.y;
+        s.touches.push_back(t);
+        dismissing_ = true;  // a tap: lifted next frame
+        ++stats_.careerPresses;
         return;
     }
     if (view.canAffordLevel && view.levelUpButton) {

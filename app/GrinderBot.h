@@ -3,7 +3,8 @@
 // (drag mode pays a step every 0.05 s once the finger has moved far enough), and a second
 // finger holding the level-up button down from when the next level is affordable until the
 // money has stayed short for a while, so the hold-to-repeat buys in ever larger
-// steps. Popups in the way are closed with the second finger.
+// steps. Popups in the way are closed with the second finger. It renews as soon as it may,
+// wears the best costume it owns and keeps its videos edited, uploaded and collected.
 #include "app/BotPlayer.h"
 
 class GrinderBot final : public BotPlayer {

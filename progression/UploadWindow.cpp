@@ -68,7 +68,7 @@ void UploadWindow::Start() {
     SetMenu(UPLOAD::YOUTUBE);
     const int32_t idx = Channel().CheckEditIndex();
     if (idx >= 0) {
-        platform::Log("Check Edit Upload Idx: " + std::to_string(idx) + ", Total Seconds: " +
+        platform::LogDebug("Check Edit Upload Idx: " + std::to_string(idx) + ", Total Seconds: " +
                       std::to_string(Utils::GetTotalElapsedSeconds(
                           user.UploadYoutube[static_cast<size_t>(idx)].strRegistrationDate, gm->Now().LocalNow().ToText())));
     }
@@ -167,6 +167,7 @@ void UploadWindow::CheckEditIndex() {
     lblEditWaiting->SetText(menu::Word(LOCALIZINGWORD::UPLOAD_WAITING) + " " +
                             menu::Word(LOCALIZINGWORD::UI_COUNT, std::to_string(waiting)));
     lblEditWaiting->SetColor(waiting > 0 ? platform::Color{230, 40, 60, 255} : kOffWord);
+    if (waiting == 0) Hooks().HideUploadAlarm();
     const bool editing = remaining >= 0;
     btnEdit.root->SetActive(!editing);
     btnEdit.sprite->spriteName = waiting > 0 ? "ui_menu_price" : "ui_menu_price_off";
@@ -208,7 +209,7 @@ void UploadWindow::OnClickTwitch() {
     menu::Click();
     if (nMenuType != UPLOAD::YOUTUBE) return;
     if (GetRandomVar::Range(0, 3) == 0 && Channel().AddTwitchClip(menu::Word(LOCALIZINGWORD::UPLOAD_CATEGORY)))
-        platform::Log("twitch uploaded");
+        platform::LogDebug("twitch uploaded");
     SetMenu(UPLOAD::TWITCH);
 }
 
