@@ -2,6 +2,7 @@
 
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastMissions.h"
+#include "progression/OwnedItemList.h"
 
 #include <algorithm>
 #include <chrono>
@@ -130,6 +131,10 @@ SimulationSample Simulation::Sample() const {
     for (const UploadTwitchData& d : u.UploadTwitch) s.uploadRevenue += 2 * (int64_t{d.nHits} - d.nRewardHits);
     if (const ChattingManager* chat = ChattingManager::Instance()) s.chatLines = chat->chat().postedLines;
     s.mainMissions = BroadcastMissions::claimed;
+    s.equipmentOwned = OwnedItemList(*gm, ItemListKind::Equipment).OwnedCount();
+    s.interiorOwned = OwnedItemList(*gm, ItemListKind::Interior).OwnedCount();
+    s.petsOwned = OwnedItemList(*gm, ItemListKind::Pet).OwnedCount();
+    for (int32_t level : u.ManagerLevel) s.managerLevels += level;
     return s;
 }
 
