@@ -627,6 +627,14 @@ void BroadcastWindow::HideHobbyAlarm() {
     if (spriteAlram.size() > 5 && DotLit(spriteAlram[5])) SetDot(spriteAlram[5], false);
 }
 
+void BroadcastWindow::HideAbilityAlarm() {
+    if (spriteAlram.size() > 6 && DotLit(spriteAlram[6])) SetDot(spriteAlram[6], false);
+}
+
+void BroadcastWindow::HideUploadAlarm() {
+    if (spriteAlram.size() > 7 && DotLit(spriteAlram[7])) SetDot(spriteAlram[7], false);
+}
+
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
     // A completed main mission keeps the dot lit too: the sub-mission check runs on every tap
     // and would otherwise put out the main mission's light at once.

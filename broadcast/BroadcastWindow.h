@@ -241,6 +241,8 @@ public:
     void ShowHobbyAlarm() override;
     void UpdateUseItemTime() override;
     void HideHobbyAlarm() override;
+    void HideAbilityAlarm() override;
+    void HideUploadAlarm() override;
     void SetMissionAlarm(bool _lit) override;
     float MissionAdsTime() const override { return rules.missionAdsTime; }
     void SetMissionAdsTime(float _seconds) override { rules.missionAdsTime = _seconds; }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/sdl/SpriteFill.h"
@@ -143,6 +146,7 @@ void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHe
 
     clips_.assign(1, ClipState{base, false});
     ApplyClip();
+    PrepareSprites(frame);
     for (const DrawCommand& command : frame.commands) {
         if (!Sane(command)) {
             ++skipped_;
@@ -295,28 +299,137 @@ SDL_Texture* DrawListRenderer::Placeholder() {
     return placeholder_.get();
 }
 
-SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH,
-                                             SpriteShader shader) {
+bool DrawListRenderer::SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader,
+                                    std::string* key, int* rasterW, int* rasterH) {
     const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
-    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
     // Rasters come in half-octave steps of the natural size, so a scale tween reuses a few
     // textures instead of rasterizing every frame.
     const float need = std::max(pixelW / natural->width, pixelH / natural->height);
     const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
-    std::string& key = key_;
-    key.assign(name).append(1, '#');
-    AppendInt(key, step);
-    if (ConvertsPixels(shader)) key.append(shader == SpriteShader::Grayscale ? "#grey" : "#silhouette");
-    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    key->assign(name).append(1, '#');
+    AppendInt(*key, step);
+    if (ConvertsPixels(shader)) key->append(shader == SpriteShader::Grayscale ? "#grey" : "#silhouette");
     const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
     const auto side = [](float v) {
         return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
     };
-    PixelImage image = sprites_.Rasterize(name, side(natural->width * rasterScale), side(natural->height * rasterScale));
+    *rasterW = side(natural->width * rasterScale);
+    *rasterH = side(natural->height * rasterScale);
+    return true;
+}
+
+SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH,
+                                             SpriteShader shader) {
+    std::string& key = key_;
+    int w = 0, h = 0;
+    if (!SpriteRaster(name, pixelW, pixelH, shader, &key, &w, &h)) return nullptr;
+    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    PixelImage image = sprites_.Rasterize(name, w, h);
     if (ConvertsPixels(shader)) ApplyShader(image, shader);
     const std::size_t cost = std::max<std::size_t>(1, image.argb.size());
     // A raster that failed is remembered as null so it is not retried every frame.
     return spriteTextures_.Insert(key, MakeTexture(image), cost).get();
+}
+
+void DrawListRenderer::PrepareSprites(const DrawList& frame) {
+    struct Job {
+        std::string key;
+        const DrawSprite* command;
+        int w, h;
+        PixelImage image;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> queued;
+    std::string key;
+    for (const DrawCommand& command : frame.commands) {
+        const auto* c = std::get_if<DrawSprite>(&command);
+        // Turned sprites may take a turned raster of their own; they are made when drawn.
+        if (c == nullptr || !Sane(command) || c->tint.a == 0 || c->rotationDeg != 0) continue;
+        const SDL_FRect r = ToTarget(c->rect);
+        if (!(r.w > 0) || !(r.h > 0)) continue;
+        int w = 0, h = 0;
+        if (!SpriteRaster(c->sprite, r.w, r.h, c->shader, &key, &w, &h)) continue;
+        if (spriteTextures_.Contains(key) || !queued.insert(key).second) continue;
+        spriteTextures_.CountMiss();  // the raster is made here; the draw below finds it
+        jobs.push_back({key, c, w, h, {}});
+    }
+    const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
+    if (threads < 2 || jobs.empty()) {
+        for (Job& j : jobs) {
+            j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
+            if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
+        }
+    } else {
+        // A big raster (a full-screen background) is made in bands of rows, so it does not
+        // keep one thread busy while the others are done.
+        struct Task {
+            std::size_t job;
+            int fromRow, rows;  // rows 0: the whole raster
+            PixelImage image;
+        };
+        std::vector<Task> tasks;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const Job& j = jobs[i];
+            const auto layout = j.w * j.h >= kBandedPixels ? sprites_.RowsLayout(j.command->sprite, j.w, j.h)
+                                                            : std::nullopt;
+            if (!layout || layout->second < 64) {
+                tasks.push_back({i, 0, 0, {}});
+                continue;
+            }
+            const int bands = static_cast<int>(threads) * 2;
+            const int per = (layout->second + bands - 1) / bands;
+            for (int r = 0; r < layout->second; r += per) tasks.push_back({i, r, std::min(per, layout->second - r), {}});
+        }
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i; (i = next.fetch_add(1)) < tasks.size();) {
+                Task& t = tasks[i];
+                const Job& j = jobs[t.job];
+                t.image = t.rows == 0 ? sprites_.RasterizeKnown(j.command->sprite, j.w, j.h)
+                                      : sprites_.RasterizeKnownRows(j.command->sprite, j.w, j.h, t.fromRow, t.rows);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (unsigned t = 1; t < std::min<unsigned>(threads, static_cast<unsigned>(tasks.size())); ++t)
+            pool.emplace_back(work);
+        // Meanwhile this thread makes the frame's new texts (fonts and textures are used here only).
+        PrepareTexts(frame);
+        work();
+        for (std::thread& t : pool) t.join();
+        // Bands are stacked into their raster; a band that came out otherwise than asked makes
+        // the sprite rasterize whole instead.
+        std::vector<bool> failed(jobs.size(), false);
+        for (Task& t : tasks) {
+            Job& j = jobs[t.job];
+            if (t.rows == 0) {
+                j.image = std::move(t.image);
+                continue;
+            }
+            if (t.fromRow == 0) {
+                const auto layout = sprites_.RowsLayout(j.command->sprite, j.w, j.h);
+                j.image.width = layout->first;
+                j.image.height = layout->second;
+                j.image.argb.assign(static_cast<std::size_t>(j.image.width) * static_cast<std::size_t>(j.image.height), 0);
+            }
+            if (t.image.width != j.image.width || t.image.height != t.rows) {
+                failed[t.job] = true;
+                continue;
+            }
+            std::copy(t.image.argb.begin(), t.image.argb.end(),
+                      j.image.argb.begin() + static_cast<std::ptrdiff_t>(t.fromRow) * j.image.width);
+        }
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            Job& j = jobs[i];
+            if (failed[i]) j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
+            if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
+        }
+    }
+    // Textures belong to the renderer, which is used on this thread only.
+    for (Job& j : jobs) {
+        const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
+        spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image), cost);
+    }
 }
 
 SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg,
@@ -480,6 +593,17 @@ SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSiz
     *w = entry->w;
     *h = entry->h;
     return entry->texture.get();
+}
+
+void DrawListRenderer::PrepareTexts(const DrawList& frame) {
+    int w = 0, h = 0;
+    for (const DrawCommand& command : frame.commands) {
+        const auto* c = std::get_if<DrawText>(&command);
+        if (c == nullptr || !Sane(command)) continue;
+        const long pixelSize = std::lround(c->size * box_.scale);
+        if (c->utf8.empty() || c->color.a == 0 || pixelSize < 1) continue;
+        TextTexture(c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold, &w, &h);
+    }
 }
 
 void DrawListRenderer::DrawTextCommand(const DrawText& c) {
