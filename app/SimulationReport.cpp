@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Global.h"
+
 namespace {
 
 std::string Format(const char* fmt, auto... args) {
@@ -22,7 +24,7 @@ std::string SimulationReport::Summary() const {
     const double played = end.second - start.second;
     std::string out;
     out += Format("simulation: bot %s, %.0f s of play at %.4f s frames\n", bot.c_str(), played, frameSeconds);
-    out += "  money:    " + end.money.ToString() + " (started at " + start.money.ToString() + ")\n";
+    out += "  money:    " + Shown(end.money, language) + " (started at " + Shown(start.money, language) + ")\n";
     out += Format("  level:    %d (+%d)\n", end.level, end.level - start.level);
     out += Format("  viewers:  %d (+%d)\n", end.viewers, end.viewers - start.viewers);
     out +=
@@ -34,11 +36,23 @@ std::string SimulationReport::Summary() const {
     out += Format("  chat:     %" PRId64 " lines, %d donations (+%d), %" PRId64 " main missions completed\n",
                   end.chatLines - start.chatLines, end.donations, end.donations - start.donations,
                   end.mainMissions - start.mainMissions);
-    out += "  income:   " + end.moneyPerTouch.ToString() + " per tap, " + end.moneyPerSecond.ToString() +
+    out += Format("  career:   %d renewals (+%d), %d career points, costume %d worn of %d owned, %" PRId64
+                  " money from uploads (+%" PRId64 ")\n",
+                  end.renewals, end.renewals - start.renewals, end.careerPoints, end.costume, end.costumesOwned,
+                  end.uploadRevenue, end.uploadRevenue - start.uploadRevenue);
+    if (firstRenewalSecond >= 0) out += Format("  renewal:  first after %.0f s of play\n", firstRenewalSecond);
+    out += Format("  items:    %d equipment (+%d), %d interior (+%d), %d pets (+%d), %d manager levels (+%d); %" PRId64
+                  " bought by the bot\n",
+                  end.equipmentOwned, end.equipmentOwned - start.equipmentOwned, end.interiorOwned,
+                  end.interiorOwned - start.interiorOwned, end.petsOwned, end.petsOwned - start.petsOwned,
+                  end.managerLevels, end.managerLevels - start.managerLevels, botStats.buyPresses);
+    out += "  income:   " + Shown(end.moneyPerTouch, language) + " per tap, " + Shown(end.moneyPerSecond, language) +
            " per second\n";
     out +=
-        Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
-               botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
+        Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup, %" PRId64
+               " profile and upload\n",
+               botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses,
+               botStats.careerPresses);
     out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
                   " missions claimed\n",
                   botStats.donationPresses, botStats.adPresses, botStats.claimPresses);
@@ -54,23 +68,31 @@ void SimulationReport::SetFrameSteps(const FrameStepHistogram& steps) {
 }
 
 std::string SimulationReport::CsvHeader() {
-    return "minute,second,money,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,queued_"
-           "rewards,"
-           "items_used,chat_lines,donations,main_missions";
+    return "minute,second,money,money_exact,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,"
+           "queued_rewards,items_used,chat_lines,donations,main_missions,renewals,career_points,costume,costumes_owned,"
+           "upload_revenue,equipment_owned,interior_owned,pets_owned,manager_levels";
 }
 
-std::string SimulationReport::CsvLine(const SimulationSample& s) {
+std::string SimulationReport::Shown(const Decimal& money, LANGUAGE language) {
+    // Without commas: the shown text goes into a CSV field as it is.
+    const std::string text = Global::Get_NumberString(money, true, false, language);
+    return text.empty() ? "0" : text;
+}
+
+std::string SimulationReport::CsvLine(const SimulationSample& s, LANGUAGE language) {
     const long minute = static_cast<long>(s.second / 60 + 0.5);
-    return Format("%ld,%.3f,", minute, s.second) + s.money.ToString() +
+    return Format("%ld,%.3f,", minute, s.second) + Shown(s.money, language) + "," + s.money.ToString() +
            Format(",%d,%d,%d,%" PRId64 ",%d,", s.level, s.viewers, s.jewel, s.taps, s.fevers) +
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
            Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
-                  s.mainMissions);
+                  s.mainMissions) +
+           Format(",%d,%d,%d,%d,%" PRId64, s.renewals, s.careerPoints, s.costume, s.costumesOwned, s.uploadRevenue) +
+           Format(",%d,%d,%d,%d", s.equipmentOwned, s.interiorOwned, s.petsOwned, s.managerLevels);
 }
 
 std::string SimulationReport::Csv() const {
     std::string out = CsvHeader() + "\n";
-    for (const SimulationSample& s : minutes) out += CsvLine(s) + "\n";
+    for (const SimulationSample& s : minutes) out += CsvLine(s, language) + "\n";
     return out;
 }
 
@@ -141,7 +163,9 @@ bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<Si
             s.second = std::strtod(t.c_str(), &end);
             ok = !t.empty() && *end == '\0' && s.second >= 0;
         }
-        s.money = decimal("money");
+        // The money column is the shown text since the exact value got its own column; files
+        // written before that have the exact value under "money".
+        s.money = decimal(column("money_exact") >= 0 ? "money_exact" : "money");
         s.level = static_cast<int32_t>(integer("level"));
         s.viewers = static_cast<int32_t>(integer("viewers"));
         s.jewel = static_cast<int32_t>(integer("jewel"));
@@ -154,6 +178,15 @@ bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<Si
         s.chatLines = integer("chat_lines");
         s.donations = static_cast<int32_t>(integer("donations"));
         s.mainMissions = integer("main_missions");
+        s.renewals = static_cast<int32_t>(integer("renewals"));
+        s.careerPoints = static_cast<int32_t>(integer("career_points"));
+        s.costume = static_cast<int32_t>(integer("costume"));
+        s.costumesOwned = static_cast<int32_t>(integer("costumes_owned"));
+        s.uploadRevenue = integer("upload_revenue");
+        s.equipmentOwned = static_cast<int32_t>(integer("equipment_owned"));
+        s.interiorOwned = static_cast<int32_t>(integer("interior_owned"));
+        s.petsOwned = static_cast<int32_t>(integer("pets_owned"));
+        s.managerLevels = static_cast<int32_t>(integer("manager_levels"));
         if (!ok) {
             *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
             return false;

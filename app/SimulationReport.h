@@ -9,6 +9,7 @@
 #include "app/BotStats.h"
 #include "app/FrameStepHistogram.h"
 #include "app/SimulationSample.h"
+#include "core/Enums.h"
 
 class SimulationReport {
 public:
@@ -20,6 +21,9 @@ public:
     bool keepMinutes = true;                // false: the run records no minute samples
     BotStats botStats;
     double wallSeconds = 0;  // how long the play part took on the machine
+    double firstRenewalSecond = -1;  // simulated second of the run's first renewal; -1: none
+    // The run's language: money is printed as the game shows it in this language.
+    LANGUAGE language = LANGUAGE::KOREAN;
     // One frame step of play (engine, broadcast screen, saves), in microseconds.
     double frameMedianUs = 0, frameP99Us = 0, frameMaxUs = 0;
     void SetFrameSteps(const FrameStepHistogram& steps);
@@ -30,8 +34,11 @@ public:
     std::string Summary() const;
 
     static std::string CsvHeader();
-    // Money and rates keep their exact decimal text.
-    static std::string CsvLine(const SimulationSample& s);
+    // Money as the game shows it, then its exact decimal text in a column of its own; the rates
+    // keep their exact decimal text.
+    static std::string CsvLine(const SimulationSample& s, LANGUAGE language);
+    // Money as the money counter shows it ("0" where the counter would show nothing).
+    static std::string Shown(const Decimal& money, LANGUAGE language);
     std::string Csv() const;
     // False (with the reason) when the file cannot be written.
     bool WriteCsv(const std::filesystem::path& file, std::string* error) const;

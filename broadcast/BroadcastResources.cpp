@@ -40,6 +40,10 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kYellow{226, 206, 38, 255};
 constexpr Color kGrey{180, 180, 180, 255};
 constexpr Color kShade{0, 0, 0, 128};
+// The right-hand menu column: disc size and the step between buttons, which leaves a caption
+// room under its disc before the next one.
+constexpr float kMenuDisc = 100;
+constexpr float kMenuStep = 132;
 
 // Widget depths inside the window, back to front.
 enum Depth : int {
@@ -112,14 +116,15 @@ platform::UIProgressBar* Gauge(GameObject& parent, const char* name, float x, fl
     return bar;
 }
 
-// A round menu button with its word under the icon letterless disc.
+// A round menu button with its word just under the disc.
 GameObject* MenuButton(GameObject& parent, const char* name, float x, float y, const char* sprite,
                        std::function<void()> fn, UILabel** label) {
-    GameObject* b = Button(parent, name, sprite, x, y, 128, 128, std::move(fn));
-    *label = Outlined(Label(*Child(*b, "Label", 0, -52), 26, true, kWhite, kText));
+    GameObject* b = Button(parent, name, sprite, x, y, kMenuDisc, kMenuDisc, std::move(fn));
+    *label = Outlined(Label(*Child(*b, "Label", 0, -kMenuDisc / 2 - 10), 24, true, kWhite, kText));
     // The column hugs the right edge: a long word shrinks rather than run off the screen.
+    (*label)->alignment = UILabel::Alignment::Center;
     (*label)->SetOverflow(UILabel::Overflow::ShrinkContent);
-    (*label)->SetSize(150, 40);
+    (*label)->SetSize(150, 30);
     return b;
 }
 
@@ -213,21 +218,34 @@ void BuildItemMenu(GameObject& right, BroadcastWindow& w) {
     w.btnItems = Button(*menu, "Open", "ui_bc_items_btn", 0, 0, 104, 104,
                         OnWindow(&BroadcastWindow::OnProcessOpenItems));
     GameObject* group = Child(*menu, "Items");
-    GameObject* tray = Child(*group, "Tray", 235, 0);
-    Sprite(*tray, "ui_bc_tray", 560, 132, kPlate);
-    Collider(*tray, 560, 132, kPlate);
-    Button(*group, "Close", "ui_bc_fold", 0, 0, 90, 104, OnWindow(&BroadcastWindow::OnProcessCloseItems));
+    // Taller than the camera tray: each snack has its effect written under it. It reaches up
+    // towards the menu column's last caption and stops short of the camera button below.
+    GameObject* tray = Child(*group, "Tray", 229, 0);
+    Sprite(*tray, "ui_bc_tray", 548, 150, kPlate);
+    Collider(*tray, 548, 150, kPlate);
+    Button(*group, "Close", "ui_bc_fold", 4, 0, 72, 100, OnWindow(&BroadcastWindow::OnProcessCloseItems));
     static constexpr const char* kItems[] = {"ui_item_0", "ui_item_1", "ui_item_2", "ui_item_3"};
     static constexpr void (BroadcastWindow::*kUse[])() = {
         &BroadcastWindow::OnClickLuckyBox, &BroadcastWindow::OnClickDrink, &BroadcastWindow::OnClickKimbab,
         &BroadcastWindow::OnClickEnergyDrink};
+    // Slots 114 apart; thin dividers keep neighbouring effect lines apart to the eye.
+    constexpr float kFirstSlot = 98, kSlotStep = 114;
+    for (int i = 1; i < 4; ++i)
+        Sprite(*Child(*group, "Divider", kFirstSlot + kSlotStep * (static_cast<float>(i) - 0.5f), 0),
+               "ui_bc_tray_divider", 4, 120, kGauge);
     for (int i = 0; i < 4; ++i) {
-        GameObject* b =
-            Button(*group, "Item", kItems[i], 115.0f + 112.0f * i, 8, 100, 100, OnWindow(kUse[i]));
+        const float x = kFirstSlot + kSlotStep * static_cast<float>(i);
+        // The lucky box has no effect line, so it sits in the middle of the tray.
+        const float y = i == 0 ? 0 : 28;
+        GameObject* b = Button(*group, "Item", kItems[i], x, y, 78, 78, OnWindow(kUse[i]));
         w.spriteItems.push_back(b->GetComponent<UISprite>());
-        w.labelItems.push_back(Outlined(Label(*Child(*b, "Count", 0, -46), 24, true, kWhite, kText)));
+        w.labelItems.push_back(Outlined(Label(*Child(*b, "Count", 0, -30), 24, true, kWhite, kText)));
         if (i > 0) {
-            UILabel* effect = Outlined(Label(*Child(*b, "Effect", 0, 62), 18, true, kYellow, kText));
+            // Up to two lines under the snack; a long word shrinks instead of running into the next.
+            UILabel* effect = Outlined(Label(*Child(*group, "Effect", x, -44), 22, true, kYellow, kText));
+            effect->alignment = UILabel::Alignment::Center;
+            effect->SetOverflow(UILabel::Overflow::ShrinkContent);
+            effect->SetSize(104, 58);
             w.labelLocalization[static_cast<size_t>(i - 1)] = effect;
         }
     }
@@ -264,32 +282,34 @@ void BuildCameraMenu(GameObject& right, BroadcastWindow& w) {
 }
 
 void BuildRight(GameObject& right, BroadcastWindow& w) {
+    // Just under the live bar.
+    constexpr float kMenuTop = 652;
     GameObject* column = Child(right, "Menus");
     w.tweenPosRightContents.push_back(SlideIn(*column, {300, 0, 0}, {0, 0, 0}));
     UILabel* label = nullptr;
-    GameObject* mission = MenuButton(*column, "Mission", -78, 650, "ui_bc_menu_mission",
+    GameObject* mission = MenuButton(*column, "Mission", -78, kMenuTop, "ui_bc_menu_mission",
                                      OnWindow(&BroadcastWindow::OnClickMission), &label);
     w.labelLocalization[6] = label;
-    w.spriteAlram[4] = Dot(*mission, 48, 48);
+    w.spriteAlram[4] = Dot(*mission, 40, 40);
     w.tweenScaleMission = mission->AddComponent<platform::TweenScale>();
     w.tweenScaleMission->from = {1, 1, 1};
     w.tweenScaleMission->to = {1.12f, 1.12f, 1};
     w.tweenScaleMission->style = platform::TweenStyle::PingPong;
     w.tweenScaleMission->SetEnabled(false);
-    GameObject* hobby = MenuButton(*column, "Hobby", -78, 520, "ui_bc_menu_hobby",
+    GameObject* hobby = MenuButton(*column, "Hobby", -78, kMenuTop - kMenuStep, "ui_bc_menu_hobby",
                                    OnWindow(&BroadcastWindow::OnClickHobby), &label);
     w.labelLocalization[5] = label;
-    w.spriteAlram[5] = Dot(*hobby, 48, 48);
-    MenuButton(*column, "Shop", -78, 390, "ui_bc_menu_shop", OnWindow(&BroadcastWindow::OnClickShop), &label);
+    w.spriteAlram[5] = Dot(*hobby, 40, 40);
+    MenuButton(*column, "Shop", -78, kMenuTop - 2 * kMenuStep, "ui_bc_menu_shop", OnWindow(&BroadcastWindow::OnClickShop), &label);
     w.labelLocalization[4] = label;
-    MenuButton(*column, "Package", -78, 260, "ui_bc_menu_package", OnWindow(&BroadcastWindow::OnClickPackage),
+    MenuButton(*column, "Package", -78, kMenuTop - 3 * kMenuStep, "ui_bc_menu_package", OnWindow(&BroadcastWindow::OnClickPackage),
                &label);
     w.labelLocalization[3] = label;
-    GameObject* upload = MenuButton(*column, "Upload", -78, 130, "ui_bc_menu_upload",
+    GameObject* upload = MenuButton(*column, "Upload", -78, kMenuTop - 4 * kMenuStep, "ui_bc_menu_upload",
                                     OnWindow(&BroadcastWindow::OnClickUpload), &label);
     w.labelUpload = label;
-    w.spriteAlram[7] = Dot(*upload, 48, 48);
-    MenuButton(*column, "Update", -78, 0, "ui_bc_menu_update", OnWindow(&BroadcastWindow::OnClickPromotion),
+    w.spriteAlram[7] = Dot(*upload, 40, 40);
+    MenuButton(*column, "Update", -78, kMenuTop - 5 * kMenuStep, "ui_bc_menu_update", OnWindow(&BroadcastWindow::OnClickPromotion),
                &label);
     w.labelLocalization[10] = label;
 
@@ -349,7 +369,12 @@ void BuildBottom(GameObject& window, BroadcastWindow& w) {
     // Element 5: the level-up button with the next price; it buys while held.
     GameObject* up = Child(*left, "LevelUp");
     GameObject* upButton = Child(*up, "Button");
-    Sprite(*upButton, "ui_bc_levelup", 500, 118, kButton);
+    w.spriteLevelUpButton = Sprite(*upButton, "ui_bc_levelup", 500, 118, kButton);
+    w.tweenScaleLevelUp = upButton->AddComponent<platform::TweenScale>();
+    w.tweenScaleLevelUp->from = {1.12f, 1.12f, 1};
+    w.tweenScaleLevelUp->to = {1, 1, 1};
+    w.tweenScaleLevelUp->method = platform::TweenMethod::BounceOut;
+    w.tweenScaleLevelUp->SetEnabled(false);
     Collider(*upButton, 500, 118, kButton);
     upButton->AddComponent<platform::UIButton>();
     auto* relay = upButton->AddComponent<PressRelay>();
@@ -358,6 +383,20 @@ void BuildBottom(GameObject& window, BroadcastWindow& w) {
     w.labelLocalization[12] = Outlined(Label(*Child(*upButton, "Title", 0, 24), 36, true, kWhite, kText));
     Sprite(*Child(*upButton, "Coin", -150, -24), "ui_goods_icon_0", 40, 40, kText)->SetColor(kYellow);
     w.labelLevelUp = Outlined(Label(*Child(*upButton, "Price", 20, -24), 36, true, kYellow, kText));
+    // "+N Lv." rises from the button's top edge and fades after a purchase.
+    GameObject* gain = Child(*up, "Gain", 150, 70);
+    w.labelLevelUpGain = Outlined(Label(*gain, 40, true, kYellow, kNotes));
+    w.labelLevelUpGain->SetAlpha(0);
+    w.tweenAlphaLevelUpGain = gain->AddComponent<platform::TweenAlpha>();
+    w.tweenAlphaLevelUpGain->from = 1;
+    w.tweenAlphaLevelUpGain->to = 0;
+    w.tweenAlphaLevelUpGain->delay = 0.25f;
+    w.tweenAlphaLevelUpGain->SetEnabled(false);
+    w.tweenPosLevelUpGain = gain->AddComponent<platform::TweenPosition>();
+    w.tweenPosLevelUpGain->from = {150, 70, 0};
+    w.tweenPosLevelUpGain->to = {150, 130, 0};
+    w.tweenPosLevelUpGain->method = platform::TweenMethod::EaseOut;
+    w.tweenPosLevelUpGain->SetEnabled(false);
     auto* upTween = up->AddComponent<platform::TweenPosition>();
     upTween->method = platform::TweenMethod::EaseOut;
     upTween->SetEnabled(false);
@@ -461,7 +500,7 @@ void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
     w.labelMainMissionTitle->pivot = Pivot::Left;
     banner->labelTitle = w.labelMainMissionTitle;
 
-    // A tap on the banner claims a completed mission, or opens the missions otherwise.
+    // A tap on the banner opens the missions.
     Collider(*plate, 660, 120, kButton)->center = {330, -30, 0};
     auto* claim = plate->AddComponent<platform::UIButton>();
     // The button's colour states would tint the plate, whose colour tells the mission's state.

@@ -497,13 +497,7 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
 }
 
-void BroadcastWindow::OnClickMainMission() {
-    if (BroadcastMissions::ClaimMainMission()) {
-        Click();
-        return;
-    }
-    OnClickMission();
-}
+void BroadcastWindow::OnClickMainMission() { OnClickMission(); }
 
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
     if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
@@ -633,6 +627,14 @@ void BroadcastWindow::HideHobbyAlarm() {
     if (spriteAlram.size() > 5 && DotLit(spriteAlram[5])) SetDot(spriteAlram[5], false);
 }
 
+void BroadcastWindow::HideAbilityAlarm() {
+    if (spriteAlram.size() > 6 && DotLit(spriteAlram[6])) SetDot(spriteAlram[6], false);
+}
+
+void BroadcastWindow::HideUploadAlarm() {
+    if (spriteAlram.size() > 7 && DotLit(spriteAlram[7])) SetDot(spriteAlram[7], false);
+}
+
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
     // A completed main mission keeps the dot lit too: the sub-mission check runs on every tap
     // and would otherwise put out the main mission's light at once.
@@ -687,7 +689,8 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
     if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) RevenuePerSecond = CString_Format::RevenuePerSecond;
     for (int32_t i = 0; i < kItemCount; ++i)
         if (stopped[static_cast<size_t>(i)]) RefreshItemButton(static_cast<SHOP_ITEM>(i));
-    if (LuckyBox::Instance) LuckyBox::Instance->CloseUI();
+    // As the OK button closes it: a reward still queued is shown next.
+    if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();
     UpdateUIJewel();
     UpdateUIViewer();

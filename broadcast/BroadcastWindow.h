@@ -126,6 +126,13 @@ public:
     platform::TweenScale* tweenScaleMission = nullptr;
 
     platform::UILabel* labelLevelUp = nullptr;
+    // The level-up button: greyed while the money is short; it bounces and shows the levels
+    // gained when a purchase succeeds.
+    platform::UISprite* spriteLevelUpButton = nullptr;
+    platform::TweenScale* tweenScaleLevelUp = nullptr;
+    platform::UILabel* labelLevelUpGain = nullptr;
+    platform::TweenAlpha* tweenAlphaLevelUpGain = nullptr;
+    platform::TweenPosition* tweenPosLevelUpGain = nullptr;
     platform::UILabel* labelLevel = nullptr;
     platform::UILabel* labelTouch = nullptr;
     platform::UILabel* labelSecond = nullptr;
@@ -202,8 +209,7 @@ public:
     // position plus the grandparent's, in the grandparent's parent).
     void Setting_MainMission(platform::Vector3 _pos);
     void Update_MainMissionComplete(bool _isComplete);
-    // The banner's button: claims a completed mission (the mission window does not exist yet),
-    // else opens the missions.
+    // The banner's button: opens the missions, where the main mission is claimed.
     void OnClickMainMission();
     void OnProcessTopBar(bool _isPopUp) override;
     void OnProcessAddChildGoods(platform::Transform* _parent) override;
@@ -235,6 +241,8 @@ public:
     void ShowHobbyAlarm() override;
     void UpdateUseItemTime() override;
     void HideHobbyAlarm() override;
+    void HideAbilityAlarm() override;
+    void HideUploadAlarm() override;
     void SetMissionAlarm(bool _lit) override;
     float MissionAdsTime() const override { return rules.missionAdsTime; }
     void SetMissionAdsTime(float _seconds) override { rules.missionAdsTime = _seconds; }

@@ -1,9 +1,12 @@
 #include "broadcast/TapVisuals.h"
 
+#include <algorithm>
+
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "core/Constants.h"
+#include "core/GetRandomVar.h"
 #include "core/Global.h"
 #include "core/UserData.h"
 
@@ -25,8 +28,13 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
             popup->transform().SetParent(w.objPanelDefault, false);
         popup->transform().localScale = Vector3::One();
         // The default panel and the effect anchor share the window's origin.
-        popup->transform().localPosition = localOnGet + Vector3(0, 50, 0);
+        popup->transform().localPosition = PopUpPosition(localOnGet, GetRandomVar::Cosmetic::Range(-40.0f, 40.0f),
+                                                         GetRandomVar::Cosmetic::Range(-20.0f, 30.0f));
         if (auto* tm = popup->GetComponent<TouchMoney>())
-            tm->OpenTouchMoney(Global::Get_NumberString(GameManager::Instance()->userData->MoneyPerTouch(), true, false), w.IsFeverOn());
+            tm->OpenTouchMoney(Global::Get_NumberString(gm.userData->MoneyPerTouch(), true, false), w.IsFeverOn());
     }
+}
+
+Vector3 TapVisuals::PopUpPosition(Vector3 at, float scatterX, float scatterY) {
+    return {std::clamp(at.x + scatterX, -kPopUpSide, kPopUpSide), std::min(at.y + 50 + scatterY, kPopUpCeiling), 0};
 }

@@ -7,6 +7,14 @@ class BroadcastWindow;
 
 class TapVisuals {
 public:
+    // The highest a pop-up may start: it rises 50 units and must stay under the top bar's
+    // counters (whose lower row ends at 702 above the screen's middle).
+    static constexpr float kPopUpCeiling = 610;
+    static constexpr float kPopUpSide = 450;
+
     // at: the tap's position under the window's gain anchor.
     static void Show(BroadcastWindow& w, platform::Vector3 at);
+    // Where a tap's income pop-up starts: 50 units above the tap, moved by the scatter (so fast
+    // taps on one spot stay apart and readable), and kept on the screen under the top bar.
+    static platform::Vector3 PopUpPosition(platform::Vector3 at, float scatterX, float scatterY);
 };

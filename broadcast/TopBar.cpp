@@ -4,6 +4,7 @@
 #include <span>
 
 #include "broadcast/BroadcastWindow.h"
+#include "broadcast/LevelUpPlate.h"
 #include "core/TextFormat.h"
 #include "broadcast/TweenPlay.h"
 #include "core/Constants.h"
@@ -33,6 +34,7 @@ void TopBar::UpdateMoney(BroadcastWindow& w) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     const UserData& user = *gm->userData;
+    LevelUpPlate::UpdateAffordable(w);
     if (w.labelMoney)
         w.labelMoney->SetText(
             TextFormat::Format(CString_Format::Money, {Global::Get_NumberString(user.Money(), true, false)}));

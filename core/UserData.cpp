@@ -257,8 +257,13 @@ void UserData::LoadData(Datas data) {
         case Datas::LEVEL: {
             const int32_t v = Int(1);
             broadcastlevel = std::clamp(v, 1, kMaxBroadcastLevel);
-            if (broadcastlevel != v) Mend(data, v, std::to_string(broadcastlevel).c_str());
-            SaveData(data);
+            // A mended value lives in memory only: the write-back would store the guard's
+            // choice in place of what was read.
+            if (broadcastlevel != v) {
+                Mend(data, v, std::to_string(broadcastlevel).c_str());
+            } else {
+                SaveData(data);
+            }
             break;
         }
         case Datas::TIME: totalBroadcastTime = Time(); SaveData(data); break;
@@ -270,8 +275,11 @@ void UserData::LoadData(Datas data) {
             const int32_t v = Int(ToInt(::Costume::Costume_1));
             const bool known = v >= ToInt(::Costume::Costume_1) && v <= ToInt(::Costume::Costume_8);
             costume = known ? static_cast<::Costume>(v) : ::Costume::Costume_1;
-            if (!known) Mend(data, v, "Costume_1");
-            SaveData(data);
+            if (!known) {
+                Mend(data, v, "Costume_1");  // in memory only, as for LEVEL
+            } else {
+                SaveData(data);
+            }
             break;
         }
         case Datas::PACKAGE: List(Package); break;

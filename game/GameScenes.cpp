@@ -4,11 +4,13 @@
 #include "audience/AudienceStage.h"
 #include "audience/StreamerResources.h"
 #include "broadcast/BroadcastMissions.h"
+#include "broadcast/MissionWindowMainSection.h"
 #include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
 #include "core/Global.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
+#include "platform/NotBuilt.h"
 #include "platform/UIButton.h"
 #include "platform/UIRoot.h"
 #include "platform/UISprite.h"
@@ -29,13 +31,29 @@
 
 namespace {
 
+// The platform services the title starts one per frame after the logo, in this order: game
+// services, the first ad network's wrapper, analytics, the second ad network's wrapper.
+std::vector<std::function<void(platform::GameObject&)>> TitleServices(AdNetworkHost& ads,
+                                                                      platform::AnalyticsClient* analytics) {
+    return {
+        [notBuilt = platform::NotBuilt("GameServicesManager")](platform::GameObject&) {
+            notBuilt.Note("start");
+        },
+        [&ads](platform::GameObject& holder) { ads.AddFirstWrapper(holder); },
+        [analytics](platform::GameObject& holder) {
+            if (analytics) holder.AddComponent<AnalyticsManager>(*analytics);
+        },
+        [&ads](platform::GameObject& holder) { ads.AddSecondWrapper(holder); },
+    };
+}
+
 void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* root = e.CreateObject("GameManager");
     auto* gm = root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
     gm->missions = &BroadcastMissions::Shared();
+    MainMissionSection::Instance = &MissionWindowMainSection::Shared();
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
-    if (s.analytics) root->AddComponent<AnalyticsManager>(*s.analytics);
     root->AddComponent<SaveFailureWatch>(*s.store);
     root->AddComponent<BackupSchedule>(*s.store, *s.now);
 
@@ -57,7 +75,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* intro = manager->CreateUI("IntroWindow", manager->UI_parent);
     if (auto* w = intro ? intro->GetComponent<IntroWindow>() : nullptr) {
         w->systemLanguage = s.systemLanguage;
-        w->pluginStarters = s.plugins;
+        w->pluginStarters = s.plugins.empty() ? TitleServices(*ads, s.analytics) : s.plugins;
     }
 }
 

@@ -33,7 +33,8 @@ struct ShellServices {
     GameSceneLinks* links = nullptr;
     platform::AdSimulationSettings ads;
     platform::AnalyticsClient* analytics = nullptr;  // null: no analytics manager
-    // The platform services the title starts, one per frame (none yet).
+    // The platform services the title starts, one per frame after the logo; none: the game's own
+    // (game services, the first ad network, analytics, the second ad network).
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     // Where the models of the streamer's world are read from (its "models" folder).
     std::filesystem::path assetsDir;

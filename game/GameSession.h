@@ -47,7 +47,8 @@ struct GameSessionConfig {
     // seed; none: one derived from the game's.
     std::optional<uint32_t> seed;
     std::optional<uint32_t> cosmeticSeed;
-    // The platform services the title starts, one per frame (none yet).
+    // The platform services the title starts, one per frame after the logo; none: the game's own
+    // (game services, the first ad network, analytics, the second ad network).
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     // How the simulated ad networks behave.
     platform::AdSimulationSettings ads;

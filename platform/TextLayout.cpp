@@ -9,7 +9,8 @@
 namespace platform {
 namespace {
 
-enum class TokenKind { Word, Space, Wide, Break };
+// Katakana runs are words of their own: a loanword such as ショップ is not broken inside.
+enum class TokenKind { Word, Space, Wide, Katakana, Break };
 
 struct Piece {
     std::string_view text;
@@ -39,6 +40,7 @@ bool IsClosingPunctuation(char32_t c) {
 TokenKind KindOf(char32_t c) {
     if (c == U'\n') return TokenKind::Break;
     if (c == U' ' || c == U'\t' || c == 0x3000) return TokenKind::Space;
+    if ((c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0xFF66 && c <= 0xFF9F)) return TokenKind::Katakana;
     if (HeadlessTextMetrics::IsWide(c)) return TokenKind::Wide;
     return TokenKind::Word;
 }
@@ -66,11 +68,13 @@ public:
                 return;
             case TokenKind::Word:
             case TokenKind::Wide:
+            case TokenKind::Katakana:
                 break;
         }
         const bool wrap = opt_.maxWidth > 0;
         if (wrap && !lineEmpty_ && x_ + t.width > opt_.maxWidth && !t.closing) NewLine();
-        if (wrap && lineEmpty_ && t.width > opt_.maxWidth && t.kind == TokenKind::Word) {
+        if (wrap && lineEmpty_ && t.width > opt_.maxWidth &&
+            (t.kind == TokenKind::Word || t.kind == TokenKind::Katakana)) {
             PlaceByCharacters(t);
             return;
         }
@@ -123,6 +127,7 @@ private:
     }
 
     void PlaceByCharacters(const Token& t) {
+        out_.wordCut = true;
         for (const Piece& p : t.pieces) {
             for (std::size_t i = 0; i < p.text.size();) {
                 const std::size_t start = i;
@@ -192,7 +197,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextLayoutOptions& opt
             const TokenKind kind = KindOf(cp);
             // Words and runs of spaces grow; wide characters and breaks stand alone.
             const bool extends = !token.pieces.empty() && token.kind == kind &&
-                                 (kind == TokenKind::Word || kind == TokenKind::Space);
+                                 (kind == TokenKind::Word || kind == TokenKind::Space || kind == TokenKind::Katakana);
             if (!extends) {
                 flush();
                 token.kind = kind;

@@ -41,6 +41,7 @@ struct TextLayout {
     float height = 0;      // every line, with the spacing between them
     float lineHeight = 0;
     bool clipped = false;  // lines were dropped to fit maxHeight
+    bool wordCut = false;  // a word wider than the line was cut between its characters
 
     static TextLayout Build(std::string_view text, const TextLayoutOptions& options, const TextMetrics& metrics);
 };

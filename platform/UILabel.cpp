@@ -100,7 +100,9 @@ void UILabel::EnsureLayout() const {
     drawnSize_ = fontSize_;
     if (overflow_ == Overflow::ShrinkContent) {
         // Step down about 5% at a time; the layout is cached, so this runs once per change.
-        while (drawnSize_ > 1.0f && (layout_.height > height_ + 0.01f || layout_.width > width_ + 0.01f)) {
+        // A word cut in two does not fit either: shrinking keeps it whole.
+        while (drawnSize_ > 1.0f &&
+               (layout_.height > height_ + 0.01f || layout_.width > width_ + 0.01f || layout_.wordCut)) {
             drawnSize_ = std::max(1.0f, std::floor(drawnSize_ - std::max(1.0f, drawnSize_ * 0.05f)));
             o.fontSize = drawnSize_;
             o.spacingY = spacingY_ * drawnSize_ / fontSize_;

@@ -9,14 +9,21 @@ AdNetworkHost::AdNetworkHost(platform::AdSimulationSettings simulation, platform
                              AdsSettings ids)
     : first_(simulation.first, random), second_(simulation.second, random), ids_(std::move(ids)) {}
 
-void AdNetworkHost::Awake() {
-    gameObject().AddComponent<PreloadAdsManager>(first_, ids_);
-    gameObject().AddComponent<PlacementAdsManager>(second_, ids_);
+void AdNetworkHost::AddFirstWrapper(platform::GameObject& holder) {
+    holder.AddComponent<PreloadAdsManager>(first_, ids_);
+    firstHolder_ = &holder;
+}
+
+void AdNetworkHost::AddSecondWrapper(platform::GameObject& holder) {
+    holder.AddComponent<PlacementAdsManager>(second_, ids_);
+    secondHolder_ = &holder;
 }
 
 void AdNetworkHost::OnDestroy() {
-    if (auto* p = gameObject().GetComponent<PreloadAdsManager>()) p->DetachNetwork();
-    if (auto* p = gameObject().GetComponent<PlacementAdsManager>()) p->DetachNetwork();
+    if (firstHolder_)
+        if (auto* p = firstHolder_->GetComponent<PreloadAdsManager>()) p->DetachNetwork();
+    if (secondHolder_)
+        if (auto* p = secondHolder_->GetComponent<PlacementAdsManager>()) p->DetachNetwork();
 }
 
 void AdNetworkHost::Update() {

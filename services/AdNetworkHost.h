@@ -1,6 +1,7 @@
 #pragma once
-// Owns the game's two simulated ad networks and their wrappers on the root object, and advances
-// the networks once per frame on real (unscaled) time, so their reports arrive on the main loop.
+// Owns the game's two simulated ad networks and advances them once per frame on real (unscaled)
+// time, so their reports arrive on the main loop. The wrappers the game talks to are added when
+// the title starts its services, one per frame.
 #include <memory>
 
 #include "platform/AdSimulationSettings.h"
@@ -18,8 +19,11 @@ public:
     platform::SimulatedRewardedAdClient& first() { return first_; }
     platform::SimulatedPlacementAdClient& second() { return second_; }
 
-    // Adds PreloadAdsManager and PlacementAdsManager to this object.
-    void Awake() override;
+    // The wrapper of the first network (PreloadAdsManager) or of the second (PlacementAdsManager)
+    // on the holder, which must be this object or go away with it.
+    void AddFirstWrapper(platform::GameObject& holder);
+    void AddSecondWrapper(platform::GameObject& holder);
+
     void Update() override;
     // The wrappers may outlive the networks by a moment while the object goes away.
     void OnDestroy() override;
@@ -28,4 +32,6 @@ private:
     platform::SimulatedRewardedAdClient first_;
     platform::SimulatedPlacementAdClient second_;
     AdsSettings ids_;
+    platform::GameObject* firstHolder_ = nullptr;
+    platform::GameObject* secondHolder_ = nullptr;
 };

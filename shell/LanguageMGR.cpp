@@ -8,6 +8,7 @@
 
 #include "core/CSVReader.h"
 #include "core/GameManager.h"
+#include "core/Utils.h"
 #include "platform/SystemLanguage.h"
 #include "platform/TextResources.h"
 
@@ -63,12 +64,22 @@ int CurrentLanguageIndex() {
 
 LanguageMGR::LanguageMGR(const platform::TextResources& resources, const platform::SystemLanguage& systemLanguage)
     : resources_(&resources), systemLanguage_(&systemLanguage) {
-    if (g_instance == nullptr) g_instance = this;
+    if (g_instance == nullptr) {
+        g_instance = this;
+        // The core's word texts (the "... ago" of the upload lists) read this table.
+        Utils::SetWordLookup([](int32_t id) {
+            const LanguageMGR* words = LanguageMGR::Instance();
+            return words ? words->Get_LocalizingWord(static_cast<LOCALIZINGWORD>(id)) : std::string();
+        });
+    }
     SettingWords();
 }
 
 LanguageMGR::~LanguageMGR() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        g_instance = nullptr;
+        Utils::SetWordLookup({});
+    }
 }
 
 LanguageMGR* LanguageMGR::Instance() { return g_instance; }

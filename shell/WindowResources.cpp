@@ -51,8 +51,9 @@ void BuildMessageWindow(GameObject& root) {
     w->trfShortMsg = &msg->transform();
     w->tweenPosMsg = msg->AddComponent<platform::TweenPosition>();
     w->tweenPosMsg->SetEnabled(false);
-    w->spriteShortBG = Sprite(*Child(*msg, "Box"), "ui_toast_bg", 820, 140, 1);
-    w->labelShortMsg = CenteredLabel(*Child(*msg, "Label"), 40, false, kWhite, 2, 740);
+    // Narrow enough to leave the broadcast screen's menu column free on the right.
+    w->spriteShortBG = Sprite(*Child(*msg, "Box"), "ui_toast_bg", 700, 140, 1);
+    w->labelShortMsg = CenteredLabel(*Child(*msg, "Label"), 40, false, kWhite, 2, 620);
 }
 
 GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y,
@@ -141,9 +142,9 @@ void BuildIntroWindow(GameObject& root) {
     w->spriteBroadcast = Sprite(*button, "ui_title_button_1", 560, 170, 5);
     start->tweenTarget = button;
     w->labelMSG = CenteredLabel(*Child(*prompt, "Label", 0, 8), 50, true, kWhite, 6);
-    // Long prompts shrink to stay on the button.
+    // Long prompts shrink to stay on the button, clear of its rim (its shadow included).
     w->labelMSG->SetOverflow(UILabel::Overflow::ShrinkContent);
-    w->labelMSG->SetSize(490, 80);
+    w->labelMSG->SetSize(440, 80);
     w->labelMSG->effect = UILabel::Effect::Shadow;
     w->labelMSG->effectColor = {150, 30, 80, 200};
     w->labelMSG->effectDistance = 3;

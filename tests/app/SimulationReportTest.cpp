@@ -1,8 +1,11 @@
-// The per-minute CSV (header, one line per minute, money as exact decimal text) and the summary.
+// The per-minute CSV (header, one line per minute, money as the game shows it and as exact
+// decimal text) and the summary.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/SimulationReport.h"
 #include "tests/platform/TempDir.h"
@@ -25,6 +28,10 @@ SimulationSample At(double second, const char* money, int32_t level) {
     s.chatLines = 55;
     s.donations = 4;
     s.mainMissions = 2;
+    s.equipmentOwned = 6;
+    s.interiorOwned = 3;
+    s.petsOwned = 5;
+    s.managerLevels = 8;
     return s;
 }
 
@@ -35,20 +42,36 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
-TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithExactMoney) {
-    SimulationReport r;
-    r.minutes = {At(60, "1234.50", 3), At(120, "79228162514264337593543950335", 3000),
-                 At(180, "0.0000000001", 1)};
-    const auto lines = Lines(r.Csv());
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
-    EXPECT_EQ(lines[0].rfind("minute,second,money,level,viewers", 0), 0u);
-    EXPECT_EQ(lines[1], "1,60.000,1234.50,3,120,30,4321,7,15.50,3,1,2,55,4,2");
-    EXPECT_EQ(lines[2], "2,120.000,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2");
-    EXPECT_EQ(lines[3], "3,180.000,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2");
-    // Every line has as many fields as the header.
-    auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
-    for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
+TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithShownAndExactMoney) {
+    struct Case {
+        LANGUAGE language;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {LANGUAGE::KOREAN,
+         {"1,60.000,1만 2345원,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
+          "2,120.000,7양 9228자,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
+          "3,180.000,0원,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8"}},
+        // The metric ladder shows nothing for zero; the CSV says 0.
+        {LANGUAGE::ENGLISH,
+         {"1,60.000,12k 345,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
+          "2,120.000,79228Y 162Z,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
+          "3,180.000,0,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8"}},
+    };
+    for (const Case& c : cases) {
+        SimulationReport r;
+        r.language = c.language;
+        r.minutes = {At(60, "12345", 3), At(120, "79228162514264337593543950335", 3000),
+                     At(180, "0.0000000001", 1)};
+        const auto lines = Lines(r.Csv());
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
+        EXPECT_EQ(lines[0].rfind("minute,second,money,money_exact,level,viewers", 0), 0u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.lines);
+        // Every line has as many fields as the header.
+        auto fields = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
+        for (auto& l : lines) EXPECT_EQ(fields(l), fields(lines[0])) << l;
+    }
 }
 
 // A written CSV reads back to the same samples (money exact); anything else is refused with
@@ -63,8 +86,9 @@ TEST(SimulationReportCsv, ReadsBackWhatItWroteAndRefusesOtherFiles) {
     std::vector<SimulationSample> back;
     ASSERT_TRUE(SimulationReport::ReadCsv(file, &back, &why)) << why;
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(SimulationReport::CsvLine(back[0]), SimulationReport::CsvLine(r.minutes[0]));
-    EXPECT_EQ(SimulationReport::CsvLine(back[1]), SimulationReport::CsvLine(r.minutes[1]));
+    EXPECT_EQ(SimulationReport::CsvLine(back[0], r.language), SimulationReport::CsvLine(r.minutes[0], r.language));
+    EXPECT_EQ(SimulationReport::CsvLine(back[1], r.language), SimulationReport::CsvLine(r.minutes[1], r.language));
+    EXPECT_EQ(back[1].money, r.minutes[1].money);
 
     const struct {
         const char* text;
@@ -129,13 +153,16 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     r.botStats.playTouches = 480;
     const std::string s = r.Summary();
     EXPECT_NE(s.find("bot casual, 120 s"), std::string::npos) << s;
-    EXPECT_NE(s.find("money:    98765.4321 (started at 100)"), std::string::npos) << s;
+    EXPECT_NE(s.find("money:    9만 8765원 (started at 100원)"), std::string::npos) << s;
+    EXPECT_NE(s.find("income:   16원 per tap, 3원 per second"), std::string::npos) << s;
     EXPECT_NE(s.find("level:    12 (+11)"), std::string::npos) << s;
     EXPECT_NE(s.find("taps:     4321 paid (+4321)"), std::string::npos) << s;
     EXPECT_NE(s.find("fevers:   7 (+7)"), std::string::npos) << s;
     EXPECT_NE(s.find("chat:     50 lines, 4 donations (+3), 2 main missions completed"), std::string::npos) << s;
     EXPECT_NE(s.find("240 simulated seconds per wall second"), std::string::npos) << s;
     EXPECT_DOUBLE_EQ(r.Speed(), 240);
+    r.language = LANGUAGE::ENGLISH;
+    EXPECT_NE(r.Summary().find("money:    98k 765 (started at 100)"), std::string::npos) << r.Summary();
 }
 
 }  // namespace

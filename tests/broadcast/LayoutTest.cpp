@@ -11,6 +11,8 @@
 #include "platform/TweenPosition.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
+#include "progression/LuckyBox.h"
+#include "progression/ProgressionResources.h"
 
 namespace {
 
@@ -138,6 +140,30 @@ TEST_F(LayoutTest, ACloudLoadEndsFeverAndSnacksAndRedrawsTheCounters) {
     EXPECT_NE(W()->labelMoney->text().find("123"), std::string::npos);
     Frames(2);
     EXPECT_EQ(User().MoneyPerSecond(), User().Get_MoneyPerSecond());
+}
+
+// The reset after a cloud load closes the reward window the way its OK button does: a reward
+// still queued is shown (and granted) next, and only an empty queue closes the window.
+TEST_F(LayoutTest, ACloudLoadMovesTheRewardWindowOnToTheNextQueuedReward) {
+    StartGame();
+    ProgressionResources::Register(engine->prefabs());
+    LuckyBox::OpenLuckyBoxOnlyResult(REWARD::Jewel, Decimal(10));
+    LuckyBox::OpenLuckyBoxOnlyResult(REWARD::CareerPoint, Decimal(7));
+    Seconds(3);
+    ASSERT_NE(LuckyBox::Instance, nullptr);
+    ASSERT_EQ(User().RewardItems.size(), 1u);
+    const int32_t careerBefore = User().careerPoint;
+
+    W()->OnProcessClearForDataLoad();
+    Seconds(3);
+    ASSERT_NE(LuckyBox::Instance, nullptr);
+    EXPECT_EQ(LuckyBox::Instance->spriteImage->spriteName, "ui_goods_icon_3");
+    EXPECT_EQ(User().careerPoint, careerBefore + 7);
+    EXPECT_TRUE(User().RewardItems.empty());
+
+    W()->OnProcessClearForDataLoad();
+    Frames(1);
+    EXPECT_EQ(LuckyBox::Instance, nullptr);
 }
 
 }  // namespace

@@ -176,3 +176,35 @@ TEST_F(LevelUpTest, TheButtonBuysWhileAFingerHoldsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class LevelUpLookTest : public LevelUpTest {};
+
+TEST_F(LevelUpLookTest, TheButtonGreysWhileTheMoneyIsShortAndABoughtLevelIsCelebrated) {
+    StartGame();
+    HoldIncome();
+    const platform::Color white{255, 255, 255, 255};
+    User().Money(Decimal(0));
+    W()->UpdateUIMoney();
+    EXPECT_NE(W()->spriteLevelUpButton->color(), white);
+    const platform::Color shortPrice = W()->labelLevelUp->color();
+
+    User().Money(Price(1) * Decimal(3));
+    W()->UpdateUIMoney();
+    EXPECT_EQ(W()->spriteLevelUpButton->color(), white);
+    EXPECT_NE(W()->labelLevelUp->color(), shortPrice);
+
+    W()->OnClickBoradcastLevelUp(3);
+    EXPECT_TRUE(W()->tweenScaleLevelUp->isPlaying());
+    EXPECT_EQ(W()->labelLevelUpGain->text(), "+3 Lv.");
+    EXPECT_EQ(W()->labelLevelUpGain->alpha(), 1.0f);
+    EXPECT_NE(W()->spriteLevelUpButton->color(), white) << "all the money went on the levels";
+    Seconds(1);
+    EXPECT_EQ(W()->labelLevelUpGain->alpha(), 0.0f) << "the gain fades away";
+
+    W()->OnClickBoradcastLevelUp(1);  // a failure celebrates nothing
+    EXPECT_EQ(W()->labelLevelUpGain->alpha(), 0.0f);
+}
+
+}  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <tuple>
 #include <string>
 
 #include "BroadcastFixture.h"
+#include "broadcast/TapVisuals.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "platform/BoxCollider.h"
@@ -393,6 +396,35 @@ TEST_F(TapVisualsTest, ThePopUpShowsWhatTheTapPaidAndTurnsPinkInAFever) {
     EXPECT_EQ(shown[0]->labelMoney->text(), doubled);
     EXPECT_EQ(shown[0]->labelMoney->color(), (platform::Color{219, 1, 76, 255}));
     EXPECT_EQ(ShownEffects(), std::vector<std::string>{"TouchEffectFever"});
+}
+
+// Fast taps on one spot must stay readable, and no pop-up may rise over the counters.
+TEST_F(TapVisualsTest, PopUpsScatterAroundTheTapAndStayUnderTheTopBar) {
+    StartGame();
+    HoldIncome();
+    platform::InputSnapshot s;
+    for (int i = 0; i < 8; ++i) s.touches.push_back({i, platform::TouchPhase::Began, kStreamX, kStreamY});
+    input.Push(s);
+    Frames(1);
+    std::vector<platform::Vector3> at;
+    for (TouchMoney* m : ShownPopups()) at.push_back(m->transform().localPosition);
+    ASSERT_EQ(at.size(), 8u);
+    std::sort(at.begin(), at.end(), [](auto a, auto b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    EXPECT_EQ(std::unique(at.begin(), at.end()), at.end()) << "no two on the same spot";
+    Seconds(1);
+
+    // Just under the top bar: the pop-up starts low enough to rise to under it.
+    input.PushTap(800, 290);
+    Frames(1);
+    const auto shown = ShownPopups();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LE(shown[0]->transform().localPosition.y, TapVisuals::kPopUpCeiling);
+    for (const auto& [tap, scatterX, scatterY] : {std::tuple{platform::Vector3{0, 900, 0}, 40.0f, 30.0f},
+                                                  std::tuple{platform::Vector3{530, 0, 0}, 40.0f, 0.0f}}) {
+        const platform::Vector3 p = TapVisuals::PopUpPosition(tap, scatterX, scatterY);
+        EXPECT_LE(p.y, TapVisuals::kPopUpCeiling);
+        EXPECT_LE(p.x, TapVisuals::kPopUpSide);
+    }
 }
 
 }  // namespace

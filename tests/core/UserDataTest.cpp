@@ -228,8 +228,9 @@ TEST_F(UserDataTest, DateTimesReadBackOrStartFromNow) {
     EXPECT_TRUE(log.Contains("TIME")) << log.Text();
 }
 
-// Values that would index outside the game's tables are brought into range when loaded.
-TEST_F(UserDataTest, OutOfRangeEnumerationsAreMended) {
+// Values that would index outside the game's tables are brought into range when loaded; the
+// store keeps what it held (the keys written back on load write back only an unmended value).
+TEST_F(UserDataTest, OutOfRangeEnumerationsAreMendedInMemoryOnly) {
     struct Case {
         const char* key;
         int32_t stored;
@@ -258,6 +259,7 @@ TEST_F(UserDataTest, OutOfRangeEnumerationsAreMended) {
                                                                         : ToInt(u.MainMissionReward);
         EXPECT_EQ(got, c.expected) << c.key << " " << c.stored;
         EXPECT_EQ(log.Contains(c.key), got != c.stored) << c.key << " " << c.stored << ": " << log.Text();
+        EXPECT_EQ(store.GetInt(c.key), c.stored) << c.key << " " << c.stored;
         store.DeleteKey(c.key);
     }
 }

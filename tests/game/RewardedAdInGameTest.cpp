@@ -21,11 +21,16 @@ protected:
         gm->adsCallback = [this] { ++rewards; };
         gm->ShowAds();
     }
+    // The title starts the ad wrappers after its logo, the second one last.
+    void StartGameUntilTheServicesRun() {
+        StartGame();
+        ASSERT_GT(FramesUntil([] { return PlacementAdsManager::instance != nullptr; }), 0);
+    }
     int rewards = 0;
 };
 
 TEST_F(RewardedAdInGameTest, TheGameStartsBothNetworksAndShowsTheSponsoredVideo) {
-    StartGame();
+    StartGameUntilTheServicesRun();
     Frames(64);  // both networks have an ad loaded
     ASSERT_NE(PreloadAdsManager::instance, nullptr);
     ASSERT_NE(PlacementAdsManager::instance, nullptr);
@@ -43,7 +48,7 @@ TEST_F(RewardedAdInGameTest, TheGameStartsBothNetworksAndShowsTheSponsoredVideo)
 TEST_F(RewardedAdInGameTest, NoAdAnywhereTellsThePlayerOnce) {
     ads.first.fillRate = 0;
     ads.second.fillRate = 0;
-    StartGame();
+    StartGameUntilTheServicesRun();
     // The failed preloads at start count as failures too (and tell the player); let that pass.
     ASSERT_GT(FramesUntil([] { return MessageWindow::Instance() == nullptr; }, 64 * 10), 0);
     GameManager::Instance()->adsFailedCount = 0;

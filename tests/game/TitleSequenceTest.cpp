@@ -12,6 +12,10 @@
 #include "platform/TweenScale.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
+#include "platform/Log.h"
+#include "services/AnalyticsManager.h"
+#include "services/PlacementAdsManager.h"
+#include "services/PreloadAdsManager.h"
 #include "shell/IntroWindow.h"
 #include "shell/LanguageMGR.h"
 #include "shell/SoundManager.h"
@@ -117,6 +121,40 @@ TEST_F(TitleSequenceTest, LogoBuildsUpThenServicesStartOnePerFrameThenThePromptP
     Frames(60);
     EXPECT_TRUE(intro->tweenScaleMsg->isPlaying());  // the pulse keeps going
     EXPECT_EQ(GameManager::Instance()->gameData.nGameState, GAME_STATE::INTRO);
+}
+
+// The game's own services: none exists while the logo builds; then game services (not built
+// yet, so only its log line), the first ad wrapper, analytics and the second ad wrapper come
+// in on consecutive frames, and the prompt follows.
+TEST_F(TitleSequenceTest, TheGamesOwnServicesStartOnePerFrameInOrderAfterTheLogo) {
+    platform::LogCapture log;
+    StartGame();
+    platform::GameObject* o = engine().FindObject("IntroWindow");
+    ASSERT_NE(o, nullptr);
+    intro = o->GetComponent<IntroWindow>();
+    const auto started = [&] {
+        return std::vector<bool>{log.Contains("GameServicesManager not built: start"),
+                                 PreloadAdsManager::instance != nullptr, AnalyticsManager::instance != nullptr,
+                                 PlacementAdsManager::instance != nullptr};
+    };
+    std::vector<int64_t> frameOf(4, -1);
+    int64_t logoDone = -1, promptFrame = -1;
+    for (int i = 0; i < 400 && promptFrame < 0; ++i) {
+        game->Frame();
+        const int64_t f = engine().time().frameCount;
+        if (logoDone < 0 && intro->Logo() && intro->Logo()->tweenPMic->gameObject().activeSelf() &&
+            !intro->Logo()->tweenPMic->isPlaying())
+            logoDone = f;
+        const std::vector<bool> now = started();
+        for (size_t k = 0; k < 4; ++k)
+            if (frameOf[k] < 0 && now[k]) frameOf[k] = f;
+        if (PromptShown()) promptFrame = f;
+    }
+    ASSERT_GT(logoDone, 0);
+    ASSERT_GT(promptFrame, 0);
+    EXPECT_GE(frameOf[0], logoDone);
+    for (size_t k = 1; k < 4; ++k) EXPECT_EQ(frameOf[k], frameOf[k - 1] + 1) << k;
+    EXPECT_EQ(promptFrame, frameOf[3] + 1);
 }
 
 TEST_F(TitleSequenceTest, PressingStartBeforeThePromptOnlyClicks) {

@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"a\n\nb", 0, {"a", "", "b"}, 10},
                       WrapCase{"a\r\nb", 0, {"a", "b"}, 10},
                       WrapCase{"  a", 0, {"  a"}, 30},
-                      WrapCase{"ab    cd", 40, {"ab    ", "cd"}, 20}));
+                      WrapCase{"ab    cd", 40, {"ab    ", "cd"}, 20},
+                      // A katakana word moves to the next line whole; one wider than a line
+                      // is still cut.
+                      WrapCase{"ありませんショップで", 160, {"ありません", "ショップで"}, 100},
+                      WrapCase{"ラッキーボックス", 100, {"ラッキーボ", "ックス"}, 100}));
 
 TEST(TextLayoutTest, ColourRunsSurviveWrapping) {
     TextLayoutOptions o;
@@ -153,6 +157,11 @@ TEST_F(UILabelTest, ShrinkContentFitsTheBox) {
     EXPECT_FLOAT_EQ(texts[0].size, 10);
     l->SetSize(500, 100);
     EXPECT_FLOAT_EQ(l->drawnFontSize(), 20);
+    // Two lines would hold it if the word were cut; it shrinks to stay whole instead.
+    l->SetText("abcdefgh");
+    l->SetSize(60, 50);
+    EXPECT_EQ(l->layout().lines.size(), 1u);
+    EXPECT_LE(l->layout().width, 60.0f);
 }
 
 TEST_F(UILabelTest, ShadowDrawsFirstAndScaleGrowsText) {

@@ -29,6 +29,8 @@ protected:
         auto* root = engine.CreateObject("GameManager");
         gm = root->AddComponent<GameManager>(store, now, GameManagerServices{.links = &links});
         host = root->AddComponent<AdNetworkHost>(platform::AdSimulationSettings{}, rnd);
+        host->AddFirstWrapper(*root);
+        host->AddSecondWrapper(*root);
         auto* ui = engine.CreateObject("UI Root");
         ui->layer = platform::Layers::UI;
         ui->AddComponent<platform::UIRoot>();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/Utils.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/SystemLanguage.h"
@@ -51,6 +52,30 @@ TEST_F(LanguageMGRTest, WordFollowsTheRunsLanguage) {
     SetLanguage(LANGUAGE::JAPANESE);
     EXPECT_EQ(mgr->Get_LocalizingWord(LOCALIZINGWORD::UI_OK), "オーケー");
     EXPECT_EQ(mgr->Get_LocalizingWord("UI_OK"), "オーケー");
+}
+
+// The short "... ago" text of the upload lists reads its words from the running word table, in
+// the run's language; with no word table left it has no words.
+TEST_F(LanguageMGRTest, RelativeTimeTextUsesTheRunningWordTable) {
+    auto mgr = Load("key,kor,eng,jpn\n\"UI_DAY_AGO\",\"{0}일 전\",\"{0}d ago\",\"{0}日前\"\n"
+                    "\"UI_MIN_AGO\",\"{0}분 전\",\"{0}m ago\",\"{0}分前\"\n");
+    struct Case {
+        LANGUAGE language;
+        const char* end;
+        std::string text;
+    };
+    const Case cases[] = {
+        {LANGUAGE::ENGLISH, "2024-01-03 00:00:00", "2d ago"},
+        {LANGUAGE::JAPANESE, "2024-01-03 00:00:00", "2日前"},
+        {LANGUAGE::KOREAN, "2024-01-01 00:07:00", "7분 전"},
+    };
+    for (const Case& c : cases) {
+        SetLanguage(c.language);
+        EXPECT_EQ(Utils::GetRegistrationElapsedTime("2024-01-01 00:00:00", c.end), c.text) << c.end;
+    }
+    mgr.reset();
+    SetLanguage(LANGUAGE::ENGLISH);
+    EXPECT_EQ(Utils::GetRegistrationElapsedTime("2024-01-01 00:00:00", "2024-01-03 00:00:00"), "");
 }
 
 TEST_F(LanguageMGRTest, UnknownWordsAreEmpty) {
