@@ -31,6 +31,35 @@ platform::Touch BotPlayer::PressInside(const platform::Rect& r, int32_t finger) 
     return t;
 }
 
+std::optional<platform::Rect> BotPlayer::CareerButton(const BotView& view, bool renew) {
+    const BotView::Career& c = view.career;
+    careerWait_ -= view.dt;
+    if (c.profileOpen) {
+        if (renew && c.confirmButton) return c.confirmButton;
+        if (renew && c.renewalAllowed && c.renewalButton) return c.renewalButton;
+        if (!c.wearingBest && c.wearBestButton) return c.wearBestButton;
+        if (!c.wearingBest && c.changeCostumeButton) return c.changeCostumeButton;
+        // A renewal under way closes the window itself.
+        if (c.confirmButton) return std::nullopt;
+        return c.closeButton;
+    }
+    if (c.uploadOpen) {
+        if (c.uploadVideoButton) return c.uploadVideoButton;
+        if (c.revenueButton) return c.revenueButton;
+        if (c.editButton) return c.editButton;
+        careerWait_ = kCareerGlanceSeconds;
+        return c.closeButton;
+    }
+    if (view.dismissButton) return std::nullopt;
+    // A renewal is taken the moment it is allowed; the rest waits for the next glance.
+    if (renew && c.renewalAllowed && c.profileButton) return c.profileButton;
+    if (careerWait_ > 0) return std::nullopt;
+    if (!c.wearingBest && c.profileButton) return c.profileButton;
+    if (c.videoWork && c.uploadButton) return c.uploadButton;
+    careerWait_ = kCareerGlanceSeconds;
+    return std::nullopt;
+}
+
 void BotPlayer::PlayPoint(const BotView& view, float& x, float& y) {
     const platform::Rect& a = view.playArea;
     for (int i = 0; i < kPlayPointTries; ++i) {
@@ -38,4 +67,55 @@ void BotPlayer::PlayPoint(const BotView& view, float& x, float& y) {
         y = a.y + Uniform(0.0f, a.h);
         if (!view.OnInterface(x, y)) return;
     }
+}
+
+double BotPlayer::Return(const BotView::Shopping::Offer& o, double tapsPerSecond) {
+    return o.price > 0 ? (o.perTap * tapsPerSecond + o.perSecond) / o.price : 0;
+}
+
+const BotView::Shopping::Offer* BotPlayer::Cheapest(const BotView& view) {
+    const BotView::Shopping::Offer* best = nullptr;
+    for (const auto& o : view.shopping.offers) {
+        const bool useful = o.perTap > 0 || o.perSecond > 0 || o.viewers > 0;
+        if (useful && (!best || o.price < best->price)) best = &o;
+    }
+    return best;
+}
+
+const BotView::Shopping::Offer* BotPlayer::BestReturn(const BotView& view, double tapsPerSecond) {
+    const BotView::Shopping::Offer* best = nullptr;
+    for (const auto& o : view.shopping.offers) {
+        const double r = Return(o, tapsPerSecond);
+        if (r > 0 && (!best || r > Return(*best, tapsPerSecond))) best = &o;
+    }
+    return best;
+}
+
+std::optional<platform::Rect> BotPlayer::ShoppingPress(const BotView& view, const BotView::Shopping::Offer* wanted) {
+    const BotView::Shopping& shop = view.shopping;
+    if (shop.openMenu >= 0) {
+        inWindow_ += view.dt;
+        if (wanted && wanted->menu == shop.openMenu && wanted->affordable && !boughtHere_) {
+            for (const auto& [row, rect] : shop.priceButtons)
+                if (row == wanted->index) {
+                    boughtHere_ = true;
+                    ++stats_.buyPresses;
+                    return rect;
+                }
+            // The list may still be gliding to the row.
+            if (inWindow_ < kShopPatience) return std::nullopt;
+        }
+        if (shop.closeButton) {
+            ++stats_.shopPresses;
+            return shop.closeButton;
+        }
+        return std::nullopt;
+    }
+    inWindow_ = 0;
+    boughtHere_ = false;
+    if (wanted && wanted->affordable && shop.menuButtons[static_cast<size_t>(wanted->menu)]) {
+        ++stats_.shopPresses;
+        return shop.menuButtons[static_cast<size_t>(wanted->menu)];
+    }
+    return std::nullopt;
 }

@@ -10,10 +10,16 @@
 
 #include "app/BotStats.h"
 #include "app/BotView.h"
+#include "platform/DrawList.h"
 #include "platform/Touch.h"
 
 class BotPlayer {
 public:
+    // A menu window that does not show the wanted button within this long is closed.
+    static constexpr float kShopPatience = 2.0f;
+
+    // How often the profile and upload menus are looked at when nothing called for them.
+    static constexpr float kCareerGlanceSeconds = 30;
     explicit BotPlayer(uint32_t seed) : rng_(seed) {}
     virtual ~BotPlayer() = default;
     BotPlayer(const BotPlayer&) = delete;
@@ -39,7 +45,26 @@ protected:
     // A random point of the play area that the interface does not cover (a few tries; the
     // last try is taken even if covered, and pays nothing, like a careless finger).
     void PlayPoint(const BotView& view, float& x, float& y);
+    // The next press on the way to a renewal (when renew), the best costume owned and the
+    // video work, or none. Checked now and then, as a player glances at the menus; once a
+    // menu is open it is followed through and closed.
+    std::optional<platform::Rect> CareerButton(const BotView& view, bool renew);
+
+    // Shopping through the menu windows: opens the wanted offer's menu when it is affordable,
+    // presses its price button there, and closes the window (also when the wanted button does
+    // not show up in time). The press to make this frame, if any.
+    std::optional<platform::Rect> ShoppingPress(const BotView& view, const BotView::Shopping::Offer* wanted);
+    // The cheapest offer that adds anything, and the one that adds the most money per price
+    // (a tap counted tapsPerSecond times a second); null when there is none.
+    static const BotView::Shopping::Offer* Cheapest(const BotView& view);
+    static const BotView::Shopping::Offer* BestReturn(const BotView& view, double tapsPerSecond);
+    static double Return(const BotView::Shopping::Offer& o, double tapsPerSecond);
 
     std::mt19937 rng_;
     BotStats stats_;
+
+private:
+    float inWindow_ = 0;
+    bool boughtHere_ = false;
+    float careerWait_ = 0;  // seconds until the menus are looked at again
 };

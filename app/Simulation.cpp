@@ -2,6 +2,7 @@
 
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastMissions.h"
+#include "progression/OwnedItemList.h"
 
 #include <algorithm>
 #include <chrono>
@@ -121,8 +122,19 @@ SimulationSample Simulation::Sample() const {
     s.queuedRewards = static_cast<int32_t>(u.RewardItems.size());
     s.itemsUsed = u.useItemCount;
     s.donations = u.donationCount;
+    s.renewals = u.RenewalCount();
+    s.careerPoints = u.CareerPoint();
+    s.costume = ToInt(u.costume);
+    for (int32_t owned : u.ShopCostume) s.costumesOwned += owned == 1 ? 1 : 0;
+    // Each video's views are paid once: what was paid is what is no longer waiting.
+    for (const UploadYoutubeData& d : u.UploadYoutube) s.uploadRevenue += 2 * (int64_t{d.nHits} - d.nRewardHits);
+    for (const UploadTwitchData& d : u.UploadTwitch) s.uploadRevenue += 2 * (int64_t{d.nHits} - d.nRewardHits);
     if (const ChattingManager* chat = ChattingManager::Instance()) s.chatLines = chat->chat().postedLines;
     s.mainMissions = BroadcastMissions::claimed;
+    s.equipmentOwned = OwnedItemList(*gm, ItemListKind::Equipment).OwnedCount();
+    s.interiorOwned = OwnedItemList(*gm, ItemListKind::Interior).OwnedCount();
+    s.petsOwned = OwnedItemList(*gm, ItemListKind::Pet).OwnedCount();
+    for (int32_t level : u.ManagerLevel) s.managerLevels += level;
     return s;
 }
 
@@ -137,6 +149,8 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
         }
     }
     const double startedAt = played_;
+    const GameManager* atStart = GameManager::Instance();
+    const int32_t renewalsAtStart = atStart && atStart->userData ? atStart->userData->RenewalCount() : 0;
     // Frame boundaries are counted, not summed, so a minute is the same frame in every run.
     const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
     const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
@@ -150,6 +164,10 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
         Frame();
         stepMicros.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - t0).count());
         played_ = startedAt + static_cast<double>(f) * dt_;
+        if (report.firstRenewalSecond < 0) {
+            const GameManager* gm = GameManager::Instance();
+            if (gm && gm->userData && gm->userData->RenewalCount() > renewalsAtStart) report.firstRenewalSecond = played_;
+        }
         if (f % framesPerMinute == 0) report.minutes.push_back(Sample());
         if (progress && (f & 255) == 0) progress->Update(played_ - startedAt);
     }

@@ -36,11 +36,23 @@ std::string SimulationReport::Summary() const {
     out += Format("  chat:     %" PRId64 " lines, %d donations (+%d), %" PRId64 " main missions completed\n",
                   end.chatLines - start.chatLines, end.donations, end.donations - start.donations,
                   end.mainMissions - start.mainMissions);
+    out += Format("  career:   %d renewals (+%d), %d career points, costume %d worn of %d owned, %" PRId64
+                  " money from uploads (+%" PRId64 ")\n",
+                  end.renewals, end.renewals - start.renewals, end.careerPoints, end.costume, end.costumesOwned,
+                  end.uploadRevenue, end.uploadRevenue - start.uploadRevenue);
+    if (firstRenewalSecond >= 0) out += Format("  renewal:  first after %.0f s of play\n", firstRenewalSecond);
+    out += Format("  items:    %d equipment (+%d), %d interior (+%d), %d pets (+%d), %d manager levels (+%d); %" PRId64
+                  " bought by the bot\n",
+                  end.equipmentOwned, end.equipmentOwned - start.equipmentOwned, end.interiorOwned,
+                  end.interiorOwned - start.interiorOwned, end.petsOwned, end.petsOwned - start.petsOwned,
+                  end.managerLevels, end.managerLevels - start.managerLevels, botStats.buyPresses);
     out += "  income:   " + Shown(end.moneyPerTouch, language) + " per tap, " + Shown(end.moneyPerSecond, language) +
            " per second\n";
     out +=
-        Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup\n",
-               botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses);
+        Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup, %" PRId64
+               " profile and upload\n",
+               botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses,
+               botStats.careerPresses);
     out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
                   " missions claimed\n",
                   botStats.donationPresses, botStats.adPresses, botStats.claimPresses);
@@ -62,7 +74,8 @@ void SimulationReport::SetFrameSteps(std::vector<float> micros) {
 
 std::string SimulationReport::CsvHeader() {
     return "minute,second,money,money_exact,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,"
-           "queued_rewards,items_used,chat_lines,donations,main_missions";
+           "queued_rewards,items_used,chat_lines,donations,main_missions,renewals,career_points,costume,costumes_owned,"
+           "upload_revenue,equipment_owned,interior_owned,pets_owned,manager_levels";
 }
 
 std::string SimulationReport::Shown(const Decimal& money, LANGUAGE language) {
@@ -77,7 +90,9 @@ std::string SimulationReport::CsvLine(const SimulationSample& s, LANGUAGE langua
            Format(",%d,%d,%d,%" PRId64 ",%d,", s.level, s.viewers, s.jewel, s.taps, s.fevers) +
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
            Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
-                  s.mainMissions);
+                  s.mainMissions) +
+           Format(",%d,%d,%d,%d,%" PRId64, s.renewals, s.careerPoints, s.costume, s.costumesOwned, s.uploadRevenue) +
+           Format(",%d,%d,%d,%d", s.equipmentOwned, s.interiorOwned, s.petsOwned, s.managerLevels);
 }
 
 std::string SimulationReport::Csv() const {
@@ -168,6 +183,15 @@ bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<Si
         s.chatLines = integer("chat_lines");
         s.donations = static_cast<int32_t>(integer("donations"));
         s.mainMissions = integer("main_missions");
+        s.renewals = static_cast<int32_t>(integer("renewals"));
+        s.careerPoints = static_cast<int32_t>(integer("career_points"));
+        s.costume = static_cast<int32_t>(integer("costume"));
+        s.costumesOwned = static_cast<int32_t>(integer("costumes_owned"));
+        s.uploadRevenue = integer("upload_revenue");
+        s.equipmentOwned = static_cast<int32_t>(integer("equipment_owned"));
+        s.interiorOwned = static_cast<int32_t>(integer("interior_owned"));
+        s.petsOwned = static_cast<int32_t>(integer("pets_owned"));
+        s.managerLevels = static_cast<int32_t>(integer("manager_levels"));
         if (!ok) {
             *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
             return false;

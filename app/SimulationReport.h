@@ -19,6 +19,7 @@ public:
     std::vector<SimulationSample> minutes;  // at 60, 120, ... simulated seconds
     BotStats botStats;
     double wallSeconds = 0;  // how long the play part took on the machine
+    double firstRenewalSecond = -1;  // simulated second of the run's first renewal; -1: none
     // The run's language: money is printed as the game shows it in this language.
     LANGUAGE language = LANGUAGE::KOREAN;
     // One frame step of play (engine, broadcast screen, saves), in microseconds.

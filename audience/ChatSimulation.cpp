@@ -149,7 +149,7 @@ void ChatSimulation::PostLine() {
     row.nick = Get_RandomNick();
     row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.Index(6), 0, 5))];
     ++postedLines;
-    const int32_t kind = world_.Weighted(randomMsg);
+    const int32_t kind = world_.PickKind(randomMsg);
     if (kind == kCommunity && wiatCommunityTime <= 0) {
         QuestionLine(index);
     } else if (kind == kMission && world_.MainMission() == MISSION::NONE) {

@@ -37,8 +37,15 @@ public:
     // A donation chance for an ordinary line (the donation window decides).
     virtual void CalculationDonation(const std::string& /*nick*/, const std::string& /*ment*/) {}
 
-    // Random draws: uniform float in [min, max], uniform index in [0, n), weighted index.
+    // The waits: uniform float in [min, max] and a weighted index. They set how many lines
+    // come, and so how many donations and missions: the game's draws.
     virtual float Range(float min, float max) = 0;
-    virtual int32_t Index(int32_t n) = 0;
     virtual int32_t Weighted(std::span<const int32_t> weights) = 0;
+    // Draws that only change how the chat looks (nicknames, colours, texts, the streamer's
+    // answer): a uniform index in [0, n).
+    virtual int32_t Index(int32_t n) = 0;
+    // The kind of a line (a mission, a question, a line that may bring a donation) and a
+    // donation's chance, uniform in [0, 1]: the game's draws.
+    virtual int32_t PickKind(std::span<const int32_t> weights) = 0;
+    virtual float Chance() = 0;
 };

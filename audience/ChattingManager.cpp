@@ -95,7 +95,7 @@ void ChattingManager::ClearChatting() {
 
 void ChattingManager::CalculationDonation(const std::string& _nick, const std::string& _ment) {
     if (Donation::Instance || !world_) return;
-    if (world_->Range(0.0f, 1.0f) <= Donation::kChance) Donation::OpenDonation(_nick, Donation::kChatReward, _ment, true);
+    if (world_->Chance() <= Donation::kChance) Donation::OpenDonation(_nick, Donation::kChatReward, _ment, true);
 }
 
 void ChattingManager::OnClickChatScale() {

@@ -76,7 +76,7 @@ void Donation::SetLocalizationWords() {
 void Donation::SettingWindow(const std::string& _nick, int32_t _reward, const std::string& _ment) {
     const int32_t costume = CostumeNumber();
     if (isProduction) {
-        const int32_t k = GetRandomVar::Range(1, 4);
+        const int32_t k = GetRandomVar::Cosmetic::Range(1, 4);
         const std::string name = "COSTUME_" + std::to_string(costume - 1) + "_DONATION_MENT_" + std::to_string(k);
         const LanguageMGR* words = LanguageMGR::Instance();
         const std::string thanks = TextFormat::Format(words ? words->Get_LocalizingWord(name) : std::string(), {_nick});
@@ -92,7 +92,7 @@ void Donation::SettingWindow(const std::string& _nick, int32_t _reward, const st
                 lblReward[i]->SetText(TextFormat::Format(Word(LOCALIZINGWORD::UI_COUNT), {std::to_string(c_nReward[i])}));
     // A costume outside the table shows the first streamer rather than reading past it.
     charIdx = std::clamp(costume - 1, 0, static_cast<int32_t>(CString_Array::DonationCharAni.size()) - 1);
-    charState = GetRandomVar::Range(0, 2);
+    charState = GetRandomVar::Cosmetic::Range(0, 2);
     SetAnimation(charIdx, charState);
 }
 
@@ -113,7 +113,7 @@ void Donation::Start() {
     const BroadcastWindow* w = BroadcastWindow::Instance;
     if ((w && w->IsFeverOn()) || !isProduction) return;
     BroadcastAudienceHooks& streamer = BroadcastWindow::Audience();
-    if (GetRandomVar::Get_RandomIndex(2) == 0) {
+    if (GetRandomVar::Cosmetic::Range(0, 2) == 0) {
         streamer.ChangeAnimation(Animations::Donation_1);
         streamer.OnOffEmotion(Emotions::Sad1, true);
     } else {

@@ -9,6 +9,8 @@
 #include "broadcast/MainMissionRules.h"
 #include "core/GameManager.h"
 #include "core/GetRandomVar.h"
+#include "shell/MissionRows.h"
+#include "shell/PopupManager.h"
 
 namespace {
 UserData* User() {
@@ -56,6 +58,9 @@ MISSION GameChatWorld::ChooseMainMission() {
 void GameChatWorld::OnMainMissionIssued(int32_t poolIndex) {
     UserData* u = User();
     if (!u) return;
+    const PopupManager* popups = PopupManager::Instance();
+    if (popups && popups->nPopupType == POPUP::Mission)
+        if (auto* missions = dynamic_cast<MissionRows*>(popups->uwPopup)) missions->Setting_MainMission();
     BroadcastWindow* w = BroadcastWindow::Instance;
     if (w && u->MainMission == MISSION::CollectViewer) w->UpdateUIViewer();
     (void)poolIndex;
@@ -76,5 +81,7 @@ void GameChatWorld::CalculationDonation(const std::string& nick, const std::stri
 }
 
 float GameChatWorld::Range(float min, float max) { return GetRandomVar::Range(min, max); }
-int32_t GameChatWorld::Index(int32_t n) { return GetRandomVar::Get_RandomIndex(n); }
+int32_t GameChatWorld::Index(int32_t n) { return n <= 0 ? 0 : GetRandomVar::Cosmetic::Range(0, n); }
 int32_t GameChatWorld::Weighted(std::span<const int32_t> weights) { return GetRandomVar::Get_RandomIndex(weights); }
+int32_t GameChatWorld::PickKind(std::span<const int32_t> weights) { return GetRandomVar::Get_RandomIndex(weights); }
+float GameChatWorld::Chance() { return GetRandomVar::Range(0.0f, 1.0f); }

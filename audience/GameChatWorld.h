@@ -23,6 +23,8 @@ public:
     float Range(float min, float max) override;
     int32_t Index(int32_t n) override;
     int32_t Weighted(std::span<const int32_t> weights) override;
+    int32_t PickKind(std::span<const int32_t> weights) override;
+    float Chance() override;
 
 private:
     ChattingManager& owner_;

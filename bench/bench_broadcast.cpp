@@ -61,6 +61,7 @@ double Percentile(std::vector<double> v, double p) {
 struct Result {
     double median = 0, p99 = 0, max = 0;
     double drawMedian = 0, drawP99 = 0;
+    double drawFirst = 0;  // the first frame drawn on the canvas
     int taps = 0, fevers = 0;
 };
 
@@ -129,6 +130,7 @@ Result Run(platform::Preferences& store, int frames, bool drawing,
     r.p99 = Percentile(us, 0.99);
     r.max = *std::max_element(us.begin(), us.end());
     if (!drawUs.empty()) {
+        r.drawFirst = drawUs.front();
         r.drawMedian = Percentile(drawUs, 0.5);
         r.drawP99 = Percentile(drawUs, 0.99);
     }
@@ -184,6 +186,18 @@ int main(int argc, char** argv) {
     std::printf(
         "software drawing at 540 x 960       median %8.2f ms  p99 %8.2f ms   (%d frames, %d fevers)\n",
         r.drawMedian / 1000.0, r.drawP99 / 1000.0, drawFrames, r.fevers);
+    // The first frame drawn with caches that have seen nothing yet (sprites not yet rasterized,
+    // no glyph drawn), as when the broadcast screen first shows; then the next ones.
+    for (int run = 0; run < 3; ++run) {
+        platform::sdl::FontLibrary coldFonts;
+        platform::sdl::SpriteLibrary coldSprites(assets);
+        platform::sdl::SoftwareCanvas coldCanvas({540, 960}, coldSprites, coldFonts);
+        platform::sdl::SdlTextMetrics coldMetrics(coldFonts);
+        platform::MemoryPreferences coldStore;
+        const Result c = Run(coldStore, 10, true, &coldCanvas, &coldMetrics);
+        std::printf("first drawn frame, cold caches (540 x 960) %8.2f ms   then median %6.2f ms\n",
+                    c.drawFirst / 1000.0, c.drawMedian / 1000.0);
+    }
     platform::SpriteCatalog::SetShared(nullptr);
     return 0;
 }

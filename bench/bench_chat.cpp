@@ -17,6 +17,7 @@
 #include "audience/AudienceResources.h"
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastMissions.h"
+#include "broadcast/MissionWindowMainSection.h"
 #include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -83,6 +84,7 @@ Result Run(int frames, bool everyFrame, bool drawing) {
         platform::GameObject* root = e.CreateObject("GameManager");
         auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
         gm->missions = &BroadcastMissions::Shared();
+        MainMissionSection::Instance = &MissionWindowMainSection::Shared();
         platform::GameObject* ui = e.CreateObject("UI Root");
         ui->layer = platform::Layers::UI;
         ui->AddComponent<platform::UIRoot>();

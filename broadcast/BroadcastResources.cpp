@@ -500,7 +500,7 @@ void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
     w.labelMainMissionTitle->pivot = Pivot::Left;
     banner->labelTitle = w.labelMainMissionTitle;
 
-    // A tap on the banner claims a completed mission, or opens the missions otherwise.
+    // A tap on the banner opens the missions.
     Collider(*plate, 660, 120, kButton)->center = {330, -30, 0};
     auto* claim = plate->AddComponent<platform::UIButton>();
     // The button's colour states would tint the plate, whose colour tells the mission's state.

@@ -402,13 +402,7 @@ void BroadcastWindow::Setting_MainMission(Vector3 _pos) {
     mainMissionBanner->Setting_MainMission(objPanelDefault ? objPanelDefault->TransformPoint(_pos) : _pos);
 }
 
-void BroadcastWindow::OnClickMainMission() {
-    if (BroadcastMissions::ClaimMainMission()) {
-        Click();
-        return;
-    }
-    OnClickMission();
-}
+void BroadcastWindow::OnClickMainMission() { OnClickMission(); }
 
 void BroadcastWindow::Update_MainMissionComplete(bool _isComplete) {
     if (mainMissionBanner) mainMissionBanner->Update_MainMissionComplete(_isComplete);
@@ -516,6 +510,14 @@ platform::Co BroadcastWindow::Co_Transition() {
 
 void BroadcastWindow::HideHobbyAlarm() {
     MenuAlarms::Set(spriteAlram, MenuAlarms::Hobby, false);
+}
+
+void BroadcastWindow::HideAbilityAlarm() {
+    if (spriteAlram.size() > 6 && DotLit(spriteAlram[6])) SetDot(spriteAlram[6], false);
+}
+
+void BroadcastWindow::HideUploadAlarm() {
+    if (spriteAlram.size() > 7 && DotLit(spriteAlram[7])) SetDot(spriteAlram[7], false);
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {

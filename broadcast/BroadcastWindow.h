@@ -210,8 +210,7 @@ public:
     // position plus the grandparent's, in the grandparent's parent).
     void Setting_MainMission(platform::Vector3 _pos);
     void Update_MainMissionComplete(bool _isComplete);
-    // The banner's button: claims a completed mission (the mission window does not exist yet),
-    // else opens the missions.
+    // The banner's button: opens the missions, where the main mission is claimed.
     void OnClickMainMission();
     void OnProcessTopBar(bool _isPopUp) override;
     void OnProcessAddChildGoods(platform::Transform* _parent) override;
@@ -243,6 +242,8 @@ public:
     void ShowHobbyAlarm() override;
     void UpdateUseItemTime() override { Audience().UpdateUseItemTime(); }
     void HideHobbyAlarm() override;
+    void HideAbilityAlarm() override;
+    void HideUploadAlarm() override;
     void SetMissionAlarm(bool _lit) override;
     float MissionAdsTime() const override { return rules.missionAdsTime; }
     void SetMissionAdsTime(float _seconds) override { rules.missionAdsTime = _seconds; }

@@ -25,6 +25,7 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kBlack{0, 0, 0, 255};
 constexpr Color kPale{255, 255, 255, 230};
 constexpr float kWidth[3] = {228, 285, 315};
+constexpr float kStripMax = 660;
 constexpr float kFirst[3] = {290, 360, 400};
 constexpr float kSecond[3] = {320, 390, 430};
 // Where the spark lands (banner units) and the point it swings out to.
@@ -79,7 +80,12 @@ void MainMissionBanner::Update_MainMission(const UserData& user) {
     }
     sliding_ = false;
     if (trsPlate && trsPlate->localPosition.x >= -960 && trsPlate->localPosition.x <= 0) trsPlate->localPosition = kShown;
-    if (labelMaintMissionContents) labelMaintMissionContents->SetText(MainMissionRules::BannerText(user, Word));
+    if (labelMaintMissionContents) {
+        labelMaintMissionContents->SetText(MainMissionRules::BannerText(user, Word));
+        // The strip is as long as its line, so it hides no more of the room than it must.
+        if (spriteContentsBG)
+            spriteContentsBG->SetWidth(std::clamp(labelMaintMissionContents->printedWidth() + 60, 300.0f, kStripMax));
+    }
 }
 
 void MainMissionBanner::Update_MainMissionComplete(bool _isComplete) {

@@ -4,6 +4,7 @@
 #include "audience/AudienceStage.h"
 #include "audience/StreamerResources.h"
 #include "broadcast/BroadcastMissions.h"
+#include "broadcast/MissionWindowMainSection.h"
 #include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
 #include "core/Global.h"
@@ -50,6 +51,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* root = e.CreateObject("GameManager");
     auto* gm = root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
     gm->missions = &BroadcastMissions::Shared();
+    MainMissionSection::Instance = &MissionWindowMainSection::Shared();
     if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     root->AddComponent<SaveFailureWatch>(*s.store);

@@ -61,6 +61,7 @@ void AbilityWindow::Start() {
     ShowNick();
     SetProfile();
     StartCoroutine(crtTotalBroadcastTime(), "crtTotalBroadcastTime");
+    Hooks().HideAbilityAlarm();
 }
 
 void AbilityWindow::Update() {

@@ -49,6 +49,7 @@ public:
     // Starts or finishes the nickname edit.
     void OnClickUpdateNickName();
     bool IsEditingNick() const { return editingNick_; }
+    bool IsRenewing() const { return renewing_; }
     const std::string& NickEdit() const { return nickEdit_; }
     // Typed text and the backspace while the nickname is edited.
     void TypeText(std::string_view text);

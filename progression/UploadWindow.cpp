@@ -68,7 +68,7 @@ void UploadWindow::Start() {
     SetMenu(UPLOAD::YOUTUBE);
     const int32_t idx = Channel().CheckEditIndex();
     if (idx >= 0) {
-        platform::Log("Check Edit Upload Idx: " + std::to_string(idx) + ", Total Seconds: " +
+        platform::LogDebug("Check Edit Upload Idx: " + std::to_string(idx) + ", Total Seconds: " +
                       std::to_string(Utils::GetTotalElapsedSeconds(
                           user.UploadYoutube[static_cast<size_t>(idx)].strRegistrationDate, gm->Now().LocalNow().ToText())));
     }
@@ -161,12 +161,20 @@ void UploadWindow::ShowTitle() {
 }
 
 void UploadWindow::CheckEditIndex() {
+    if (DrawEdit() > 0 && !editTicking_) {
+        editTicking_ = true;
+        StartCoroutine(crtEditUpload(), "crtEditUpload");
+    }
+}
+
+int32_t UploadWindow::DrawEdit() {
     UploadChannel channel = Channel();
     const int32_t remaining = channel.RefreshEdit();
     const int32_t waiting = channel.EditStandByCount();
     lblEditWaiting->SetText(menu::Word(LOCALIZINGWORD::UPLOAD_WAITING) + " " +
                             menu::Word(LOCALIZINGWORD::UI_COUNT, std::to_string(waiting)));
     lblEditWaiting->SetColor(waiting > 0 ? platform::Color{230, 40, 60, 255} : kOffWord);
+    if (waiting == 0) Hooks().HideUploadAlarm();
     const bool editing = remaining >= 0;
     btnEdit.root->SetActive(!editing);
     btnEdit.sprite->spriteName = waiting > 0 ? "ui_menu_price" : "ui_menu_price_off";
@@ -176,7 +184,7 @@ void UploadWindow::CheckEditIndex() {
     lblEditTitle->transform().parent()->gameObject().SetActive(editing);
     btnUpload.root->SetActive(editing && remaining == 0);
     outsource->gameObject().SetActive(editing && remaining > 0);
-    if (!editing) return;
+    if (!editing) return remaining;
     const int32_t idx = channel.CheckEditIndex();
     const int32_t max = std::max(1, User()->UploadYoutube[static_cast<size_t>(idx)].nTime);
     if (remaining == 0) {
@@ -187,16 +195,17 @@ void UploadWindow::CheckEditIndex() {
         lblEditState->SetText(menu::Word(LOCALIZINGWORD::MANAGER_EDITING));
         lblEditTime->SetText(menu::Word(LOCALIZINGWORD::UI_SECOND_REMAINING, std::to_string(remaining)));
         sprEditProgress->SetValue(1.0f - static_cast<float>(remaining) / static_cast<float>(max));
-        StopCoroutine("crtEditUpload");
-        StartCoroutine(crtEditUpload(), "crtEditUpload");
     }
     ShowTitle();
+    return remaining;
 }
 
 platform::Co UploadWindow::crtEditUpload() {
     // Read from the stored start each second: the time left never drifts from the saved one.
-    co_await Global::wfs_1_0;
-    CheckEditIndex();
+    do {
+        co_await Global::wfs_1_0;
+    } while (DrawEdit() > 0);
+    editTicking_ = false;
 }
 
 void UploadWindow::OnClickYoutube() {
@@ -208,7 +217,7 @@ void UploadWindow::OnClickTwitch() {
     menu::Click();
     if (nMenuType != UPLOAD::YOUTUBE) return;
     if (GetRandomVar::Range(0, 3) == 0 && Channel().AddTwitchClip(menu::Word(LOCALIZINGWORD::UPLOAD_CATEGORY)))
-        platform::Log("twitch uploaded");
+        platform::LogDebug("twitch uploaded");
     SetMenu(UPLOAD::TWITCH);
 }
 
@@ -227,6 +236,7 @@ void UploadWindow::OnClickEditOutsourcing() {
     }
     Hooks().UpdateUIJewel();
     StopCoroutine("crtEditUpload");
+    editTicking_ = false;
     if (editingTitle_) OnClickUpdateYoutubeTitle();
     OnClickEditUpload();
 }

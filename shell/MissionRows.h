@@ -9,4 +9,6 @@ public:
     virtual int32_t RowCount() const = 0;
     // MissionItem.SetProgress(delta) of that row.
     virtual void SetRowProgress(int32_t row, int32_t delta) = 0;
+    // A main mission was issued while the window is open: fill its main-mission section again.
+    virtual void Setting_MainMission() {}
 };

@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/sdl/SpriteFill.h"
 
 namespace platform::sdl {
+
 namespace {
+
+// Marks textures whose every pixel is opaque.
+constexpr char kOpaqueTexture = 0;
 
 // Coordinates past this many design units are garbage from a broken layout; SDL would turn
 // them into out-of-range integers.
@@ -62,10 +69,55 @@ void AppendInt(std::string& s, int v) {
 
 bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
 
+// The image mirrored as asked and turned clockwise on screen by deg, into its bounding box,
+// with bilinear sampling on premultiplied colour so edges keep no dark fringe.
+PixelImage Rotated(const PixelImage& in, int deg, bool flipX, bool flipY) {
+    const double a = deg * std::numbers::pi / 180.0, cs = std::cos(a), sn = std::sin(a);
+    const double w = in.width, h = in.height;
+    PixelImage out;
+    out.width = static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn)));
+    out.height = static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs)));
+    out.argb.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
+    const double icx = w * 0.5, icy = h * 0.5, ocx = out.width * 0.5, ocy = out.height * 0.5;
+    auto px = [&](int x, int y, double* c) {
+        if (x < 0 || y < 0 || x >= in.width || y >= in.height) return;
+        const uint32_t p = in.At(flipX ? in.width - 1 - x : x, flipY ? in.height - 1 - y : y);
+        const double al = (p >> 24) / 255.0;
+        c[0] += al;
+        c[1] += ((p >> 16) & 0xFF) * al;
+        c[2] += ((p >> 8) & 0xFF) * al;
+        c[3] += (p & 0xFF) * al;
+    };
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const double dx = x + 0.5 - ocx, dy = y + 0.5 - ocy;
+            const double sx = cs * dx + sn * dy + icx - 0.5, sy = -sn * dx + cs * dy + icy - 0.5;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const double fx = sx - x0, fy = sy - y0;
+            double acc[4] = {0, 0, 0, 0};
+            double c00[4] = {0, 0, 0, 0}, c10[4] = {0, 0, 0, 0}, c01[4] = {0, 0, 0, 0}, c11[4] = {0, 0, 0, 0};
+            px(x0, y0, c00);
+            px(x0 + 1, y0, c10);
+            px(x0, y0 + 1, c01);
+            px(x0 + 1, y0 + 1, c11);
+            for (int k = 0; k < 4; ++k)
+                acc[k] = (c00[k] * (1 - fx) + c10[k] * fx) * (1 - fy) + (c01[k] * (1 - fx) + c11[k] * fx) * fy;
+            if (acc[0] <= 1e-4) continue;
+            const auto ch = [&](double v) { return static_cast<uint32_t>(std::clamp(v / acc[0], 0.0, 255.0) + 0.5); };
+            const uint32_t al = static_cast<uint32_t>(std::clamp(acc[0] * 255.0, 0.0, 255.0) + 0.5);
+            out.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] =
+                (al << 24) | (ch(acc[1]) << 16) | (ch(acc[2]) << 8) | ch(acc[3]);
+        }
+    return out;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, const FontLibrary& fonts)
-    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {}
+    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 DrawListRenderer::~DrawListRenderer() { DropTextures(); }
 
@@ -94,6 +146,7 @@ void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHe
 
     clips_.assign(1, ClipState{base, false});
     ApplyClip();
+    PrepareSprites(frame);
     for (const DrawCommand& command : frame.commands) {
         if (!Sane(command)) {
             ++skipped_;
@@ -224,6 +277,9 @@ TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image) const {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
+    // Art without a single see-through pixel (room walls, floors) may be copied instead of blended.
+    const bool opaque = std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    if (opaque) SDL_SetTextureUserData(texture.get(), const_cast<char*>(&kOpaqueTexture));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -243,28 +299,167 @@ SDL_Texture* DrawListRenderer::Placeholder() {
     return placeholder_.get();
 }
 
-SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH,
-                                             SpriteShader shader) {
+bool DrawListRenderer::SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader,
+                                    std::string* key, int* rasterW, int* rasterH) {
     const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
-    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
     // Rasters come in half-octave steps of the natural size, so a scale tween reuses a few
     // textures instead of rasterizing every frame.
     const float need = std::max(pixelW / natural->width, pixelH / natural->height);
     const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
-    std::string& key = key_;
-    key.assign(name).append(1, '#');
-    AppendInt(key, step);
-    if (ConvertsPixels(shader)) key.append(shader == SpriteShader::Grayscale ? "#grey" : "#silhouette");
-    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    key->assign(name).append(1, '#');
+    AppendInt(*key, step);
+    if (ConvertsPixels(shader)) key->append(shader == SpriteShader::Grayscale ? "#grey" : "#silhouette");
     const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
     const auto side = [](float v) {
         return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
     };
-    PixelImage image = sprites_.Rasterize(name, side(natural->width * rasterScale), side(natural->height * rasterScale));
+    *rasterW = side(natural->width * rasterScale);
+    *rasterH = side(natural->height * rasterScale);
+    return true;
+}
+
+SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH,
+                                             SpriteShader shader) {
+    std::string& key = key_;
+    int w = 0, h = 0;
+    if (!SpriteRaster(name, pixelW, pixelH, shader, &key, &w, &h)) return nullptr;
+    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    PixelImage image = sprites_.Rasterize(name, w, h);
     if (ConvertsPixels(shader)) ApplyShader(image, shader);
     const std::size_t cost = std::max<std::size_t>(1, image.argb.size());
     // A raster that failed is remembered as null so it is not retried every frame.
     return spriteTextures_.Insert(key, MakeTexture(image), cost).get();
+}
+
+void DrawListRenderer::PrepareSprites(const DrawList& frame) {
+    struct Job {
+        std::string key;
+        const DrawSprite* command;
+        int w, h;
+        PixelImage image;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> queued;
+    std::string key;
+    for (const DrawCommand& command : frame.commands) {
+        const auto* c = std::get_if<DrawSprite>(&command);
+        // Turned sprites may take a turned raster of their own; they are made when drawn.
+        if (c == nullptr || !Sane(command) || c->tint.a == 0 || c->rotationDeg != 0) continue;
+        const SDL_FRect r = ToTarget(c->rect);
+        if (!(r.w > 0) || !(r.h > 0)) continue;
+        int w = 0, h = 0;
+        if (!SpriteRaster(c->sprite, r.w, r.h, c->shader, &key, &w, &h)) continue;
+        if (spriteTextures_.Contains(key) || !queued.insert(key).second) continue;
+        spriteTextures_.CountMiss();  // the raster is made here; the draw below finds it
+        jobs.push_back({key, c, w, h, {}});
+    }
+    const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
+    if (threads < 2 || jobs.empty()) {
+        for (Job& j : jobs) {
+            j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
+            if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
+        }
+    } else {
+        // A big raster (a full-screen background) is made in bands of rows, so it does not
+        // keep one thread busy while the others are done.
+        struct Task {
+            std::size_t job;
+            int fromRow, rows;  // rows 0: the whole raster
+            PixelImage image;
+        };
+        std::vector<Task> tasks;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const Job& j = jobs[i];
+            const auto layout = j.w * j.h >= kBandedPixels ? sprites_.RowsLayout(j.command->sprite, j.w, j.h)
+                                                            : std::nullopt;
+            if (!layout || layout->second < 64) {
+                tasks.push_back({i, 0, 0, {}});
+                continue;
+            }
+            const int bands = static_cast<int>(threads) * 2;
+            const int per = (layout->second + bands - 1) / bands;
+            for (int r = 0; r < layout->second; r += per) tasks.push_back({i, r, std::min(per, layout->second - r), {}});
+        }
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i; (i = next.fetch_add(1)) < tasks.size();) {
+                Task& t = tasks[i];
+                const Job& j = jobs[t.job];
+                t.image = t.rows == 0 ? sprites_.RasterizeKnown(j.command->sprite, j.w, j.h)
+                                      : sprites_.RasterizeKnownRows(j.command->sprite, j.w, j.h, t.fromRow, t.rows);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (unsigned t = 1; t < std::min<unsigned>(threads, static_cast<unsigned>(tasks.size())); ++t)
+            pool.emplace_back(work);
+        // Meanwhile this thread makes the frame's new texts (fonts and textures are used here only).
+        PrepareTexts(frame);
+        work();
+        for (std::thread& t : pool) t.join();
+        // Bands are stacked into their raster; a band that came out otherwise than asked makes
+        // the sprite rasterize whole instead.
+        std::vector<bool> failed(jobs.size(), false);
+        for (Task& t : tasks) {
+            Job& j = jobs[t.job];
+            if (t.rows == 0) {
+                j.image = std::move(t.image);
+                continue;
+            }
+            if (t.fromRow == 0) {
+                const auto layout = sprites_.RowsLayout(j.command->sprite, j.w, j.h);
+                j.image.width = layout->first;
+                j.image.height = layout->second;
+                j.image.argb.assign(static_cast<std::size_t>(j.image.width) * static_cast<std::size_t>(j.image.height), 0);
+            }
+            if (t.image.width != j.image.width || t.image.height != t.rows) {
+                failed[t.job] = true;
+                continue;
+            }
+            std::copy(t.image.argb.begin(), t.image.argb.end(),
+                      j.image.argb.begin() + static_cast<std::ptrdiff_t>(t.fromRow) * j.image.width);
+        }
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            Job& j = jobs[i];
+            if (failed[i]) j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
+            if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
+        }
+    }
+    // Textures belong to the renderer, which is used on this thread only.
+    for (Job& j : jobs) {
+        const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
+        spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image), cost);
+    }
+}
+
+SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg,
+                                                    bool flipX, bool flipY, float* rasterW, float* rasterH) {
+    const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
+    const float need = std::max(pixelW / natural->width, pixelH / natural->height);
+    const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
+    const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
+    const auto side = [](float v) {
+        return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
+    };
+    const int bw = side(natural->width * rasterScale), bh = side(natural->height * rasterScale);
+    *rasterW = static_cast<float>(bw);
+    *rasterH = static_cast<float>(bh);
+    std::string& key = key_;
+    key.assign(name).append(1, '#');
+    AppendInt(key, step);
+    key.append("#r");
+    AppendInt(key, deg);
+    if (flipX) key.append("x");
+    if (flipY) key.append("y");
+    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    const PixelImage image = sprites_.Rasterize(name, bw, bh);
+    if (image.Empty()) return spriteTextures_.Insert(key, nullptr, 1).get();
+    *rasterW = static_cast<float>(image.width);
+    *rasterH = static_cast<float>(image.height);
+    PixelImage turned = Rotated(image, deg, flipX, flipY);
+    const std::size_t cost = std::max<std::size_t>(1, turned.argb.size());
+    return spriteTextures_.Insert(key, MakeTexture(turned), cost).get();
 }
 
 void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
@@ -289,6 +484,28 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             return;
         }
     }
+    // Software renderers turn a surface on every turned draw; whole sprites turned by whole degrees
+    // are turned once and kept, then drawn like any other sprite.
+    if (software_ && !radial && c.rotationDeg != 0 && !ConvertsPixels(c.shader) && region.u0 == 0 && region.v0 == 0 &&
+        region.u1 == 1 && region.v1 == 1) {
+        int deg = static_cast<int>(std::lround(std::remainder(c.rotationDeg, 360.0f)));
+        float rw = 0, rh = 0;
+        SDL_Texture* turned = deg == 0 ? nullptr
+                                       : RotatedSpriteTexture(c.sprite, r.w, r.h, deg, c.flipX, c.flipY, &rw, &rh);
+        if (turned) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(turned, nullptr, nullptr, &tw, &th);
+            const float sx = r.w / rw, sy = r.h / rh;
+            const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+            const SDL_FRect dst{cx - tw * sx * 0.5f, cy - th * sy * 0.5f, tw * sx, th * sy};
+            SDL_SetTextureBlendMode(turned, c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(turned, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetTextureAlphaMod(turned, c.tint.a);
+            SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
+            ++drawn_;
+            return;
+        }
+    }
     SDL_Texture* texture = SpriteTexture(c.sprite, r.w, r.h, c.shader);
     Color tint = c.tint;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -301,6 +518,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         tint = {y, y, y, tint.a};
     } else if (c.shader == SpriteShader::Additive) {
         blend = SDL_BLENDMODE_ADD;
+    } else if (tint.a == 255 && SDL_GetTextureUserData(texture) == &kOpaqueTexture) {
+        // Software renderers copy far faster than they blend.
+        blend = SDL_BLENDMODE_NONE;
     }
     if (texture == nullptr) return;
     // Plain and additive draws share one texture, so its blend mode is set for every draw.
@@ -327,7 +547,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        if (c.rotationDeg == 0 && flip == 0)
+        // A software renderer draws turns under half a degree straight (the turned cache's rounding).
+        const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
+        if (straight && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, c.rotationDeg, &centre, static_cast<SDL_RendererFlip>(flip));
@@ -371,6 +593,17 @@ SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSiz
     *w = entry->w;
     *h = entry->h;
     return entry->texture.get();
+}
+
+void DrawListRenderer::PrepareTexts(const DrawList& frame) {
+    int w = 0, h = 0;
+    for (const DrawCommand& command : frame.commands) {
+        const auto* c = std::get_if<DrawText>(&command);
+        if (c == nullptr || !Sane(command)) continue;
+        const long pixelSize = std::lround(c->size * box_.scale);
+        if (c->utf8.empty() || c->color.a == 0 || pixelSize < 1) continue;
+        TextTexture(c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold, &w, &h);
+    }
 }
 
 void DrawListRenderer::DrawTextCommand(const DrawText& c) {

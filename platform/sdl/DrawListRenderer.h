@@ -5,7 +5,8 @@
 // Sprite rasters and text runs are kept as textures in LRU caches, so a frame full of labels
 // that did not change renders nothing anew. A sprite's shader picks how its pixels are turned
 // into colour: grey and silhouette through a converted raster (cached per sprite, size and
-// shader), additive through SDL's additive blending. Internal to the SDL backend.
+// shader), additive through SDL's additive blending. Rasters a frame lacks are made on several
+// threads before it is drawn. Internal to the SDL backend.
 #include <SDL.h>
 
 #include <memory>
@@ -36,6 +37,8 @@ public:
     static constexpr std::size_t kMaxTextPixels = 16u << 20;
     static constexpr std::size_t kMaxSpriteTextures = 512;
     static constexpr std::size_t kMaxSpritePixels = 32u << 20;
+    // Rasters of at least this many pixels are made in bands of rows on several threads.
+    static constexpr int kBandedPixels = 128 * 1024;
 
     // The renderer, sprites and fonts must outlive this object.
     DrawListRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, const FontLibrary& fonts);
@@ -66,6 +69,19 @@ private:
     // The raster for the shader: grey and silhouette pixels are derived from the plain raster
     // once and cached beside it; the other shaders use the plain raster.
     SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH, SpriteShader shader);
+    // The cache key of a sprite drawn at that size and the raster size it gets; false for a
+    // missing sprite.
+    bool SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader, std::string* key,
+                      int* rasterW, int* rasterH);
+    // Rasterizes the sprites of the frame that are not cached yet on several threads at once,
+    // so a screen's first frame does not rasterize its art one sprite after another.
+    void PrepareSprites(const DrawList& frame);
+    // Makes the textures of the frame's texts not cached yet (while the sprite threads work).
+    void PrepareTexts(const DrawList& frame);
+    // The sprite turned by whole degrees (clockwise on screen) and mirrored, cached; its unturned
+    // raster's size comes back in rasterW / rasterH.
+    SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
+                                      float* rasterW, float* rasterH);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
@@ -88,6 +104,7 @@ private:
     // Cache keys are built here, so a frame of cache hits allocates no key strings.
     std::string key_;
     std::size_t drawn_ = 0, skipped_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace platform::sdl

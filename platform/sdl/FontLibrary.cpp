@@ -5,11 +5,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/Log.h"
 #include "platform/Utf8Decode.h"
-#include "platform/sdl/LruCache.h"
 #include "platform/sdl/SurfacePixels.h"
 
 namespace platform::sdl {
@@ -66,37 +66,38 @@ struct FontCloser {
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
-struct FontKey {
-    int pixelSize;
-    bool bold;
-    friend bool operator==(const FontKey&, const FontKey&) = default;
-};
-struct FontKeyHash {
-    std::size_t operator()(const FontKey& k) const { return std::hash<int>()(k.pixelSize * 2 + (k.bold ? 1 : 0)); }
-};
-
 }  // namespace
 
 struct FontLibrary::Impl {
     bool ttfStarted = false;
     std::optional<FaceFile> regular, bold;
-    // A label rarely uses more than a handful of sizes; each open face costs some memory.
-    mutable LruCache<FontKey, FontPtr, FontKeyHash> fonts{24, 24};
+    // One open face for each of regular and bold, set to the size asked for: opening a face
+    // reads and parses the font file (over a millisecond for the CJK collections), resizing it
+    // costs next to nothing. Texts are cached as textures, so sizes seldom change back and forth.
+    mutable std::array<FontPtr, 2> open;
+    mutable std::array<int, 2> openSize{0, 0};
 
     TTF_Font* Font(int pixelSize, bool wantBold) const {
         if (!regular) return nullptr;
         pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-        const FontKey key{pixelSize, wantBold};
-        if (FontPtr* cached = fonts.Find(key)) return cached->get();
+        const std::size_t slot = wantBold ? 1 : 0;
+        FontPtr& font = open[slot];
+        if (font && openSize[slot] == pixelSize) return font.get();
+        if (font && TTF_SetFontSize(font.get(), pixelSize) == 0) {
+            openSize[slot] = pixelSize;
+            return font.get();
+        }
         const FaceFile& face = wantBold && bold ? *bold : *regular;
-        FontPtr font(TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index));
+        font.reset(TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index));
+        openSize[slot] = 0;
         if (!font) {
             Log(std::string("font could not be opened: ") + face.path + " (" + TTF_GetError() + ")");
             return nullptr;
         }
         TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
         if (wantBold && !face.realBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-        return fonts.Insert(key, std::move(font), 1).get();
+        openSize[slot] = pixelSize;
+        return font.get();
     }
 };
 
@@ -118,7 +119,7 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
 }
 
 FontLibrary::~FontLibrary() {
-    impl_->fonts.Clear();
+    for (FontPtr& f : impl_->open) f.reset();  // before TTF_Quit
     if (impl_->ttfStarted) TTF_Quit();
 }
 

@@ -32,6 +32,11 @@ public:
         return &it->second->value;
     }
 
+    // Whether the key is cached, counting nothing and leaving the order alone.
+    bool Contains(const Key& key) const { return index_.count(key) != 0; }
+    // Counts a miss for a value looked for ahead of its use (made now, found by Find later).
+    void CountMiss() { ++stats_.misses; }
+
     // Stores (or replaces) a value and evicts the least recent ones until both bounds hold.
     // The newest entry always stays, even when it alone exceeds the cost bound.
     Value& Insert(Key key, Value value, std::size_t cost) {

@@ -4,6 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -25,6 +31,34 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     std::ostringstream text;
     text << in.rdbuf();
     return std::move(text).str();
+}
+
+// The value of name="..." inside tag, and where it stands; nothing when absent.
+struct Attribute {
+    std::size_t begin = 0, end = 0;  // the whole ' name="value"'
+    std::string value;
+};
+
+std::optional<Attribute> FindAttribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t q = at + name.size();
+        if (tag.substr(q, 2) != "=\"") continue;
+        const std::size_t close = tag.find('"', q + 2);
+        if (close == std::string_view::npos) return std::nullopt;
+        return Attribute{at - 1, close + 1, std::string(tag.substr(q + 2, close - q - 2))};
+    }
+    return std::nullopt;
+}
+
+// A plain number ("1080", "1080px"); nothing for percentages and other units.
+std::optional<float> PlainNumber(const std::string& text) {
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || !(v > 0) || !std::isfinite(v)) return std::nullopt;
+    const std::string_view rest(end);
+    if (!rest.empty() && rest != "px") return std::nullopt;
+    return v;
 }
 
 }  // namespace
@@ -71,8 +105,86 @@ std::optional<SvgSize> SpriteLibrary::NaturalSize(const std::string& name) {
 }
 
 PixelImage SpriteLibrary::Rasterize(const std::string& name, int width, int height) {
+    return RasterizeEntry(Load(name), width, height);
+}
+
+PixelImage SpriteLibrary::RasterizeKnown(const std::string& name, int width, int height) const {
+    const auto it = entries_.find(name);
+    return it == entries_.end() ? PixelImage{} : RasterizeEntry(it->second, width, height);
+}
+
+// Where the root element's size and viewBox stand, and the uniform scale SDL_image rasterizes
+// the art at for width x height (the smaller of the two ratios).
+struct SpriteLibrary::Cut {
+    std::size_t open = 0, close = 0;  // the root tag, "<svg" up to its ">"
+    std::vector<Attribute> attributes;  // width, height, viewBox
+    float artW = 0, artH = 0, vx = 0, vy = 0, vw = 0, vh = 0, scale = 0;
+};
+
+std::optional<SpriteLibrary::Cut> SpriteLibrary::CutOf(const Entry& e, int width, int height) {
+    if (!e.present) return std::nullopt;
+    Cut c;
+    c.open = e.svg.find("<svg");
+    c.close = c.open == std::string::npos ? c.open : e.svg.find('>', c.open);
+    if (c.close == std::string::npos) return std::nullopt;
+    const std::string_view tag(e.svg.data() + c.open, c.close - c.open);
+    const auto w = FindAttribute(tag, "width"), h = FindAttribute(tag, "height"), box = FindAttribute(tag, "viewBox");
+    if (!w || !h || !box) return std::nullopt;
+    const auto artW = PlainNumber(w->value), artH = PlainNumber(h->value);
+    if (!artW || !artH || std::sscanf(box->value.c_str(), "%f %f %f %f", &c.vx, &c.vy, &c.vw, &c.vh) != 4 ||
+        !(c.vw > 0) || !(c.vh > 0))
+        return std::nullopt;
+    c.artW = *artW;
+    c.artH = *artH;
+    c.attributes = {*w, *h, *box};
+    width = std::clamp(width, 1, kMaxRasterSide);
+    height = std::clamp(height, 1, kMaxRasterSide);
+    c.scale = std::min(static_cast<float>(width) / c.artW, static_cast<float>(height) / c.artH);
+    return c;
+}
+
+std::optional<std::pair<int, int>> SpriteLibrary::RowsLayout(const std::string& name, int width, int height) const {
+    const auto it = entries_.find(name);
+    if (it == entries_.end()) return std::nullopt;
+    const auto c = CutOf(it->second, width, height);
+    if (!c) return std::nullopt;
+    return std::pair<int, int>{static_cast<int>(std::ceil(c->artW * c->scale)), static_cast<int>(std::ceil(c->artH * c->scale))};
+}
+
+// A copy of the art whose root shows only the band of rows: its height and the viewBox's top and
+// height shrink to the band, so SDL_image's scale stays the one of the whole raster and the
+// band's pixels land where they would.
+PixelImage SpriteLibrary::RasterizeKnownRows(const std::string& name, int width, int height, int fromRow,
+                                             int rows) const {
+    const auto it = entries_.find(name);
+    if (it == entries_.end() || rows <= 0 || fromRow < 0) return {};
+    const auto c = CutOf(it->second, width, height);
+    if (!c) return {};
+    const std::string& svg = it->second.svg;
+    const float bandH = static_cast<float>(rows) / c->scale;  // in the art's units
+    const float unitsPerArt = c->vh / c->artH;                 // viewBox units per art unit
+    char attrs[200];
+    std::snprintf(attrs, sizeof attrs, " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"", c->artW,
+                  bandH, c->vx, c->vy + static_cast<float>(fromRow) / c->scale * unitsPerArt, c->vw, bandH * unitsPerArt);
+    std::string root = svg.substr(c->open, c->close - c->open);
+    std::vector<Attribute> cut = c->attributes;
+    std::sort(cut.begin(), cut.end(), [](const Attribute& a, const Attribute& b) { return a.begin > b.begin; });
+    for (const Attribute& a : cut) root.erase(a.begin, a.end - a.begin);
+    root.insert(4, attrs);
+    const std::string band = svg.substr(0, c->open) + root + svg.substr(c->close);
+    SDL_RWops* rw = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
+    if (rw == nullptr) return {};
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, std::clamp(width, 1, kMaxRasterSide), rows);
+    SDL_RWclose(rw);
+    if (loaded == nullptr) return {};
+    PixelImage image = PixelsOf(loaded);
+    SDL_FreeSurface(loaded);
+    return image;
+}
+
+// SDL_image parses and rasterizes each call on its own, so calls on different threads share nothing.
+PixelImage SpriteLibrary::RasterizeEntry(const Entry& e, int width, int height) {
     PixelImage image;
-    const Entry& e = Load(name);
     if (!e.present) return image;
     width = std::clamp(width, 1, kMaxRasterSide);
     height = std::clamp(height, 1, kMaxRasterSide);

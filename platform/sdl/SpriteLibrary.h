@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/AssetSpriteCatalog.h"
@@ -33,6 +34,15 @@ public:
     // The sprite fitted into width x height pixels, keeping its aspect (sides clamped to
     // 1..kMaxRasterSide). Empty for a missing sprite or art SDL_image cannot read.
     PixelImage Rasterize(const std::string& name, int width, int height);
+    // The same for a sprite already looked up (NaturalSize or Rasterize ran for it), without
+    // changing the library: several threads may call it at once.
+    PixelImage RasterizeKnown(const std::string& name, int width, int height) const;
+    // Rows fromRow .. fromRow + rows - 1 of what RasterizeKnown(name, width, height) makes,
+    // rasterized alone (a big sprite is made in bands on several threads). Empty when the art's
+    // root element has no plain width, height and viewBox to cut it by.
+    PixelImage RasterizeKnownRows(const std::string& name, int width, int height, int fromRow, int rows) const;
+    // The pixel size RasterizeKnown(name, width, height) gives, when the art can be cut in rows.
+    std::optional<std::pair<int, int>> RowsLayout(const std::string& name, int width, int height) const;
 
     // Names logged as missing so far (each appears once).
     std::size_t MissingCount() const { return missing_; }
@@ -44,6 +54,9 @@ private:
         SvgSize size;
     };
     const Entry& Load(const std::string& name);
+    static PixelImage RasterizeEntry(const Entry& e, int width, int height);
+    struct Cut;
+    static std::optional<Cut> CutOf(const Entry& e, int width, int height);
 
     std::filesystem::path assetsDir_;
     AssetSpriteCatalog catalog_;

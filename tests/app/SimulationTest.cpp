@@ -217,4 +217,35 @@ TEST_F(SimulationSessionTest, CasualClosesTheComebackRewardAndKeepsPlaying) {
     EXPECT_GT(User().TotalTouchCount(), 30 * 3);
 }
 
+// A save brought to the renewal level with money to spare: the grinder renews within minutes,
+// puts on the best costume it owns and plays on from level 1.
+TEST_F(SimulationSessionTest, GrinderAtTheRenewalLevelRenewsDressesAndPlaysOn) {
+    store.SetInt("LEVEL", 1199);
+    store.SetText("MONEY", "900000000000000000000");
+    store.SetText("SHOPCOSTUME", "0,0,1,0,1,0,0");  // costumes 4 and 6
+    Start("grinder");
+    SimulationReport r;
+    sim->Play(180, r);
+    EXPECT_EQ(User().RenewalCount(), 1);
+    EXPECT_GE(User().CareerPoint(), 1200);
+    EXPECT_GE(r.firstRenewalSecond, 0);
+    EXPECT_LT(r.firstRenewalSecond, 60);
+    EXPECT_EQ(User().costume, Costume::Costume_6);
+    EXPECT_GT(User().Broadcastlevel(), 1) << "it kept playing after the renewal";
+    EXPECT_LT(User().Broadcastlevel(), 1200);
+    EXPECT_EQ(sim->Sample().renewals, 1);
+}
+
+// The casual player never renews, but wears its best costume and looks after its videos.
+TEST_F(SimulationSessionTest, CasualWearsItsBestCostumeUploadsAndNeverRenews) {
+    store.SetInt("LEVEL", 1300);
+    store.SetText("SHOPCOSTUME", "1,0,0,0,0,0,0");
+    Start("casual");
+    SimulationReport r;
+    sim->Play(240, r);
+    EXPECT_EQ(User().RenewalCount(), 0);
+    EXPECT_EQ(User().costume, Costume::Costume_2);
+    EXPECT_GT(sim->Sample().uploadRevenue, 0) << "a first video was edited, uploaded and collected";
+}
+
 }  // namespace

@@ -15,7 +15,10 @@
 #include "broadcast/MainMissionRules.h"
 #include "platform/UIButton.h"
 #include "platform/UIPanel.h"
+#include "shell/MissionRows.h"
+#include "shell/UI_Window.h"
 #include "progression/LuckyBox.h"
+#include "progression/MissionWindow.h"
 #include "progression/ProgressionResources.h"
 
 namespace {
@@ -31,6 +34,17 @@ public:
         if (on) emotions.push_back(e);
     }
     void OpenSpeechBalloon(const std::string& text, int32_t type, float) override { balloons.emplace_back(text, type); }
+};
+
+// A stand-in mission window that records what reaches it.
+class FakeMissionWindow : public UI_Window, public MissionRows {
+public:
+    std::string_view WindowName() const override { return "Mission"; }
+    int32_t RowCount() const override { return 7; }
+    void SetRowProgress(int32_t row, int32_t delta) override { progress[static_cast<size_t>(row)] += delta; }
+    void Setting_MainMission() override { ++refreshed; }
+    std::array<int32_t, 7> progress{};
+    int refreshed = 0;
 };
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
@@ -171,6 +185,45 @@ TEST_F(ChatScreenTest, TheToggleCyclesThreeSavedHeightsAndTheChatNeverCoversACon
     }
 }
 
+TEST_F(ChatScreenTest, TheMainMissionBannerCoversNoControlForAnyMissionInAnyLanguage) {
+    for (const char* locale : {"ko_KR.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+        language = platform::FixedSystemLanguage{locale};
+        Start();
+        MainMissionBanner* banner = W()->mainMissionBanner;
+        std::vector<const platform::UIWidget*> controls;
+        for (platform::UIButton* b : W()->gameObject().GetComponentsInChildren<platform::UIButton>()) {
+            if (b->transform().IsChildOf(banner->transform())) continue;
+            if (auto* sprite = b->gameObject().GetComponentInChildren<platform::UISprite>()) controls.push_back(sprite);
+        }
+        for (platform::UILabel* l : W()->gameObject().GetComponentsInChildren<platform::UILabel>())
+            if (!l->transform().IsChildOf(banner->transform()) && !l->transform().IsChildOf(Chat().transform()) &&
+                !l->text().empty())
+                controls.push_back(l);
+        ASSERT_GT(controls.size(), 20u);
+        for (int32_t k = 0; k < ToInt(MISSION::END); ++k) {
+            User().MainMission = static_cast<MISSION>(k);
+            User().MainMissionMax = k == ToInt(MISSION::CollectViewer) ? 300000 : 20000;
+            User().MainMissionCur = User().MainMissionMax - 1;
+            if (k >= ToInt(MISSION::BuyEquipment) && k <= ToInt(MISSION::BuyPet)) User().MainMissionMax = 8;
+            W()->Update_MainMission();
+            banner->trsPlate->localPosition = MainMissionBanner::kShown;
+            Frames(1);
+            for (const platform::UIWidget* part :
+                 {static_cast<const platform::UIWidget*>(banner->spriteMainMissionBG),
+                  static_cast<const platform::UIWidget*>(banner->spriteContentsBG)})
+                for (const platform::UIWidget* c : controls)
+                    EXPECT_FALSE(Overlap(part->DesignBounds(), c->DesignBounds()))
+                        << locale << " mission " << k << ": the banner covers " << c->gameObject().name;
+            // The line fits its strip.
+            const platform::UILabel* line = banner->labelMaintMissionContents;
+            const platform::Rect strip = banner->spriteContentsBG->DesignBounds();
+            EXPECT_FALSE(line->text().empty()) << locale << " mission " << k;
+            EXPECT_LE(line->DesignBounds().x + line->printedWidth(), strip.x + strip.w) << locale << " mission " << k;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(ChatScreenTest, AFeverOnTheScreenCheersInTheChatAndItsEndFadesTheWave) {
     Start();
     OnlyKind(ChatSimulation::kNormal);
@@ -226,11 +279,22 @@ TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCo
     EXPECT_EQ(Chat().chat().randomMsg[ChatSimulation::kMission], 0) << "no new mission while one is active";
 
     // Tapping the completed banner claims it: the chain's money through the reward window.
+    // (The chat is kept quiet, so no donation window comes over the banner meanwhile.)
     HoldIncome();
+    Chat().chat().chatSpeed = 1e6f;
+    if (Donation::Instance) Donation::Instance->Close();
     Seconds(1);
     const Decimal money = User().Money();
     TapObject(W()->mainMissionBanner->trsPlate->gameObject());
+    Frames(2);
+    auto* missions = dynamic_cast<MissionWindow*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(missions, nullptr) << "the banner opens the missions";
+    ASSERT_TRUE(missions->objMainMission->activeSelf());
+    EXPECT_EQ(missions->lblMainMissionProgress->text(), "1 / 1");
+    EXPECT_EQ(missions->lblProcess->text(), words->Get_LocalizingWord(LOCALIZINGWORD::UI_GET_REWARD));
+    TapObject(*missions->btnProcess);
     ASSERT_NE(LuckyBox::Instance, nullptr);
+    EXPECT_FALSE(missions->objMainMission->activeSelf()) << "the claimed mission leaves the window";
     EXPECT_EQ(User().MainMission, MISSION::NONE);
     EXPECT_EQ(store.GetInt("MAINMISSION_TYPE"), -1);
     EXPECT_EQ(links.events.back(), (LoggedEvent{"main_mission_clear", "tutorial", 1}));
@@ -301,6 +365,42 @@ TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextF
     Donation::Instance->OnClickFreeMovieReward();
     EXPECT_EQ(User().Jewel(), jewels + 30);
     EXPECT_EQ(User().donationCount, 2);
+}
+
+TEST_F(ChatScreenTest, WithTheMissionWindowOpenANewMissionAndADonationReachItAtOnce) {
+    extraResources.push_back(
+        {"Mission", [](platform::GameObject& root) { root.AddComponent<FakeMissionWindow>(); }});
+    Start();
+    PopupManager::Instance()->Show(POPUP::Mission);
+    auto* window = dynamic_cast<FakeMissionWindow*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(window, nullptr);
+    OnlyKind(ChatSimulation::kMission);
+    PostLines(1);
+    EXPECT_EQ(window->refreshed, 1);
+
+    Donation::OpenDonation("CatButler", 10, "Hello!", true);
+    Frames(1);
+    const int32_t cur = User().MainMissionCur;
+    Donation::Instance->OnClickBaseReward();
+    EXPECT_EQ(window->progress[ToInt(MISSION::Donation)], 1) << "the window's Donation row counts it";
+    EXPECT_EQ(User().MainMissionCur, cur) << "and not the rules behind the window";
+}
+
+TEST_F(ChatScreenTest, TheShortcutOfABuyPetMissionClosesTheMissionsAndOpensThePets) {
+    Start();
+    User().MainMission = MISSION::BuyPet;
+    User().MainMissionMax = 9;
+    User().MainMissionCur = 0;
+    PopupManager::Instance()->Show(POPUP::Mission);
+    Frames(2);
+    auto* missions = dynamic_cast<MissionWindow*>(PopupManager::Instance()->uwPopup);
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->lblMainMissionProgress->text(), "0 / 1");
+    EXPECT_EQ(missions->lblProcess->text(), words->Get_LocalizingWord(LOCALIZINGWORD::UI_SHORTCUT));
+    TapObject(*missions->btnProcess);
+    Frames(3);
+    EXPECT_EQ(PopupManager::Instance()->nPopupType, POPUP::Pet);
+    EXPECT_EQ(User().MainMission, MISSION::BuyPet) << "a shortcut claims nothing";
 }
 
 TEST_F(ChatScreenTest, InAFeverTheDonorIsThankedButTheStreamerKeepsDancing) {

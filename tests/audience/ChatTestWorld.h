@@ -61,10 +61,11 @@ public:
         return GetRandomVar::Range(min, max);
     }
     int32_t Index(int32_t n) override { return index ? *index % n : GetRandomVar::Get_RandomIndex(n); }
-    int32_t Weighted(std::span<const int32_t> weights) override {
-        if (weights.size() == 10 && kind) return *kind;
-        return GetRandomVar::Get_RandomIndex(weights);
+    int32_t Weighted(std::span<const int32_t> weights) override { return GetRandomVar::Get_RandomIndex(weights); }
+    int32_t PickKind(std::span<const int32_t> weights) override {
+        return kind ? *kind : GetRandomVar::Get_RandomIndex(weights);
     }
+    float Chance() override { return GetRandomVar::Range(0.0f, 1.0f); }
 };
 
 // Small lists whose rows say what they are ("normal 0 en", ...), in the three languages.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "broadcast/BroadcastMissions.h"
+#include "broadcast/MissionWindowMainSection.h"
 #include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -110,12 +111,14 @@ protected:
         engine = std::make_unique<platform::Engine>(services);
         WindowResources::Register(engine->prefabs());
         BroadcastResources::Register(engine->prefabs());
-        for (auto& [name, builder] : extraResources) engine->prefabs().Register(name, builder);
+        // A test's own resources go last, so they stand in for those of a whole set.
         for (auto& registration : extraRegistrations) registration(engine->prefabs());
+        for (auto& [name, builder] : extraResources) engine->prefabs().Register(name, builder);
         engine->scenes().RegisterScene("Main", [this](platform::Engine& e) {
             platform::GameObject* root = e.CreateObject("GameManager");
             auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
             gm->missions = &BroadcastMissions::Shared();  // as the game installs them
+            MainMissionSection::Instance = &MissionWindowMainSection::Shared();
             platform::GameObject* ui = e.CreateObject("UI Root");
             ui->layer = platform::Layers::UI;
             ui->AddComponent<platform::UIRoot>();

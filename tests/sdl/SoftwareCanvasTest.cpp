@@ -159,6 +159,32 @@ TEST_F(SoftwareCanvasTest, SpritesTintFlipAndRotate) {
     EXPECT_TRUE(Near(At(200, 100), {255, 128, 0, 255}));
 }
 
+// Turns are clockwise on screen, after the mirror; the software canvas keeps turned rasters, so
+// the same turn drawn again lands the same.
+TEST_F(SoftwareCanvasTest, QuarterTurnsAndMirroredTurnsLandTheirHalves) {
+    const struct {
+        float deg;
+        bool flip;
+        float greenX, greenY, blueX, blueY;
+    } cases[] = {{90, false, 200, 100, 200, 300}, {-90, false, 200, 300, 200, 100},
+                 {90, true, 200, 300, 200, 100}, {270.2f, false, 200, 300, 200, 100}};
+    for (const auto& c : cases) {
+        for (int again = 0; again < 2; ++again) {
+            DrawSprite turned = Sprite("halves", {0, 0, 400, 400});
+            turned.rotationDeg = c.deg;
+            turned.flipX = c.flip;
+            canvas.Draw(Frame({turned}));
+            EXPECT_TRUE(Near(At(c.greenX, c.greenY), kGreen, 12)) << c.deg << (c.flip ? " flipped" : "");
+            EXPECT_TRUE(Near(At(c.blueX, c.blueY), kBlue, 12)) << c.deg << (c.flip ? " flipped" : "");
+        }
+    }
+    // An opaque sprite drawn see-through still blends with what lies below.
+    DrawSprite faint = Sprite("halves", {0, 0, 400, 400});
+    faint.tint = {255, 255, 255, 128};
+    canvas.Draw(Frame({faint}));
+    EXPECT_TRUE(Near(At(100, 200), {10, 136, 15, 255}, 12));
+}
+
 TEST_F(SoftwareCanvasTest, LinearFillsRevealTheRightPart) {
     struct Case {
         FillDirection direction;

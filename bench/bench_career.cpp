@@ -1,0 +1,184 @@
+// The profile, upload, shop and package windows and the renewal, headless, on the broadcast
+// screen as the main scene builds it (real resources, word table and the headless text metrics).
+// Figures:
+// - opening a window: from asking the popup manager for it to the end of the first frame that
+//   draws it (building the rows, laying out the texts, building the draw list), median and p99;
+// - scrolling its list: one frame with the list moved by a finger's step, median and p99;
+// - a renewal on the SQLite store: the reset, every key saved, the totals and rates, and the
+//   broadcast screen redrawn in the next frame, median and p99.
+// Usage: bench_career [repeats]   (default 200)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "broadcast/BroadcastResources.h"
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "core/GetRandomVar.h"
+#include "core/UserData.h"
+#include "game/ShellSceneLinks.h"
+#include "platform/Engine.h"
+#include "platform/FileTextResources.h"
+#include "platform/FrameClock.h"
+#include "platform/HeadlessTextMetrics.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/NowSource.h"
+#include "platform/SystemLanguage.h"
+#include "platform/UIRoot.h"
+#include "platform/UIScrollView.h"
+#include "platform/UITouchRouter.h"
+#include "platform/sqlite/SqlitePreferences.h"
+#include "progression/MenuWindow.h"
+#include "progression/ProgressionResources.h"
+#include "progression/RenewalService.h"
+#include "shell/LanguageMGR.h"
+#include "shell/PopupManager.h"
+#include "shell/UIManager.h"
+#include "shell/WindowResources.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchLinks : public ShellSceneLinks {
+public:
+    void StartSoundSources(platform::GameObject&) override {}
+};
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    return v[i];
+}
+
+double Micros(Clock::time_point t0) { return std::chrono::duration<double, std::micro>(Clock::now() - t0).count(); }
+
+void Print(const char* what, const std::vector<double>& us) {
+    std::printf("%-34s median %8.1f us   p99 %8.1f us   (%zu runs)\n", what, Percentile(us, 0.5), Percentile(us, 0.99),
+                us.size());
+}
+
+struct Game {
+    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
+    platform::FixedFrameClock clock{1.0f / 60.0f};
+    platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
+    platform::FixedSystemLanguage language{"ja_JP.UTF-8"};
+    platform::HeadlessTextMetrics metrics;
+    BenchLinks links;
+    LanguageMGR words{texts, language};
+    std::unique_ptr<platform::Engine> engine;
+
+    explicit Game(platform::Preferences& store) {
+        GetRandomVar::Seed(7);
+        platform::EngineServices services;
+        services.clock = &clock;
+        services.now = &now;
+        services.textMetrics = &metrics;
+        engine = std::make_unique<platform::Engine>(services);
+        WindowResources::Register(engine->prefabs());
+        BroadcastResources::Register(engine->prefabs());
+        ProgressionResources::Register(engine->prefabs());
+        engine->scenes().RegisterScene("Main", [&](platform::Engine& e) {
+            platform::GameObject* root = e.CreateObject("GameManager");
+            root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+            platform::GameObject* ui = e.CreateObject("UI Root");
+            ui->layer = platform::Layers::UI;
+            ui->AddComponent<platform::UIRoot>();
+            ui->AddComponent<platform::UITouchRouter>();
+            auto* manager = ui->AddComponent<UIManager>();
+            ui->AddComponent<PopupManager>();
+            manager->SetDefaultAnchors(&ui->CreateChild("UI_parent")->transform(),
+                                       &ui->CreateChild("UI_BaseParent")->transform(),
+                                       &ui->CreateChild("UI_PopupParent")->transform());
+        });
+        engine->LoadFirstScene("Main");
+        engine->RunFrames(90, 1.0f / 60.0f);
+        if (!BroadcastWindow::Instance) {
+            std::fprintf(stderr, "bench_career: the broadcast screen did not open\n");
+            std::exit(1);
+        }
+    }
+};
+
+void Windows(int repeats) {
+    platform::MemoryPreferences store;
+    Game g(store);
+    UserData& user = *GameManager::Instance()->userData;
+    // A player with something in every list: costumes, uploads, career points.
+    user.ShopCostume = {1, 1, 1, 0, 0, 0, 0};
+    user.careerPoint = 50000;
+    user.jewel = 5000;
+    for (auto& v : user.UploadYoutube) v = {"clip", 1000, 1000, g.now.LocalNow().ToText(), 20, 4};
+    for (auto& v : user.UploadTwitch) v = {"", 500, 500, "Just Chatting", g.now.LocalNow().ToText(), 40, 20, 4};
+    PopupManager& popups = *PopupManager::Instance();
+    const struct {
+        POPUP kind;
+        const char* name;
+    } kinds[] = {{POPUP::Ability, "Ability"}, {POPUP::Upload, "Upload"}, {POPUP::Shop, "Shop"}, {POPUP::Package, "Package"}};
+    for (const auto& k : kinds) {
+        std::vector<double> open, scroll;
+        for (int i = 0; i < repeats; ++i) {
+            const auto t0 = Clock::now();
+            popups.Show(k.kind);
+            g.engine->Step();
+            open.push_back(Micros(t0));
+            auto* w = dynamic_cast<MenuWindow*>(popups.uwPopup);
+            if (!w) {
+                std::fprintf(stderr, "bench_career: %s did not open\n", k.name);
+                std::exit(1);
+            }
+            // The profile shows its list on the costume page.
+            if (k.kind == POPUP::Ability) w->panelScrollView->SetActive(true);
+            for (int f = 0; f < 10; ++f) {
+                const auto s0 = Clock::now();
+                w->scrollView->MoveRelative({0, f < 5 ? 30.0f : -30.0f, 0});
+                g.engine->Step();
+                scroll.push_back(Micros(s0));
+            }
+            popups.Close();
+            g.engine->Step();
+        }
+        Print((std::string(k.name) + ": open to first frame").c_str(), open);
+        Print((std::string(k.name) + ": one scrolled frame").c_str(), scroll);
+    }
+}
+
+int Renewals(int repeats) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_career_store";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    int code = 0;
+    {
+        auto store = platform::SqlitePreferences::Open(dir / "preferences.sqlite3");
+        if (!store) {
+            std::fprintf(stderr, "bench_career: could not open the SQLite store\n");
+            return 1;
+        }
+        Game g(*store);
+        GameManager& gm = *GameManager::Instance();
+        std::vector<double> renew;
+        for (int i = 0; i < repeats; ++i) {
+            gm.userData->broadcastlevel = 1500;
+            const auto t0 = Clock::now();
+            if (!RenewalService::Renew(gm)) code = 1;
+            g.engine->Step();
+            renew.push_back(Micros(t0));
+        }
+        Print("renewal on SQLite (+ next frame)", renew);
+    }
+    std::filesystem::remove_all(dir);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int repeats = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
+    Windows(repeats);
+    return Renewals(std::min(repeats, 100));
+}
