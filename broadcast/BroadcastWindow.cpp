@@ -513,11 +513,11 @@ void BroadcastWindow::HideHobbyAlarm() {
 }
 
 void BroadcastWindow::HideAbilityAlarm() {
-    if (spriteAlram.size() > 6 && DotLit(spriteAlram[6])) SetDot(spriteAlram[6], false);
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Profile, false);
 }
 
 void BroadcastWindow::HideUploadAlarm() {
-    if (spriteAlram.size() > 7 && DotLit(spriteAlram[7])) SetDot(spriteAlram[7], false);
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Upload, false);
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
