@@ -13,7 +13,7 @@
 #include "platform/Window.h"
 
 namespace platform {
-class DrawList;
+struct DrawList;
 class HeadlessWindow;
 class TextMetrics;
 }  // namespace platform
