@@ -68,3 +68,54 @@ void BotPlayer::PlayPoint(const BotView& view, float& x, float& y) {
         if (!view.OnInterface(x, y)) return;
     }
 }
+
+double BotPlayer::Return(const BotView::Shopping::Offer& o, double tapsPerSecond) {
+    return o.price > 0 ? (o.perTap * tapsPerSecond + o.perSecond) / o.price : 0;
+}
+
+const BotView::Shopping::Offer* BotPlayer::Cheapest(const BotView& view) {
+    const BotView::Shopping::Offer* best = nullptr;
+    for (const auto& o : view.shopping.offers) {
+        const bool useful = o.perTap > 0 || o.perSecond > 0 || o.viewers > 0;
+        if (useful && (!best || o.price < best->price)) best = &o;
+    }
+    return best;
+}
+
+const BotView::Shopping::Offer* BotPlayer::BestReturn(const BotView& view, double tapsPerSecond) {
+    const BotView::Shopping::Offer* best = nullptr;
+    for (const auto& o : view.shopping.offers) {
+        const double r = Return(o, tapsPerSecond);
+        if (r > 0 && (!best || r > Return(*best, tapsPerSecond))) best = &o;
+    }
+    return best;
+}
+
+std::optional<platform::Rect> BotPlayer::ShoppingPress(const BotView& view, const BotView::Shopping::Offer* wanted) {
+    const BotView::Shopping& shop = view.shopping;
+    if (shop.openMenu >= 0) {
+        inWindow_ += view.dt;
+        if (wanted && wanted->menu == shop.openMenu && wanted->affordable && !boughtHere_) {
+            for (const auto& [row, rect] : shop.priceButtons)
+                if (row == wanted->index) {
+                    boughtHere_ = true;
+                    ++stats_.buyPresses;
+                    return rect;
+                }
+            // The list may still be gliding to the row.
+            if (inWindow_ < kShopPatience) return std::nullopt;
+        }
+        if (shop.closeButton) {
+            ++stats_.shopPresses;
+            return shop.closeButton;
+        }
+        return std::nullopt;
+    }
+    inWindow_ = 0;
+    boughtHere_ = false;
+    if (wanted && wanted->affordable && shop.menuButtons[static_cast<size_t>(wanted->menu)]) {
+        ++stats_.shopPresses;
+        return shop.menuButtons[static_cast<size_t>(wanted->menu)];
+    }
+    return std::nullopt;
+}

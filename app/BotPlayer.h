@@ -15,6 +15,9 @@
 
 class BotPlayer {
 public:
+    // A menu window that does not show the wanted button within this long is closed.
+    static constexpr float kShopPatience = 2.0f;
+
     // How often the profile and upload menus are looked at when nothing called for them.
     static constexpr float kCareerGlanceSeconds = 30;
     explicit BotPlayer(uint32_t seed) : rng_(seed) {}
@@ -47,9 +50,21 @@ protected:
     // menu is open it is followed through and closed.
     std::optional<platform::Rect> CareerButton(const BotView& view, bool renew);
 
+    // Shopping through the menu windows: opens the wanted offer's menu when it is affordable,
+    // presses its price button there, and closes the window (also when the wanted button does
+    // not show up in time). The press to make this frame, if any.
+    std::optional<platform::Rect> ShoppingPress(const BotView& view, const BotView::Shopping::Offer* wanted);
+    // The cheapest offer that adds anything, and the one that adds the most money per price
+    // (a tap counted tapsPerSecond times a second); null when there is none.
+    static const BotView::Shopping::Offer* Cheapest(const BotView& view);
+    static const BotView::Shopping::Offer* BestReturn(const BotView& view, double tapsPerSecond);
+    static double Return(const BotView::Shopping::Offer& o, double tapsPerSecond);
+
     std::mt19937 rng_;
     BotStats stats_;
 
 private:
+    float inWindow_ = 0;
+    bool boughtHere_ = false;
     float careerWait_ = 0;  // seconds until the menus are looked at again
 };

@@ -12,4 +12,6 @@ struct BotStats {
     int64_t donationPresses = 0;  // donations taken without an ad
     int64_t adPresses = 0;        // donations asked to be doubled by an ad
     int64_t claimPresses = 0;     // completed main missions claimed
+    int64_t shopPresses = 0;      // presses that open a menu window or close it
+    int64_t buyPresses = 0;       // price buttons pressed in a menu window
 };

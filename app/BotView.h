@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/DrawList.h"
 
@@ -38,6 +40,31 @@ struct BotView {
     // The main-mission banner when its mission is complete (a tap claims it).
     std::optional<platform::Rect> missionClaimButton;
 
+    // The menus that sell equipment, interior, pets and managers, and the level-up as a
+    // purchase to weigh against them.
+    struct Shopping {
+        enum Menu : int { kEquipment = 0, kInterior = 1, kPet = 2, kManager = 3, kMenus = 4 };
+        // What a menu sells next and what it would add (money per tap, per second, viewers).
+        struct Offer {
+            int menu = kEquipment;
+            int32_t index = 0;
+            double price = 0;
+            double perTap = 0, perSecond = 0;
+            int32_t viewers = 0;
+            bool affordable = false;
+        };
+        std::vector<Offer> offers;
+        // The next level as an offer of the same kind (menu unused).
+        std::optional<Offer> level;
+        // The menu buttons on the broadcast screen, when a touch reaches them.
+        std::array<std::optional<platform::Rect>, kMenus> menuButtons{};
+        // The menu window on show (-1: none), the price buttons a touch reaches in it (by row)
+        // and its close button.
+        int openMenu = -1;
+        std::vector<std::pair<int32_t, platform::Rect>> priceButtons;
+        std::optional<platform::Rect> closeButton;
+    };
+    Shopping shopping;
     // The profile and upload menus, for renewals, costumes and videos.
     struct Career {
         // On the broadcast screen, when nothing covers them.

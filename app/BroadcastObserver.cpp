@@ -5,6 +5,7 @@
 #include "audience/Donation.h"
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MainMissionBanner.h"
+#include "core/Constants.h"
 #include "core/GameManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/DesignSpace.h"
@@ -16,8 +17,12 @@
 #include "platform/UISprite.h"
 #include "progression/AbilityWindow.h"
 #include "progression/CareerRules.h"
+#include "progression/ItemListWindow.h"
 #include "progression/LuckyBox.h"
+#include "progression/ManagerStaff.h"
+#include "progression/ManagerWindow.h"
 #include "progression/MissionWindow.h"
+#include "progression/OwnedItemList.h"
 #include "progression/UploadWindow.h"
 #include "shell/PopupManager.h"
 #include "shell/SaveFailedWindow.h"
@@ -87,6 +92,7 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         if (const platform::Transform* b = t.Find("BaseReward")) controls_.donationBase = Pressable(&b->gameObject());
         if (const platform::Transform* a = t.Find("AdReward")) controls_.donationAd = Pressable(&a->gameObject());
     }
+    GlanceMenus(w);
     if (w.labelLocalization.size() > 7 && w.labelLocalization[7] && w.labelLocalization[7]->transform().parent())
         controls_.profile = Pressable(&w.labelLocalization[7]->transform().parent()->gameObject());
     if (w.labelUpload && w.labelUpload->transform().parent())
@@ -109,6 +115,88 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
     }
     // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
     if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
+}
+
+void BroadcastObserver::GlanceMenus(const BroadcastWindow& w) {
+    using Shop = BotView::Shopping;
+    const platform::UILabel* buttons[Shop::kMenus] = {
+        w.labelEquipment, w.labelInterior, w.labelPet,
+        w.labelLocalization.size() > 13 ? w.labelLocalization[13] : nullptr};
+    for (size_t i = 0; i < controls_.menus.size(); ++i)
+        if (buttons[i]) controls_.menus[i] = Pressable(&buttons[i]->gameObject());
+    const PopupManager* popups = PopupManager::Instance();
+    if (!popups || !popups->uwPopup) return;
+    auto rows = [&](const std::vector<menu::Row>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].objCost->activeInHierarchy())
+                if (auto r = Pressable(list[i].objCost)) controls_.prices.emplace_back(static_cast<int32_t>(i), *r);
+    };
+    if (auto* items = dynamic_cast<const ItemListWindow*>(popups->uwPopup)) {
+        controls_.openMenu = items->kind() == ItemListKind::Equipment  ? Shop::kEquipment
+                             : items->kind() == ItemListKind::Interior ? Shop::kInterior
+                                                                       : Shop::kPet;
+        rows(items->ItemList);
+        controls_.close = Pressable(items->frame.btnClose);
+    } else if (auto* staff = dynamic_cast<const ManagerWindow*>(popups->uwPopup)) {
+        controls_.openMenu = Shop::kManager;
+        rows(staff->ItemList);
+        controls_.close = Pressable(staff->frame.btnClose);
+    } else if (popups->nPopupType != POPUP::NONE) {
+        // Another team's menu on show: the bot only needs a way out.
+        controls_.openMenu = -2;
+    }
+}
+
+void BroadcastObserver::Offers(BotView& view) {
+    using Shop = BotView::Shopping;
+    GameManager* gm = GameManager::Instance();
+    const UserData& u = *gm->userData;
+    const double touchBase = DataTable::Get_TouchGoldBylevel(u.Broadcastlevel());
+    const int32_t touchTimes = std::max(1, gm->GetTotalMultipleTouchGold());
+    const int32_t secondTimes = std::max(1, gm->GetTotalMultipleSecondGold());
+    const double viewers = std::max(1, u.Viewers());
+    const double money = u.Money().ToDouble();
+    const struct {
+        ItemListKind kind;
+        int menu;
+    } lists[] = {{ItemListKind::Equipment, Shop::kEquipment},
+                 {ItemListKind::Interior, Shop::kInterior},
+                 {ItemListKind::Pet, Shop::kPet}};
+    for (const auto& l : lists) {
+        const OwnedItemList list(*gm, l.kind);
+        const int32_t next = list.NextBuyable();
+        if (next >= list.Count()) continue;
+        Shop::Offer o;
+        o.menu = l.menu;
+        o.index = next;
+        o.price = list.Cost(next).ToDouble();
+        const double gold = list.Gold(next);
+        if (l.kind != ItemListKind::Pet) o.perTap = gold * touchBase * touchTimes;
+        if (l.kind != ItemListKind::Equipment) o.perSecond = gold * viewers * secondTimes;
+        o.viewers = list.Viewer(next);
+        o.affordable = u.Money() >= list.Cost(next);
+        view.shopping.offers.push_back(o);
+    }
+    // Of the staff only the cafe manager acts on the game (viewers).
+    const ManagerStaff staff(*gm);
+    constexpr int32_t kCafe = 5;
+    if (!staff.Maxed(kCafe)) {
+        Shop::Offer o;
+        o.menu = Shop::kManager;
+        o.index = kCafe;
+        o.price = staff.Price(kCafe).ToDouble();
+        o.viewers = CInt_Array::ManagerAbility[kCafe][static_cast<size_t>(staff.Level(kCafe))] - staff.Ability(kCafe);
+        o.affordable = u.Money() >= staff.Price(kCafe);
+        view.shopping.offers.push_back(o);
+    }
+    const int32_t level = u.Broadcastlevel();
+    if (level < 3000) {
+        Shop::Offer o;
+        o.price = gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level).ToDouble();
+        o.perTap = (DataTable::Get_TouchGoldBylevel(level + 1) - touchBase) * (1 + gm->GetTotalTouchGold()) * touchTimes;
+        o.affordable = money >= o.price;
+        view.shopping.level = o;
+    }
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {
@@ -143,6 +231,11 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view.donationBaseButton = controls_.donationBase;
     view.donationAdButton = controls_.donationAd;
     view.missionClaimButton = controls_.claim;
+    view.shopping.menuButtons = controls_.menus;
+    view.shopping.openMenu = controls_.openMenu;
+    view.shopping.priceButtons = controls_.prices;
+    view.shopping.closeButton = controls_.close;
+    Offers(view);
     LookAtCareer(*gm, view.career);
     for (size_t k = 0; k < static_cast<size_t>(BotView::kItemSlots); ++k) {
         view.itemCounts[k] = user.ShopItems[k];

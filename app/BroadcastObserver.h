@@ -5,6 +5,8 @@
 // at its middle would reach it (nothing covers it).
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/BotView.h"
 #include "platform/DrawList.h"
@@ -41,7 +43,14 @@ private:
         std::optional<platform::Rect> levelUp, itemsMenu, dismiss, donationBase, donationAd, claim, profile, upload;
         std::array<std::optional<platform::Rect>, BotView::kItemSlots> items{};
         bool itemsMenuOpen = false;
+        std::array<std::optional<platform::Rect>, BotView::Shopping::kMenus> menus{};
+        int openMenu = -1;
+        std::vector<std::pair<int32_t, platform::Rect>> prices;
+        std::optional<platform::Rect> close;
     };
+    void GlanceMenus(const BroadcastWindow& w);
+    // What each menu sells next, priced and weighed.
+    static void Offers(BotView& view);
     void Glance(const BroadcastWindow& w);
     void LookAtCareer(const GameManager& gm, BotView::Career& c) const;
 

@@ -27,6 +27,15 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
         aim = Aim::Career;
         return r;
     }
+    // The cheapest useful item in the menus, bought when the money is there; the level waits
+    // while such an item costs less than it.
+    const BotView::Shopping::Offer* want = Cheapest(view);
+    if (auto r = ShoppingPress(view, want)) {
+        aim = Aim::Shop;
+        return r;
+    }
+    if (view.shopping.openMenu >= 0) return std::nullopt;  // the window's list is still gliding
+    const bool saving = want && view.shopping.level && want->price < view.shopping.level->price;
     // Snacks: drink, kimbab, energy drink. The lucky box opens a window of its own; left alone.
     for (int slot = 1; slot < BotView::kItemSlots; ++slot) {
         if (view.itemCounts[slot] <= 0 || view.itemRunning[slot]) continue;
@@ -39,7 +48,7 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
             return view.itemsMenuButton;
         }
     }
-    if (view.canAffordLevel && view.levelUpButton) {
+    if (view.canAffordLevel && view.levelUpButton && !saving) {
         aim = Aim::Level;
         return view.levelUpButton;
     }
@@ -90,6 +99,11 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
                 case Aim::Career:
                     ++stats_.careerPresses;
                     break;
+                case Aim::Shop:
+                    // Opening or closing a menu window folds the snack menu away; its slide
+                    // settles before the next press.
+                    buttonWait_ = kSettleGap;
+                    break;  // counted as it was chosen
             }
             return s;
         }

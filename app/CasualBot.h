@@ -3,7 +3,8 @@
 // a level bought as soon as the money is there, snacks eaten as soon as there are any, and any
 // popup in the way closed first. It wears the best costume it owns and edits, uploads and
 // collects its videos now and then. A donation is doubled with an ad when one comes (else taken as
-// it is), and a completed main mission is claimed.
+// it is), and a completed main mission is claimed. The cheapest useful item of the menus is
+// bought as soon as it is affordable, before a dearer level.
 #include "app/BotPlayer.h"
 
 class CasualBot final : public BotPlayer {
@@ -13,6 +14,8 @@ public:
     static constexpr float kMaxTapGap = 0.35f;
     // A person does not hit buttons faster than this.
     static constexpr float kButtonGap = 0.25f;
+    // After a menu window opens or closes, the screen's slides finish first.
+    static constexpr float kSettleGap = 0.6f;
 
     explicit CasualBot(uint32_t seed);
     std::string_view Name() const override { return "casual"; }
@@ -20,7 +23,7 @@ public:
     platform::InputSnapshot Decide(const BotView& view) override;
 
 private:
-    enum class Aim { Dismiss, Donation, Ad, Claim, Career, Snack, Menu, Level };
+    enum class Aim { Dismiss, Donation, Ad, Claim, Career, Shop, Snack, Menu, Level };
     // The button worth pressing now, if any.
     std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim);
 

@@ -61,6 +61,10 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         dismissing_ = false;
         return;
     }
+    // The best return per price decides between the next level and what the menus sell.
+    const BotView::Shopping::Offer* want = BestReturn(view, kTapsPerSecond);
+    const bool itemFirst =
+        want && (!view.shopping.level || Return(*want, kTapsPerSecond) > Return(*view.shopping.level, kTapsPerSecond));
     const std::optional<platform::Rect> career = CareerButton(view, true);
     if (hold_) {
         // A renewal waits for nothing: the held level-up lets go for it.
@@ -70,9 +74,9 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
             return;
         }
         // Let go once the money has stayed short (a held button that cannot buy only
-        // complains) or the button went away.
+        // complains), the button went away, or an item is the better buy.
         broke_ = view.canAffordLevel ? 0 : broke_ + view.dt;
-        const bool keep = view.levelUpButton && broke_ < kHoldPatience;
+        const bool keep = view.levelUpButton && broke_ < kHoldPatience && !itemFirst;
         s.touches.push_back({kHoldFinger,
                              keep ? platform::TouchPhase::Stationary : platform::TouchPhase::Ended, holdX_,
                              holdY_, 0, 0});
@@ -103,6 +107,17 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         dismissing_ = true;  // a tap: lifted next frame
         ++stats_.careerPresses;
         return;
+    }
+    if (pressWait_ <= 0 && (itemFirst || view.shopping.openMenu >= 0)) {
+        if (auto r = ShoppingPress(view, itemFirst ? want : nullptr)) {
+            pressWait_ = kPressGap;
+            platform::Touch t = PressInside(*r, kHoldFinger);
+            holdX_ = t.x;
+            holdY_ = t.y;
+            s.touches.push_back(t);
+            dismissing_ = true;  // a tap: lifted on the next frame
+        }
+        return;  // saving up for the item, or waiting for the window
     }
     if (view.canAffordLevel && view.levelUpButton) {
         platform::Touch t = PressInside(*view.levelUpButton, kHoldFinger);

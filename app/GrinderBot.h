@@ -4,7 +4,8 @@
 // finger holding the level-up button down from when the next level is affordable until the
 // money has stayed short for a while, so the hold-to-repeat buys in ever larger
 // steps. Popups in the way are closed with the second finger. It renews as soon as it may,
-// wears the best costume it owns and keeps its videos edited, uploaded and collected.
+// wears the best costume it owns and keeps its videos edited, uploaded and collected. What the
+// menus sell is bought instead of levels when it returns more money per price, saving up for it.
 #include "app/BotPlayer.h"
 
 class GrinderBot final : public BotPlayer {
@@ -22,6 +23,8 @@ public:
     static constexpr int kRowTries = 8;
     // The free stretch of the sliding row is measured again this often.
     static constexpr float kRemeasureSeconds = 2;
+    // Paid steps a second of the sliding finger, to weigh income per tap against per second.
+    static constexpr double kTapsPerSecond = 20;
 
     explicit GrinderBot(uint32_t seed);
     std::string_view Name() const override { return "grinder"; }

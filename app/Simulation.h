@@ -14,7 +14,7 @@
 #include "platform/sqlite/SqlitePreferences.h"
 
 namespace platform {
-class DrawList;
+struct DrawList;
 class HeadlessWindow;
 class TextMetrics;
 }  // namespace platform

@@ -41,6 +41,11 @@ std::string SimulationReport::Summary() const {
                   end.renewals, end.renewals - start.renewals, end.careerPoints, end.costume, end.costumesOwned,
                   end.uploadRevenue, end.uploadRevenue - start.uploadRevenue);
     if (firstRenewalSecond >= 0) out += Format("  renewal:  first after %.0f s of play\n", firstRenewalSecond);
+    out += Format("  items:    %d equipment (+%d), %d interior (+%d), %d pets (+%d), %d manager levels (+%d); %" PRId64
+                  " bought by the bot\n",
+                  end.equipmentOwned, end.equipmentOwned - start.equipmentOwned, end.interiorOwned,
+                  end.interiorOwned - start.interiorOwned, end.petsOwned, end.petsOwned - start.petsOwned,
+                  end.managerLevels, end.managerLevels - start.managerLevels, botStats.buyPresses);
     out += "  income:   " + Shown(end.moneyPerTouch, language) + " per tap, " + Shown(end.moneyPerSecond, language) +
            " per second\n";
     out +=
@@ -55,22 +60,17 @@ std::string SimulationReport::Summary() const {
     return out;
 }
 
-void SimulationReport::SetFrameSteps(std::vector<float> micros) {
-    if (micros.empty()) return;
-    auto at = [&](double q) {
-        const auto i = std::min(micros.size() - 1, static_cast<std::size_t>(q * static_cast<double>(micros.size())));
-        std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(i), micros.end());
-        return static_cast<double>(micros[i]);
-    };
-    frameMedianUs = at(0.5);
-    frameP99Us = at(0.99);
-    frameMaxUs = *std::max_element(micros.begin(), micros.end());
+void SimulationReport::SetFrameSteps(const FrameStepHistogram& steps) {
+    if (steps.count() == 0) return;
+    frameMedianUs = steps.Quantile(0.5);
+    frameP99Us = steps.Quantile(0.99);
+    frameMaxUs = steps.max();
 }
 
 std::string SimulationReport::CsvHeader() {
     return "minute,second,money,money_exact,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,"
            "queued_rewards,items_used,chat_lines,donations,main_missions,renewals,career_points,costume,costumes_owned,"
-           "upload_revenue";
+           "upload_revenue,equipment_owned,interior_owned,pets_owned,manager_levels";
 }
 
 std::string SimulationReport::Shown(const Decimal& money, LANGUAGE language) {
@@ -86,7 +86,8 @@ std::string SimulationReport::CsvLine(const SimulationSample& s, LANGUAGE langua
            s.moneyPerTouch.ToString() + "," + s.moneyPerSecond.ToString() +
            Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
                   s.mainMissions) +
-           Format(",%d,%d,%d,%d,%" PRId64, s.renewals, s.careerPoints, s.costume, s.costumesOwned, s.uploadRevenue);
+           Format(",%d,%d,%d,%d,%" PRId64, s.renewals, s.careerPoints, s.costume, s.costumesOwned, s.uploadRevenue) +
+           Format(",%d,%d,%d,%d", s.equipmentOwned, s.interiorOwned, s.petsOwned, s.managerLevels);
 }
 
 std::string SimulationReport::Csv() const {
@@ -182,6 +183,10 @@ bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<Si
         s.costume = static_cast<int32_t>(integer("costume"));
         s.costumesOwned = static_cast<int32_t>(integer("costumes_owned"));
         s.uploadRevenue = integer("upload_revenue");
+        s.equipmentOwned = static_cast<int32_t>(integer("equipment_owned"));
+        s.interiorOwned = static_cast<int32_t>(integer("interior_owned"));
+        s.petsOwned = static_cast<int32_t>(integer("pets_owned"));
+        s.managerLevels = static_cast<int32_t>(integer("manager_levels"));
         if (!ok) {
             *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
             return false;

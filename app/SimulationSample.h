@@ -19,6 +19,9 @@ struct SimulationSample {
     int64_t chatLines = 0;      // chat lines posted in this run
     int32_t donations = 0;      // donations taken, all time
     int64_t mainMissions = 0;   // main missions claimed in this run
+    // Owned from the menus: equipment, interior (the starting room counts), pets, and the
+    // manager levels bought.
+    int32_t equipmentOwned = 0, interiorOwned = 0, petsOwned = 0, managerLevels = 0;
     int32_t renewals = 0;       // renewals, all time
     int32_t careerPoints = 0;   // career points now
     int32_t costume = 1;        // the costume worn

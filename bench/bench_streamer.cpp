@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::sdl::SdlTextMetrics textMetrics(fonts);
-    const int drawFrames = std::min(frames, 1200);
+    const int drawFrames = std::min(frames, 3600);
     const Result r = Run(drawFrames, true, &canvas, &textMetrics);
     std::printf("software drawing at 540 x 960    median %8.2f ms  p99 %8.2f ms   (%d frames)\n", r.drawMedian / 1000.0,
                 r.drawP99 / 1000.0, drawFrames);

@@ -11,6 +11,7 @@
 #include "core/PooledObject.h"
 #include "platform/Engine.h"
 #include "platform/LocalNotifications.h"
+#include "platform/Log.h"
 #include "platform/NowSource.h"
 #include "platform/Preferences.h"
 #include "platform/Screen.h"
@@ -78,6 +79,13 @@ void GameManager::BuildState() {
     userData->BindIncome(this, &missions);
     userData->LoadAllData();
     gameData = GameData{};
+    // A costume the record does not own (a save edited or restored from elsewhere) is never
+    // worn: the streamer starts in the first costume, as for other mended values in memory only.
+    if (const int32_t worn = ToInt(userData->costume);
+        worn > 1 && userData->ShopCostume[static_cast<size_t>(worn - 2)] != 1) {
+        platform::Log("stored COSTUME " + std::to_string(worn) + " is not owned, wearing Costume_1");
+        userData->costume = ::Costume::Costume_1;
+    }
 
     SetHobbyData();
     SetManagerData();

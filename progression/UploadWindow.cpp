@@ -161,6 +161,13 @@ void UploadWindow::ShowTitle() {
 }
 
 void UploadWindow::CheckEditIndex() {
+    if (DrawEdit() > 0 && !editTicking_) {
+        editTicking_ = true;
+        StartCoroutine(crtEditUpload(), "crtEditUpload");
+    }
+}
+
+int32_t UploadWindow::DrawEdit() {
     UploadChannel channel = Channel();
     const int32_t remaining = channel.RefreshEdit();
     const int32_t waiting = channel.EditStandByCount();
@@ -177,7 +184,7 @@ void UploadWindow::CheckEditIndex() {
     lblEditTitle->transform().parent()->gameObject().SetActive(editing);
     btnUpload.root->SetActive(editing && remaining == 0);
     outsource->gameObject().SetActive(editing && remaining > 0);
-    if (!editing) return;
+    if (!editing) return remaining;
     const int32_t idx = channel.CheckEditIndex();
     const int32_t max = std::max(1, User()->UploadYoutube[static_cast<size_t>(idx)].nTime);
     if (remaining == 0) {
@@ -188,16 +195,17 @@ void UploadWindow::CheckEditIndex() {
         lblEditState->SetText(menu::Word(LOCALIZINGWORD::MANAGER_EDITING));
         lblEditTime->SetText(menu::Word(LOCALIZINGWORD::UI_SECOND_REMAINING, std::to_string(remaining)));
         sprEditProgress->SetValue(1.0f - static_cast<float>(remaining) / static_cast<float>(max));
-        StopCoroutine("crtEditUpload");
-        StartCoroutine(crtEditUpload(), "crtEditUpload");
     }
     ShowTitle();
+    return remaining;
 }
 
 platform::Co UploadWindow::crtEditUpload() {
     // Read from the stored start each second: the time left never drifts from the saved one.
-    co_await Global::wfs_1_0;
-    CheckEditIndex();
+    do {
+        co_await Global::wfs_1_0;
+    } while (DrawEdit() > 0);
+    editTicking_ = false;
 }
 
 void UploadWindow::OnClickYoutube() {
@@ -228,6 +236,7 @@ void UploadWindow::OnClickEditOutsourcing() {
     }
     Hooks().UpdateUIJewel();
     StopCoroutine("crtEditUpload");
+    editTicking_ = false;
     if (editingTitle_) OnClickUpdateYoutubeTitle();
     OnClickEditUpload();
 }

@@ -73,7 +73,10 @@ private:
     void SetRows();
     void SetTotals();
     void ShowTitle();
+    // Draws the edit panel; the seconds left, 0 once edited, -1 with no edit.
+    int32_t DrawEdit();
 
     std::string title_;
     bool editingTitle_ = false;
+    bool editTicking_ = false;  // crtEditUpload is counting the edit down
 };

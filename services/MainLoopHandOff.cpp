@@ -9,13 +9,15 @@ void MainLoopHandOff::Run(std::function<void()> report) {
     }
     std::lock_guard lock(mutex_);
     queued_.push_back(std::move(report));
+    pending_.store(true, std::memory_order_release);
 }
 
 void MainLoopHandOff::Drain() {
+    if (!pending_.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard lock(mutex_);
-        if (queued_.empty()) return;
+        pending_.store(false, std::memory_order_relaxed);
         ready.swap(queued_);
     }
     // Outside the lock: a report may itself raise another (a retry on the other network).

@@ -3,6 +3,7 @@
 // Raised on the main thread they run at once (the simulated networks report from their Tick);
 // from any other thread they wait here until the broadcast loop hands the frame's ad results
 // over, so no game state is touched off the main thread.
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -21,4 +22,6 @@ private:
     std::thread::id main_;
     std::mutex mutex_;
     std::vector<std::function<void()>> queued_;
+    // Lets the per-frame Drain skip the lock when nothing waits (the usual case).
+    std::atomic<bool> pending_{false};
 };

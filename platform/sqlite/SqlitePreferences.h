@@ -79,6 +79,7 @@ public:
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }
     bool WriteFailing() const override { return !onDisk_ || failures_.failing(); }
     std::string Where() const override { return path_.string(); }
+    std::optional<SetAsideReport> SetAside() const override { return setAsideReport_; }
     // Into the "backups" folder beside the store, newest ten kept (StoreBackups).
     bool Backup(const DateTime& when) override;
 
@@ -102,6 +103,7 @@ private:
     bool inBatch_ = false;
     bool batchFailed_ = false;
     std::filesystem::path setAside_;
+    std::optional<SetAsideReport> setAsideReport_;
     bool onDisk_ = false;
     bool heldElsewhere_ = false;
     // Every use of db_ holds it: the checkpoint thread shares the connection.

@@ -292,3 +292,140 @@ TEST(BotPlayerTest, SameSeedSameTouchesOtherSeedOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Rect kPetMenu{600, 1800, 200, 90};
+constexpr Rect kEquipmentMenu{300, 1800, 200, 90};
+constexpr Rect kPetPrice{800, 900, 200, 90};
+constexpr Rect kClose{900, 300, 90, 90};
+
+using Offer = BotView::Shopping::Offer;
+
+// A screen with two offers: a pet and a monitor, and a level costing `level`.
+BotView Shop(float dt, double money, double level, Offer pet, Offer monitor) {
+    BotView v = Screen(dt);
+    pet.menu = BotView::Shopping::kPet;
+    monitor.menu = BotView::Shopping::kEquipment;
+    pet.affordable = money >= pet.price;
+    monitor.affordable = money >= monitor.price;
+    v.shopping.offers = {pet, monitor};
+    Offer lv;
+    lv.price = level;
+    lv.perTap = 1;
+    lv.affordable = money >= level;
+    v.shopping.level = lv;
+    v.canAffordLevel = lv.affordable;
+    v.shopping.menuButtons[BotView::Shopping::kPet] = kPetMenu;
+    v.shopping.menuButtons[BotView::Shopping::kEquipment] = kEquipmentMenu;
+    return v;
+}
+
+// What one bot presses, frame by frame, on a sequence of screens (first touch that begins).
+std::vector<std::string> Presses(BotPlayer& bot, const std::vector<BotView>& screens) {
+    std::vector<std::string> out;
+    const std::map<std::string, Rect> named = {{"pet menu", kPetMenu},     {"monitor menu", kEquipmentMenu},
+                                               {"pet price", kPetPrice},   {"close", kClose},
+                                               {"level", kLevelUp}};
+    for (const BotView& v : screens)
+        for (const Touch& t : bot.Decide(v).touches)
+            if (t.phase == TouchPhase::Began)
+                for (const auto& [name, r] : named)
+                    if (r.Contains(t.x, t.y)) out.push_back(name);
+    return out;
+}
+
+}  // namespace
+
+// The casual player saves for the cheapest useful item (a level dearer than it waits), opens
+// its menu once it can pay, presses its price and closes the window.
+TEST(CasualBotTest, BuysTheCheapestUsefulItemThroughItsMenu) {
+    const float dt = 0.3f;  // longer than the gap between two button presses
+    auto bot = BotPlayer::Create("casual", 3);
+    Offer pet{.index = 2, .price = 500, .perSecond = 5};
+    Offer monitor{.index = 4, .price = 900, .perTap = 50};
+    std::vector<BotView> screens;
+    screens.push_back(Shop(dt, 400, 600, pet, monitor));  // poor: neither item nor level
+    screens.push_back(Shop(dt, 400, 600, pet, monitor));
+    screens.push_back(Shop(dt, 550, 600, pet, monitor));  // the pet is affordable
+    screens.push_back(Shop(dt, 550, 600, pet, monitor));  // (finger lifts)
+    BotView open = Shop(dt, 550, 600, pet, monitor);
+    open.shopping.openMenu = BotView::Shopping::kPet;
+    open.shopping.priceButtons = {{2, kPetPrice}};
+    open.shopping.closeButton = kClose;
+    screens.push_back(open);
+    screens.push_back(open);
+    BotView bought = Shop(dt, 50, 600, Offer{.index = 3, .price = 800, .perSecond = 9}, monitor);
+    bought.shopping.openMenu = BotView::Shopping::kPet;
+    bought.shopping.closeButton = kClose;
+    screens.push_back(bought);
+    EXPECT_EQ(Presses(*bot, screens), (std::vector<std::string>{"pet menu", "pet price", "close"}));
+    EXPECT_EQ(bot->Stats().buyPresses, 1);
+}
+
+// The grinder weighs money per price: 50 a tap at 20 taps a second for 900 beats 5 a second for
+// 500, and beats the level too; it saves up rather than holding the level button.
+TEST(GrinderBotTest, BuysTheBestReturnPerPriceInsteadOfLevels) {
+    const float dt = 0.3f;
+    GrinderBot bot(4);
+    Offer pet{.index = 2, .price = 500, .perSecond = 5};
+    Offer monitor{.index = 4, .price = 900, .perTap = 50};
+    std::vector<BotView> screens;
+    for (int i = 0; i < 3; ++i) screens.push_back(Shop(dt, 700, 600, pet, monitor));
+    screens.push_back(Shop(dt, 950, 600, pet, monitor));
+    const std::vector<std::string> presses = Presses(bot, screens);
+    EXPECT_EQ(presses, (std::vector<std::string>{"monitor menu"}));
+    EXPECT_EQ(bot.Stats().levelPresses, 0);
+}
+
+namespace {
+
+constexpr platform::Rect kDonationBase{200, 1100, 300, 150};
+constexpr platform::Rect kDonationAd{580, 1100, 300, 150};
+constexpr platform::Rect kBanner{180, 300, 400, 100};
+
+// The screen with what the chat brought: taps on the stream never land on these controls.
+BotView ChatScreen() {
+    BotView v = Screen(1.0f / 60);
+    v.onInterface = [](float x, float y) {
+        return kTopBar.Contains(x, y) || kLevelUp.Contains(x, y) || kMenu.Contains(x, y) ||
+               kDonationBase.Contains(x, y) || kDonationAd.Contains(x, y) || kBanner.Contains(x, y);
+    };
+    return v;
+}
+
+// The donation stays for two seconds, as when the ad never came; then a mission is complete.
+TEST(BotPlayerChat, CasualAsksForTheAdOnceThenTakesTheDonationAsItIsAndClaimsMissions) {
+    auto bot = BotPlayer::Create("casual", 3);
+    const Recorded r = Play(*bot, 1.0f / 60, 3.0, [](int i) {
+        BotView v = ChatScreen();
+        if (i < 120) {
+            v.donationBaseButton = kDonationBase;
+            v.donationAdButton = kDonationAd;
+        } else {
+            v.missionClaimButton = kBanner;
+        }
+        return v;
+    });
+    EXPECT_EQ(r.Began(&kDonationAd), 1) << "the ad is asked for once per donation";
+    EXPECT_GE(r.Began(&kDonationBase), 1) << "then the donation is taken as it is";
+    EXPECT_GE(r.Began(&kBanner), 1);
+    EXPECT_EQ(bot->Stats().adPresses, 1);
+    EXPECT_EQ(bot->Stats().donationPresses, r.Began(&kDonationBase));
+    EXPECT_EQ(bot->Stats().claimPresses, r.Began(&kBanner));
+}
+
+TEST(BotPlayerChat, GrinderTakesDonationsAtOnceWithoutAds) {
+    auto bot = BotPlayer::Create("grinder", 3);
+    const Recorded r = Play(*bot, 1.0f / 60, 1.0, [](int) {
+        BotView v = ChatScreen();
+        v.donationBaseButton = kDonationBase;
+        v.donationAdButton = kDonationAd;
+        return v;
+    });
+    EXPECT_GE(r.Began(&kDonationBase), 1);
+    EXPECT_LE(r.Began(&kDonationBase), 4) << "not pressed on every frame while the window goes";
+    EXPECT_EQ(r.Began(&kDonationAd), 0);
+}
+
+}  // namespace

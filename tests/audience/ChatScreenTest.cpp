@@ -185,6 +185,45 @@ TEST_F(ChatScreenTest, TheToggleCyclesThreeSavedHeightsAndTheChatNeverCoversACon
     }
 }
 
+TEST_F(ChatScreenTest, TheMainMissionBannerCoversNoControlForAnyMissionInAnyLanguage) {
+    for (const char* locale : {"ko_KR.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+        language = platform::FixedSystemLanguage{locale};
+        Start();
+        MainMissionBanner* banner = W()->mainMissionBanner;
+        std::vector<const platform::UIWidget*> controls;
+        for (platform::UIButton* b : W()->gameObject().GetComponentsInChildren<platform::UIButton>()) {
+            if (b->transform().IsChildOf(banner->transform())) continue;
+            if (auto* sprite = b->gameObject().GetComponentInChildren<platform::UISprite>()) controls.push_back(sprite);
+        }
+        for (platform::UILabel* l : W()->gameObject().GetComponentsInChildren<platform::UILabel>())
+            if (!l->transform().IsChildOf(banner->transform()) && !l->transform().IsChildOf(Chat().transform()) &&
+                !l->text().empty())
+                controls.push_back(l);
+        ASSERT_GT(controls.size(), 20u);
+        for (int32_t k = 0; k < ToInt(MISSION::END); ++k) {
+            User().MainMission = static_cast<MISSION>(k);
+            User().MainMissionMax = k == ToInt(MISSION::CollectViewer) ? 300000 : 20000;
+            User().MainMissionCur = User().MainMissionMax - 1;
+            if (k >= ToInt(MISSION::BuyEquipment) && k <= ToInt(MISSION::BuyPet)) User().MainMissionMax = 8;
+            W()->Update_MainMission();
+            banner->trsPlate->localPosition = MainMissionBanner::kShown;
+            Frames(1);
+            for (const platform::UIWidget* part :
+                 {static_cast<const platform::UIWidget*>(banner->spriteMainMissionBG),
+                  static_cast<const platform::UIWidget*>(banner->spriteContentsBG)})
+                for (const platform::UIWidget* c : controls)
+                    EXPECT_FALSE(Overlap(part->DesignBounds(), c->DesignBounds()))
+                        << locale << " mission " << k << ": the banner covers " << c->gameObject().name;
+            // The line fits its strip.
+            const platform::UILabel* line = banner->labelMaintMissionContents;
+            const platform::Rect strip = banner->spriteContentsBG->DesignBounds();
+            EXPECT_FALSE(line->text().empty()) << locale << " mission " << k;
+            EXPECT_LE(line->DesignBounds().x + line->printedWidth(), strip.x + strip.w) << locale << " mission " << k;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(ChatScreenTest, AFeverOnTheScreenCheersInTheChatAndItsEndFadesTheWave) {
     Start();
     OnlyKind(ChatSimulation::kNormal);

@@ -87,6 +87,27 @@ TEST_F(GameManagerTest, StartUpDerivesTotalsAndRatesFromTheStoredPurchases) {
     EXPECT_EQ(user().Get_MoneyPerSecond(), Decimal(1 * (1 + 2)));
 }
 
+TEST_F(GameManagerTest, AStoredCostumeThatIsNotOwnedIsNotWorn) {
+    struct Case {
+        int32_t stored;
+        const char* shop;
+        Costume worn;
+    };
+    const Case cases[] = {
+        {5, "0,0,0,0,0,0,0", Costume::Costume_1},
+        {5, "0,0,0,1,0,0,0", Costume::Costume_5},
+        {8, "1,1,1,1,1,1,0", Costume::Costume_1},
+        {1, "", Costume::Costume_1},
+    };
+    for (const Case& c : cases) {
+        store.SetInt("COSTUME", c.stored);
+        store.SetText("SHOPCOSTUME", c.shop);
+        gm.reset();
+        gm = std::make_unique<GameManager>(store, now);
+        EXPECT_EQ(user().costume, c.worn) << c.stored << " with " << c.shop;
+    }
+}
+
 TEST_F(GameManagerTest, HobbyGradesSumTheirPerTapBonus) {
     user().HobbyGrade.fill(ToInt(HOBBY_GRADE::PLATINUM));
     gm->SetHobbyData();

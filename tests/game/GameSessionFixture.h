@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/GameManager.h"
@@ -34,6 +35,7 @@ protected:
     std::string locale = "ko_KR.UTF-8";
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     platform::AdSimulationSettings ads;
+    std::optional<uint32_t> seed = 5;  // none: the session seeds itself from the clock
 
     std::filesystem::path ScheduleFile() const {
         return folder.Path() / std::string(platform::FileLocalNotifications::kFileName);
@@ -52,7 +54,7 @@ protected:
         c.clock = &clock;
         c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
         c.locale = locale;
-        c.seed = 5;
+        c.seed = seed;
         c.plugins = plugins;
         c.ads = ads;
         game = std::make_unique<GameSession>(c);

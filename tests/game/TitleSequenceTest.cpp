@@ -157,6 +157,23 @@ TEST_F(TitleSequenceTest, TheGamesOwnServicesStartOnePerFrameInOrderAfterTheLogo
     EXPECT_EQ(promptFrame, frameOf[3] + 1);
 }
 
+// A run without a seed seeds itself once from the clock and logs it, so the run can be
+// replayed with --seed; a seeded run has nothing to say.
+TEST_F(TitleSequenceTest, AnUnseededRunLogsTheSeedItDrew) {
+    seed.reset();
+    now.SetMillisecond(250);
+    platform::LogCapture log;
+    StartGame();
+    EXPECT_TRUE(log.Contains("random seed 250 (--seed 250 replays this run)")) << log.Text();
+    EXPECT_EQ(game->Seed(), 250u);
+    StopGame();
+
+    seed = 250;
+    platform::LogCapture seeded;
+    StartGame();
+    EXPECT_FALSE(seeded.Contains("random seed"));
+}
+
 TEST_F(TitleSequenceTest, PressingStartBeforeThePromptOnlyClicks) {
     StartTitle();
     Frames(10);

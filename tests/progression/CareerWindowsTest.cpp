@@ -28,7 +28,8 @@ protected:
             "\"UI_ALREADY_PURCHASED\",\"Already yours.\",\"Already yours.\",\"Already yours.\"\n"
             "\"MENT_NICKNAME_LIMIT\",\"1 to 12.\",\"1 to 12.\",\"1 to 12.\"\n"
             "\"UI_CURRENT_STOCK\",\"Stock {0}\",\"Stock {0}\",\"Stock {0}\"\n"
-            "\"UPLOAD_POLLUTION\",\"Pollution {0}%\",\"Pollution {0}%\",\"Pollution {0}%\"\n";
+            "\"UPLOAD_POLLUTION\",\"Pollution {0}%\",\"Pollution {0}%\",\"Pollution {0}%\"\n"
+            "\"UI_SECOND_REMAINING\",\"{0}\",\"{0}\",\"{0}\"\n";
         Restart();
         WindowResources::Register(engine->prefabs());
         popups = engine->CreateObject("Popups")->AddComponent<PopupManager>();
@@ -188,6 +189,20 @@ TEST_F(CareerWindowsTest, UploadEditsWhileClosedThenUploadsAndCollectsOnce) {
     EXPECT_EQ(user().money, before + Decimal(1000));
     ASSERT_TRUE(Press(w->btnRevenue.root));
     EXPECT_EQ(user().money, before + Decimal(1000)) << "paid once";
+}
+
+TEST_F(CareerWindowsTest, TheEditCountsDownWhileTheWindowIsOpen) {
+    UploadChannel::StandByNewSlots(user());
+    auto* w = Open<UploadWindow>(POPUP::Upload);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Press(w->btnEdit.root));
+    EXPECT_TRUE(w->outsource->gameObject().activeSelf());
+    now.AdvanceSeconds(6);
+    Frames(70);
+    EXPECT_EQ(w->lblEditTime->text(), "9") << "redrawn each second from the stored start";
+    now.AdvanceSeconds(9);
+    ASSERT_TRUE(RunUntil([w] { return w->btnUpload.root->activeSelf(); }, 140));
+    EXPECT_FALSE(w->outsource->gameObject().activeSelf()) << "an edited video is not outsourced";
 }
 
 TEST_F(CareerWindowsTest, ShopOpensOnTheRequestedPageRefusesShortPursesAndCountsOneVisit) {
