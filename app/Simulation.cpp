@@ -13,6 +13,7 @@
 #include "app/BalanceChart.h"
 #include "app/BotPlayer.h"
 #include "app/BroadcastObserver.h"
+#include "app/FrameStepHistogram.h"
 #include "app/SimulationProgress.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -155,24 +156,24 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
     const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
     const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
     BotView view;
-    std::vector<float> stepMicros;
-    stepMicros.reserve(static_cast<std::size_t>(std::min<int64_t>(frames, int64_t{1} << 24)));
+    // Kept in bins, not frame by frame: a week of play is 36 million frames.
+    FrameStepHistogram steps;
     if (progress) progress->Begin(seconds);
     for (int64_t f = 1; f <= frames && !game_.QuitRequested(); ++f) {
         if (eyes.Look(dt_, view)) window_.Script().Push(bot_.Decide(view));
         const auto t0 = std::chrono::steady_clock::now();
         Frame();
-        stepMicros.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        steps.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         played_ = startedAt + static_cast<double>(f) * dt_;
         if (report.firstRenewalSecond < 0) {
             const GameManager* gm = GameManager::Instance();
             if (gm && gm->userData && gm->userData->RenewalCount() > renewalsAtStart) report.firstRenewalSecond = played_;
         }
-        if (f % framesPerMinute == 0) report.minutes.push_back(Sample());
+        if (f % framesPerMinute == 0 && report.keepMinutes) report.minutes.push_back(Sample());
         if (progress && (f & 255) == 0) progress->Update(played_ - startedAt);
     }
     if (progress) progress->Finish();
-    report.SetFrameSteps(std::move(stepMicros));
+    report.SetFrameSteps(steps);
     report.botStats = bot_.Stats();
 }
 
@@ -221,7 +222,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
                 out.error = "the game is already running on " + dir->string() + "; close it first";
                 return out;
             }
-            store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
+            store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir), config.storeSettings);
         }
         if (!store) {
             // A simulation that cannot save would not carry over: refuse rather than pretend.
@@ -269,6 +270,9 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     r.bot = std::string(bot->Name());
     r.frameSeconds = config.dt;
     r.start = sim.Sample();
+    // The minute samples are only for the CSV and the chart; without them a long run keeps no
+    // record that grows with its length.
+    r.keepMinutes = config.csv.has_value() || config.plot.has_value();
     game.engine().SetDrawingEnabled(config.drawDuringPlay);
     const auto wallStart = std::chrono::steady_clock::now();
     SimulationProgress progress(stderr, config.progress);

@@ -60,16 +60,11 @@ std::string SimulationReport::Summary() const {
     return out;
 }
 
-void SimulationReport::SetFrameSteps(std::vector<float> micros) {
-    if (micros.empty()) return;
-    auto at = [&](double q) {
-        const auto i = std::min(micros.size() - 1, static_cast<std::size_t>(q * static_cast<double>(micros.size())));
-        std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(i), micros.end());
-        return static_cast<double>(micros[i]);
-    };
-    frameMedianUs = at(0.5);
-    frameP99Us = at(0.99);
-    frameMaxUs = *std::max_element(micros.begin(), micros.end());
+void SimulationReport::SetFrameSteps(const FrameStepHistogram& steps) {
+    if (steps.count() == 0) return;
+    frameMedianUs = steps.Quantile(0.5);
+    frameP99Us = steps.Quantile(0.99);
+    frameMaxUs = steps.max();
 }
 
 std::string SimulationReport::CsvHeader() {

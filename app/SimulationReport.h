@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/BotStats.h"
+#include "app/FrameStepHistogram.h"
 #include "app/SimulationSample.h"
 #include "core/Enums.h"
 
@@ -17,6 +18,7 @@ public:
     SimulationSample start;
     SimulationSample end;
     std::vector<SimulationSample> minutes;  // at 60, 120, ... simulated seconds
+    bool keepMinutes = true;                // false: the run records no minute samples
     BotStats botStats;
     double wallSeconds = 0;  // how long the play part took on the machine
     double firstRenewalSecond = -1;  // simulated second of the run's first renewal; -1: none
@@ -24,7 +26,7 @@ public:
     LANGUAGE language = LANGUAGE::KOREAN;
     // One frame step of play (engine, broadcast screen, saves), in microseconds.
     double frameMedianUs = 0, frameP99Us = 0, frameMaxUs = 0;
-    void SetFrameSteps(std::vector<float> micros);
+    void SetFrameSteps(const FrameStepHistogram& steps);
 
     // Simulated seconds per wall second (0 when not measured).
     double Speed() const { return wallSeconds > 0 ? (end.second - start.second) / wallSeconds : 0; }

@@ -36,6 +36,9 @@ public:
         where_ = std::move(where);
     }
     bool WriteFailing() const override { return failing_; }
+    // Makes the store report a damaged one kept aside (tests).
+    void SetSetAside(std::optional<SetAsideReport> report) { setAside_ = std::move(report); }
+    std::optional<SetAsideReport> SetAside() const override { return setAside_; }
     std::string Where() const override { return where_; }
 
 private:
@@ -44,6 +47,7 @@ private:
     int flushCount_ = 0;
     int writeCount_ = 0;
     bool failing_ = false;
+    std::optional<SetAsideReport> setAside_;
     std::string where_;
 };
 

@@ -36,6 +36,16 @@ public:
     virtual bool WriteFailing() const { return false; }
     // Where the store lives, for messages; empty for one that lives nowhere.
     virtual std::string Where() const { return {}; }
+    // What the player must hear about a store found damaged when it was opened: where it was kept
+    // aside and the newest backup that can be read (when there is one).
+    struct SetAsideReport {
+        std::string keptAs;
+        bool hasBackup = false;
+        DateTime backupTime;
+        int32_t backupLevel = 0;
+        int backupNumber = 0;  // its place in `streamer-tool save backups`, newest first
+    };
+    virtual std::optional<SetAsideReport> SetAside() const { return std::nullopt; }
     // Keeps a backup copy of the whole store stamped `when`; false when none was made (or this
     // store keeps none).
     virtual bool Backup(const DateTime& when) {

@@ -255,7 +255,7 @@ std::shared_ptr<RigModel> RigModelFile::ParseDepth(std::string_view name, const 
             const Json& r = aj.at("rect");
             if (!r.is_array() || r.size() != 4) throw std::invalid_argument("area " + an + ": rect is [x, y, w, h]");
             a.rect = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-            std::erase_if(m->areas, [&](const RigArea& o) { return o.name == a.name; });
+            std::erase_if(m->areas, [&a](const RigArea& o) { return o.name == a.name; });  // not `an`: clang 14 cannot capture a structured binding
             m->areas.push_back(a);
         }
         if (j.contains("animator")) m->animator = ParseAnimator(j["animator"]);

@@ -50,7 +50,7 @@ public:
     void MissionAdsCallback(int32_t index);
     // Per frame: the ad buttons' cooldown.
     void Update_Function();
-    void Setting_MainMission();
+    void Setting_MainMission() override;
 
     // MissionRows: the broadcast screen counts taps and play seconds straight onto the rows.
     int32_t RowCount() const override { return static_cast<int32_t>(ItemList.size()); }

@@ -3,7 +3,15 @@
 #include "platform/NowSource.h"
 #include "platform/Preferences.h"
 
-void BackupSchedule::Start() { MakeOne(); }
+// After a damaged store was set aside, the fresh store must not become the newest backup: the
+// player is pointed at the newest good one. The first backup then comes after a day of play.
+void BackupSchedule::Start() {
+    if (store_->SetAside()) {
+        last_ = now_->LocalNow();
+        return;
+    }
+    MakeOne();
+}
 
 void BackupSchedule::Update() {
     if ((now_->LocalNow().ticks - last_.ticks) >= kEverySeconds * DateTime::kTicksPerSecond) MakeOne();

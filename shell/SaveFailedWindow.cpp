@@ -16,18 +16,41 @@ size_t LanguageIndex() {
 
 }  // namespace
 
-void SaveFailedWindow::OpenWindow(const std::string& where) {
-    if (instance_ != nullptr) {
-        instance_->Show(where);
-        return;
-    }
+SaveFailedWindow* SaveFailedWindow::Open() {
+    if (instance_ != nullptr) return instance_;
     UIManager* ui = UIManager::Instance();
-    if (!ui) return;
+    if (!ui) return nullptr;
     platform::GameObject* obj = ui->CreateUI("SaveFailedWindow", ui->UI_parent);
-    if (auto* w = obj ? obj->GetComponent<SaveFailedWindow>() : nullptr) {
-        instance_ = w;
-        w->Show(where);
+    if (auto* w = obj ? obj->GetComponent<SaveFailedWindow>() : nullptr) instance_ = w;
+    return instance_;
+}
+
+void SaveFailedWindow::OpenWindow(const std::string& where) {
+    if (SaveFailedWindow* w = Open()) w->Show(where);
+}
+
+void SaveFailedWindow::OpenDamaged(const platform::Preferences::SetAsideReport& report) {
+    if (SaveFailedWindow* w = Open()) w->ShowDamaged(report);
+}
+
+void SaveFailedWindow::ShowDamaged(const platform::Preferences::SetAsideReport& report) {
+    const size_t lang = LanguageIndex();
+    std::string body(kDamagedBody[lang]);
+    std::string where = std::string(kKeptAs[lang]) + report.keptAs;
+    body += lang == 1 ? " " : "\n";
+    if (report.hasBackup) {
+        std::string line(kNewestBackup[lang]);
+        line.replace(line.find("{0}"), 3, report.backupTime.ToText());
+        line.replace(line.find("{1}"), 3, std::to_string(report.backupLevel));
+        body += line;
+        where += "\n\nstreamer-tool save restore-backup " + std::to_string(report.backupNumber);
+    } else {
+        body += kNoBackup[lang];
     }
+    if (labelTitle) labelTitle->SetText(std::string(kDamagedTitle[lang]));
+    if (labelBody) labelBody->SetText(body);
+    if (labelWhere) labelWhere->SetText(where);
+    if (labelOk) labelOk->SetText(std::string(kOk[lang]));
 }
 
 void SaveFailedWindow::Show(const std::string& where) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Preferences.h"
 #include "shell/UI_Window.h"
 
 namespace platform {
@@ -26,6 +27,22 @@ public:
     static constexpr std::array<std::string_view, 3> kWhere = {"저장 위치: ", "Save file: ", "セーブの場所："};
     static constexpr std::array<std::string_view, 3> kOk = {"확인", "OK", "OK"};
 
+    // A save found damaged at start, kept aside; a fresh player plays.
+    static constexpr std::array<std::string_view, 3> kDamagedTitle = {
+        "저장 데이터가 손상되었어요", "Your save was damaged", "セーブデータが壊れていました"};
+    static constexpr std::array<std::string_view, 3> kDamagedBody = {
+        "저장 데이터를 읽을 수 없어 새 게임을 시작했어요. 손상된 데이터는 그대로 보관했어요.",
+        "It could not be read, so a new game has started. The damaged save was kept as it was.",
+        "読めなかったため、新しいゲームを始めました。壊れたデータはそのまま残してあります。"};
+    // {0} the backup's time, {1} its level.
+    static constexpr std::array<std::string_view, 3> kNewestBackup = {
+        "최근 정상 백업: {0} (레벨 {1}). 되돌리려면 게임을 닫고 다음을 실행하세요.",
+        "Newest good backup: {0} (level {1}). To go back to it, close the game and run:",
+        "最新の正常なバックアップ：{0}（レベル{1}）。戻すにはゲームを閉じて次を実行してください。"};
+    static constexpr std::array<std::string_view, 3> kNoBackup = {
+        "백업은 찾지 못했어요.", "No backup of it was found.", "バックアップは見つかりませんでした。"};
+    static constexpr std::array<std::string_view, 3> kKeptAs = {"보관 위치: ", "Kept as: ", "保管場所："};
+
     platform::UILabel* labelTitle = nullptr;
     platform::UILabel* labelBody = nullptr;
     platform::UILabel* labelWhere = nullptr;
@@ -36,6 +53,8 @@ public:
     static SaveFailedWindow* Instance() { return instance_; }
     // Opens it (or refreshes the open one) for the store at where.
     static void OpenWindow(const std::string& where);
+    // Opens it for a store that was found damaged and kept aside.
+    static void OpenDamaged(const platform::Preferences::SetAsideReport& report);
 
     void OnClickOK();
 
@@ -44,6 +63,8 @@ public:
     void OnDestroy() override;
 
 private:
+    static SaveFailedWindow* Open();
     void Show(const std::string& where);
+    void ShowDamaged(const platform::Preferences::SetAsideReport& report);
     inline static SaveFailedWindow* instance_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // Watches the saved-data store once a frame and opens SaveFailedWindow when writes stop
 // reaching the disk (a read-only folder from the start, or a disk that fills up during play).
 // Once per run: a nearly full disk fails and recovers over and over, and the player knows.
+// On its first frame it also tells of a damaged store that was kept aside at start.
 #include "platform/Component.h"
 
 namespace platform {
@@ -20,4 +21,5 @@ public:
 private:
     platform::Preferences* store_;
     bool told_ = false;
+    bool toldDamage_ = false;
 };

@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <ctime>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/sqlite/MergingVfs.h"
 #include "platform/sqlite/StoreBackups.h"
 
 namespace platform {
@@ -115,7 +117,7 @@ fs::path AsideName(const fs::path& file) {
 // Moves the file and its journal companions together, keeping SQLite's naming so the copy can
 // still be opened as one database. A WAL left behind would be replayed into the fresh store, so
 // failing to move it counts as failing.
-bool SetAside(const fs::path& file, const fs::path& aside, std::string* why) {
+bool MoveAside(const fs::path& file, const fs::path& aside, std::string* why) {
     std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec) {
@@ -141,8 +143,8 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 OpenFault OpenAndCheck(const std::string& file, const SqliteStoreSettings& settings, sqlite3** out, std::string* why) {
     *out = nullptr;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    const char* vfs = settings.mergeLogWrites ? MergingVfsName() : nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs);
     auto fail = [&](int code) {
         *why = ErrorText(db, code);
         sqlite3_close(db);
@@ -240,14 +242,23 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
         self->Close();  // the connection must be gone before the file moves
         const fs::path aside = AsideName(self->path_);
         std::string moveWhy;
-        if (SetAside(self->path_, aside, &moveWhy)) {
+        if (MoveAside(self->path_, aside, &moveWhy)) {
             Log("preferences: " + file + " is damaged (" + why + "); kept aside as " + aside.string() +
                 ", starting a fresh store");
             self->setAside_ = aside;
-            if (auto good = StoreBackups(self->path_).NewestGood()) {
+            self->setAsideReport_.emplace();
+            self->setAsideReport_->keptAs = aside.string();
+            const auto backups = StoreBackups(self->path_).List();
+            const auto good = std::find_if(backups.begin(), backups.end(), [](const StoreBackup& b) { return b.readable; });
+            if (good != backups.end()) {
+                self->setAsideReport_->hasBackup = true;
+                self->setAsideReport_->backupTime = good->time;
+                self->setAsideReport_->backupLevel = good->level.value_or(0);
+                self->setAsideReport_->backupNumber = static_cast<int>(good - backups.begin()) + 1;
                 Log("preferences: the newest good backup is " + good->file.string() + " from " + good->time.ToText() +
                     " (level " + (good->level ? std::to_string(*good->level) : std::string("-")) +
-                    "); 'streamer-tool save backups' lists them and 'save restore-backup N' puts one back");
+                    "); 'streamer-tool save restore-backup " + std::to_string(self->setAsideReport_->backupNumber) +
+                    "' puts it back");
             }
             fault = OpenAndCheck(file, settings, &self->db_, &why);
             if (fault == OpenFault::None && !self->Prepare(&why)) fault = OpenFault::Unavailable;

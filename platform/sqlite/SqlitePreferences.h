@@ -29,7 +29,8 @@ struct SqliteStoreSettings {
     int newStorePageSize = 1024;  // a store that already exists keeps its own page size
     bool backgroundCheckpoints = true;  // false: SQLite checkpoints every 1000 pages inside a commit
     WalCheckpointLimits limits;
-    static SqliteStoreSettings Shared() { return {false, 4096, false, {}}; }
+    bool mergeLogWrites = true;  // one write call per appended log page (MergingVfs.h)
+    static SqliteStoreSettings Shared() { return {false, 4096, false, {}, false}; }
 };
 
 class SqlitePreferences final : public Preferences {
@@ -78,6 +79,7 @@ public:
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }
     bool WriteFailing() const override { return !onDisk_ || failures_.failing(); }
     std::string Where() const override { return path_.string(); }
+    std::optional<SetAsideReport> SetAside() const override { return setAsideReport_; }
     // Into the "backups" folder beside the store, newest ten kept (StoreBackups).
     bool Backup(const DateTime& when) override;
 
@@ -101,6 +103,7 @@ private:
     bool inBatch_ = false;
     bool batchFailed_ = false;
     std::filesystem::path setAside_;
+    std::optional<SetAsideReport> setAsideReport_;
     bool onDisk_ = false;
     bool heldElsewhere_ = false;
     // Every use of db_ holds it: the checkpoint thread shares the connection.

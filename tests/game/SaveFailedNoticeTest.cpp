@@ -49,3 +49,38 @@ TEST_F(SaveFailedNoticeTest, AnUnwritableStoreIsToldOnceInTheRunsLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged save kept aside at start: the player hears that a new game started, where the old
+// save was kept, and which backup to restore to go back.
+TEST_F(SaveFailedNoticeTest, ADamagedSaveKeptAsidePointsToTheNewestGoodBackup) {
+    locale = "en_US.UTF-8";
+    platform::Preferences::SetAsideReport report;
+    report.keptAs = "/home/p/.local/share/streamer-life/preferences.sqlite3.damaged-20260504-211530";
+    report.hasBackup = true;
+    report.backupTime = DateTime::FromCivil(2026, 5, 3, 20, 0, 0);
+    report.backupLevel = 1234;
+    report.backupNumber = 2;
+    store.SetSetAside(report);
+    StartGame();
+    Frames(3);
+    SaveFailedWindow* w = SaveFailedWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->labelTitle->text(), SaveFailedWindow::kDamagedTitle[1]);
+    EXPECT_NE(w->labelBody->text().find("2026-05-03 20:00:00 (level 1234)"), std::string::npos) << w->labelBody->text();
+    EXPECT_NE(w->labelWhere->text().find(report.keptAs), std::string::npos);
+    EXPECT_NE(w->labelWhere->text().find("streamer-tool save restore-backup 2"), std::string::npos);
+
+    StopGame();
+    report.hasBackup = false;
+    store.SetSetAside(report);
+    StartGame();
+    Frames(3);
+    w = SaveFailedWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(w->labelBody->text().find(SaveFailedWindow::kNoBackup[1]), std::string::npos);
+    EXPECT_EQ(w->labelWhere->text().find("restore-backup"), std::string::npos);
+}
+
+}  // namespace
