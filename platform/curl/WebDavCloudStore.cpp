@@ -166,7 +166,7 @@ WebDavCloudStore::Reply WebDavCloudStore::Request(const std::string& method, con
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L);
     if (!account_.user.empty()) {
-        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
         curl_easy_setopt(curl, CURLOPT_USERNAME, account_.user.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, account_.password.c_str());
     }
