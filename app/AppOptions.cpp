@@ -46,7 +46,7 @@ const char* AdSettingKey(const std::string& arg) {
 
 const char* AppOptions::Usage() {
     return "usage: streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]\n"
-           "                [--data-dir DIR] [--screenshot FILE.png] [--verbose]\n"
+           "                [--data-dir DIR] [--cloud-dir DIR | --cloud-url URL] [--screenshot FILE.png] [--verbose]\n"
            "                [--simulate SECONDS [--bot NAME] [--csv FILE] [--plot FILE.png [--compare RUN.csv]]]\n"
            "  --headless         run without a window or sound (no display needed)\n"
            "  --frames N         frames to run (headless default 60); windowed: quit after N\n"
@@ -54,6 +54,8 @@ const char* AppOptions::Usage() {
            "  --seed N           seed the random draws\n"
            "  --lang L           language: ko, en or ja (any locale name is taken as the system language)\n"
            "  --data-dir DIR     where the saved data and the reminder schedule live\n"
+           "  --cloud-dir DIR    the cloud save folder (default: cloud/ in the data folder)\n"
+           "  --cloud-url URL    keep the cloud save on a WebDAV server instead\n"
            "  --screenshot F     after the last frame, draw it in software and write F as PNG\n"
            "  --verbose          log the debug lines too (the ad networks' events and the like)\n"
            "  --simulate S       headless: press start, then play S seconds with a scripted player\n"
@@ -110,6 +112,15 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return "--data-dir needs a folder";
             o.dataDir = v;
+        } else if (arg == "--cloud-dir") {
+            if (!value(v) || v.empty()) return "--cloud-dir needs a folder";
+            o.cloudDir = v;
+            o.cloudUrl.reset();
+        } else if (arg == "--cloud-url") {
+            if (!value(v) || (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0))
+                return "--cloud-url needs a WebDAV address (https://...)";
+            o.cloudUrl = v;
+            o.cloudDir.reset();
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
             o.screenshot = v;

@@ -18,6 +18,8 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::optional<std::string> lang;  // a locale name; ko, en and ja choose the three languages
     std::optional<std::string> dataDir;
+    std::optional<std::string> cloudDir;  // the cloud folder (--cloud-dir)
+    std::optional<std::string> cloudUrl;  // a WebDAV location (--cloud-url)
     std::optional<std::string> screenshot;
     bool help = false;
     bool verbose = false;  // log the debug lines too
