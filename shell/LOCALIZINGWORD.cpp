@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 522> kNames = {
+constexpr std::array<const char*, 523> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -530,6 +530,7 @@ constexpr std::array<const char*, 522> kNames = {
     "PACKAGE_TAKE",
     "PACKAGE_JEWEL_PACK",
     "ABILITY_RENEW_BUTTON",
+    "UPLOAD_JUST_NOW",
     "UI_DATA_FAILED",
 };
 
@@ -539,7 +540,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 519> kByName = {{
+constexpr std::array<NameEntry, 520> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -1052,6 +1053,7 @@ constexpr std::array<NameEntry, 519> kByName = {{
     {"UPLOAD_EDIT", LOCALIZINGWORD::UPLOAD_EDIT},
     {"UPLOAD_FOLLOWERS", LOCALIZINGWORD::UPLOAD_FOLLOWERS},
     {"UPLOAD_HITS", LOCALIZINGWORD::UPLOAD_HITS},
+    {"UPLOAD_JUST_NOW", LOCALIZINGWORD::UPLOAD_JUST_NOW},
     {"UPLOAD_PLAY_TIME", LOCALIZINGWORD::UPLOAD_PLAY_TIME},
     {"UPLOAD_POLLUTION", LOCALIZINGWORD::UPLOAD_POLLUTION},
     {"UPLOAD_REVENUE", LOCALIZINGWORD::UPLOAD_REVENUE},
