@@ -222,7 +222,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
                 out.error = "the game is already running on " + dir->string() + "; close it first";
                 return out;
             }
-            store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
+            store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir), config.storeSettings);
         }
         if (!store) {
             // A simulation that cannot save would not carry over: refuse rather than pretend.

@@ -11,6 +11,7 @@
 #include "app/SimulationReport.h"
 #include "platform/NowSource.h"
 #include "platform/Window.h"
+#include "platform/sqlite/SqlitePreferences.h"
 
 namespace platform {
 struct DrawList;
@@ -46,6 +47,7 @@ struct SimulationConfig {
     // chooses it). inMemory keeps it in memory instead, so nothing carries over.
     std::optional<std::string> dataDir;
     bool inMemory = false;
+    platform::SqliteStoreSettings storeSettings;  // how the store in the data folder runs
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> csv;
     std::optional<std::filesystem::path> screenshot;

@@ -87,3 +87,18 @@ void AudienceHooks::StopSpeechBalloon() {
 void AudienceHooks::Change_CameraPosition(Camera_Position pos) {
     if (InteriorManager* im = InteriorManager::Instance()) im->Change_CameraPosition(pos);
 }
+
+// None in use (index = the list's length) leaves the room as it is.
+void AudienceHooks::Load_Monitor(int32_t equipment) {
+    if (equipment < 0 || equipment >= ToInt(EQUIPMENT::END)) return;
+    if (InteriorManager* im = InteriorManager::Instance()) im->Load_Monitor(equipment);
+}
+
+void AudienceHooks::Load_Room() {
+    if (InteriorManager* im = InteriorManager::Instance()) im->Load_Room();
+}
+
+void AudienceHooks::Load_Pet(int32_t pet) {
+    if (pet < 0 || pet >= ToInt(PET::END)) return;
+    if (InteriorManager* im = InteriorManager::Instance()) im->Load_Pet(pet);
+}

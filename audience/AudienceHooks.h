@@ -27,4 +27,8 @@ public:
     void OpenSpeechBalloon(const std::string& text, int32_t type, float time) override;
     void StopSpeechBalloon() override;
     void Change_CameraPosition(Camera_Position pos) override;
+    // What the menus put in use.
+    void Load_Monitor(int32_t equipment) override;
+    void Load_Room() override;
+    void Load_Pet(int32_t pet) override;
 };

@@ -1,9 +1,10 @@
 // The broadcast screen's frame step with the chat at its fastest pace, headless at 60 frames a
 // second: three million viewers (the shortest wait, 0.25 s) and a fever kept running (halved
-// again, with the highlight wave), the chat's ten lines scrolling, the banner in place. A second
-// run posts a line on every frame, the most the chat can do. The root object, the interface root,
-// the screen and the chat are built as the main scene builds them, with the real resources and
-// word table, on the in-memory store.
+// again, with the highlight wave), the chat's ten lines scrolling, the banner in place, the
+// streamer dancing and the pet in its fever loop in their room. A second run posts a line on
+// every frame, the most the chat can do. The root object, the interface root, the screen, the
+// streamer's world and the chat are built as the main scene builds them, with the real resources,
+// model files and word table, on the in-memory store.
 // Figures: median and 99th percentile of one engine frame (with and without building the draw
 // list), and the lines posted.
 // Usage: bench_chat [frames]   (default 3600, one minute of play)
@@ -15,7 +16,10 @@
 #include <vector>
 
 #include "audience/AudienceResources.h"
+#include "audience/AudienceStage.h"
+#include "audience/CharacterManager.h"
 #include "audience/ChattingManager.h"
+#include "audience/StreamerResources.h"
 #include "broadcast/BroadcastMissions.h"
 #include "broadcast/MissionWindowMainSection.h"
 #include "broadcast/BroadcastResources.h"
@@ -64,6 +68,7 @@ Result Run(int frames, bool everyFrame, bool drawing) {
     store.SetInt("TUTORIAL_COMPLETE", 1);
     store.SetInt("TUTORIAL_STEP", 10);
     store.SetInt("VIEWERS", 3'000'000);
+    store.SetText("PET", "0,0,0,0,0,0,2,0,0,0,0,0,0,0");
     platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
     platform::FixedFrameClock clock{1.0f / 60.0f};
     platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
@@ -80,7 +85,9 @@ Result Run(int frames, bool everyFrame, bool drawing) {
     WindowResources::Register(engine.prefabs());
     BroadcastResources::Register(engine.prefabs());
     AudienceResources::Register(engine.prefabs());
+    StreamerResources::Register(engine.prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
     engine.scenes().RegisterScene("Main", [&](platform::Engine& e) {
+        AudienceStage::Build(e);
         platform::GameObject* root = e.CreateObject("GameManager");
         auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
         gm->missions = &BroadcastMissions::Shared();
@@ -99,8 +106,8 @@ Result Run(int frames, bool everyFrame, bool drawing) {
     engine.RunFrames(90, 1.0f / 60.0f);
     BroadcastWindow* w = BroadcastWindow::Instance;
     ChattingManager* chat = ChattingManager::Instance();
-    if (!w || !chat || !chat->isUpdate()) {
-        std::fprintf(stderr, "bench_chat: the broadcast screen or its chat did not start\n");
+    if (!w || !chat || !chat->isUpdate() || !CharacterManager::Instance()) {
+        std::fprintf(stderr, "bench_chat: the broadcast screen, its chat or the streamer did not start\n");
         std::exit(1);
     }
     // Donation windows would cover the screen; the chat's own work is what is measured.

@@ -1,7 +1,9 @@
 // Simulation speed: simulated seconds per wall second for the casual and grinder players,
 // through the title into play and then SECONDS of play (default 600) at 60 and 30 frames a
 // second, saving to a fresh data folder as a real run does. Only the play part is timed. A last
-// pair of rows keeps the saved data in memory, to show what the per-change saves cost. The
+// pair of rows keeps the saved data in memory, to show what the per-change saves cost, and the
+// rows marked "shared" run the store as it ran before exclusive locking (shared locks, 4 KB
+// pages, SQLite's checkpoints in the commit), for the ratio in one run. The
 // frame columns are one frame step of play (the bot's touches, the broadcast screen, the saves).
 //   bench_simulation [SECONDS]
 #include <cstdio>
@@ -35,9 +37,11 @@ int main(int argc, char** argv) {
         const char* bot;
         int fps;
         bool inMemory;
+        bool shared = false;
     };
-    const Case cases[] = {{"casual", 60, false},  {"casual", 30, false}, {"grinder", 60, false},
-                          {"grinder", 30, false}, {"casual", 60, true},  {"grinder", 60, true}};
+    const Case cases[] = {{"casual", 60, false},       {"casual", 30, false},       {"grinder", 60, false},
+                          {"grinder", 30, false},      {"casual", 60, true},        {"grinder", 60, true},
+                          {"casual", 60, false, true}, {"grinder", 60, false, true}};
     int failures = 0;
     for (const Case& k : cases) {
         const char* bot = k.bot;
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
             c.locale = "en";
             c.dataDir = dir.string();
             c.inMemory = k.inMemory;
+            if (k.shared) c.storeSettings = platform::SqliteStoreSettings::Shared();
             c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
             SimulationOutcome out = RunSimulation(c);
             std::error_code ec;
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
             const SimulationReport& r = out.report;
             const double frames = (r.end.second - r.start.second) * fps;
             std::printf("%-8s %6d %7s %12.0f %10.3f %14.0f %12.2f %10lld %8d %11.2f %10.2f %10.0f\n", bot, fps,
-                        k.inMemory ? "memory" : "sqlite", frames, r.wallSeconds, r.Speed(),
+                        k.inMemory ? "memory" : k.shared ? "shared" : "sqlite", frames, r.wallSeconds, r.Speed(),
                         r.wallSeconds * 1e6 / frames, static_cast<long long>(r.end.taps - r.start.taps),
                         r.end.level, r.frameMedianUs, r.frameP99Us, r.frameMaxUs);
         }

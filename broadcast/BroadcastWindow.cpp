@@ -12,6 +12,7 @@
 #include "broadcast/ItemTray.h"
 #include "broadcast/LevelUpPlate.h"
 #include "broadcast/MainMissionBanner.h"
+#include "broadcast/MenuAlarms.h"
 #include "broadcast/MainMissionRules.h"
 #include "broadcast/OpeningSequence.h"
 #include "shell/MissionRows.h"
@@ -19,6 +20,7 @@
 #include "broadcast/TapVisuals.h"
 #include "core/TextFormat.h"
 #include "broadcast/TopBar.h"
+#include "broadcast/TouchReader.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "broadcast/TweenPlay.h"
@@ -29,7 +31,6 @@
 #include "core/UserData.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
-#include "platform/HitTest.h"
 #include "platform/TweenAlpha.h"
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
@@ -53,10 +54,6 @@ using platform::Vector3;
 using E = SOUNDENUM::EFFECTS;
 using TutorialProgress::IsFinished;
 
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kClear{255, 255, 255, 0};
-constexpr int32_t kUploadNone = 0;
-constexpr int32_t kUploadStandby = 1;
 
 BroadcastAudienceHooks& NoAudience() {
     static BroadcastAudienceHooks none;
@@ -67,20 +64,8 @@ void Sound(int32_t id) {
     if (SoundManager* s = SoundManager::Instance()) s->AddSound_Effect(id, false);
 }
 
-GameManager& GM() {
-    return *GameManager::Instance();
-}
-UserData& User() {
-    return *GM().userData;
-}
-
-void SetDot(platform::UISprite* dot, bool lit) {
-    if (dot) dot->SetColor(lit ? kWhite : kClear);
-}
-
-bool DotLit(const platform::UISprite* dot) {
-    return dot && dot->alpha() > 0;
-}
+GameManager& GM() { return *GameManager::Instance(); }
+UserData& User() { return *GM().userData; }
 
 // The mission window's rows when it is the popup on show and has more than minRows rows.
 MissionRows* ShownMissionRows(int32_t minRows) {
@@ -168,61 +153,7 @@ void BroadcastWindow::OnDestroy() {
 
 void BroadcastWindow::SetUp() {
     setUp_ = true;
-    GameManager* gm = GameManager::Instance();
-    // 1. The fever animation covers the screen exactly; the frame, drawn as its edges, is laid
-    // out overhanging the fixed design space by the resource.
-    if (spriteFever && !objFeverFrame)
-        platform::UIAnchor::StretchToScreen(spriteFever->gameObject(), -45, -45, 48, 48);
-    if (spriteFeverAnim) platform::UIAnchor::StretchToScreen(spriteFeverAnim->gameObject(), 0, 0, 0, 0);
-    // 2. Windows and popups open inside the screen.
-    if (UIManager* ui = UIManager::Instance()) {
-        if (trsLeftTopAnchor) ui->UI_BaseParent = trsLeftTopAnchor;
-        if (trsPopupAnchor) ui->UI_PopupParent = trsPopupAnchor;
-    }
-    if (!gm) return;
-    UserData& user = *gm->userData;
-    // 3. Counters.
-    UpdateUIMoney();
-    UpdateUIJewel();
-    UpdateUIViewer();
-    UpdateUIBroadcastLevel();
-    UpdateUITouchMoney();
-    UpdateUISecondMoney();
-    UpdateUICareerPoint();
-    if (labelUpload) labelUpload->SetText(Word(LOCALIZINGWORD::UI_UPLOAD));
-    // 4. Main-mission banner.
-    if (labelMainMissionTitle) labelMainMissionTitle->SetText(Word(LOCALIZINGWORD::UI_MAIN_MISSION));
-    if (spriteMainMissionBanner) {
-        static constexpr float kBannerWidth[] = {228, 285, 315};
-        const int lang = std::clamp(ToInt(gm->gameData.nLanguage), 0, 2);
-        spriteMainMissionBanner->SetWidth(kBannerWidth[lang]);
-    }
-    Update_MainMission();
-    user.CheckMainMissionComplete();
-    user.CheckSubMissionComplete();
-    // 5. Recorded videos wait for editing.
-    for (UploadYoutubeData& slot : user.UploadYoutube)
-        if (slot.nState == kUploadNone) slot.nState = kUploadStandby;
-    user.SaveData(Datas::UPLOAD_YOUTUBE);
-    // 6. One timer and one bonus per consumable.
-    rules.itemsActiveTime.fill(0);
-    rules.itemsActiveMoney.fill(Decimal(0));
-    // 7. Ten of each pooled object before the first tap.
-    for (int i = 0; i < 10; ++i) {
-        gm->AddTouchMoney(CString::TouchMoney);
-        gm->AddEffect(CString::TouchEffect);
-        gm->AddEffect(CString::TouchEffectFever);
-    }
-    // 8. Music.
-    static constexpr SOUNDENUM::BGMS kLobby[] = {
-        SOUNDENUM::BGMS::S_BGM_LOBBY_1, SOUNDENUM::BGMS::S_BGM_LOBBY_2, SOUNDENUM::BGMS::S_BGM_LOBBY_3};
-    const int32_t track = GetRandomVar::Cosmetic::Range(0, 3);
-    if (SoundManager* sound = SoundManager::Instance()) sound->ChangeSound_BGM(kLobby[track]);
-    // 9. Camera icon.
-    const int cam = ToInt(user.cameraPos) - 1;
-    if (spriteCameraCur && cam >= 0 && cam < static_cast<int>(spriteCameras.size()) && spriteCameras[cam])
-        spriteCameraCur->SetSprite(spriteCameras[cam]->spriteName, true);
-    for (int i = 0; i < kItemCount; ++i) RefreshItemButton(static_cast<SHOP_ITEM>(i));
+    OpeningSequence::SetUp(*this);
 }
 
 // ---------------------------------------------------------------- opening
@@ -297,30 +228,7 @@ void BroadcastWindow::OnProcessProgressViewer(int32_t _delta) {
 
 // ---------------------------------------------------------------- touches and fever
 
-void BroadcastWindow::ReadTouches(float dt) {
-    const platform::Input& input = engine().input();
-    const uint32_t uiMask = platform::Layers::Mask(platform::Layers::UI);
-    auto onInterface = [&](float x, float y) {
-        return static_cast<bool>(platform::HitTest(engine(), x, y, uiMask));
-    };
-    if (!User().IsTouchDrag) {
-        for (const platform::Touch& t : input.touches()) {
-            if (t.phase != platform::TouchPhase::Began || onInterface(t.x, t.y)) continue;
-            TouchAtDesignPoint(t.x, t.y, true);
-        }
-        return;
-    }
-    if (input.touchCount() == 0) return;
-    const platform::Touch t = input.GetTouch(0);
-    // The drag step is measured in the screen's pixels, whatever the window's size.
-    const float pixels = input.snapshot().pixelsPerUnit;
-    const Vector3 onScreen{t.x * pixels, t.y * pixels, 0};
-    if (t.phase == platform::TouchPhase::Began) {
-        if (!onInterface(t.x, t.y)) rules.BeginDrag(onScreen);
-    } else if (t.phase == platform::TouchPhase::Moved) {
-        if (rules.MoveDrag(onScreen, dt, [&] { return onInterface(t.x, t.y); })) TouchAtDesignPoint(t.x, t.y, true);
-    }
-}
+void BroadcastWindow::ReadTouches(float dt) { TouchReader::Read(*this, dt); }
 
 void BroadcastWindow::SpawnTapVisuals(Vector3 localOnGet) { TapVisuals::Show(*this, localOnGet); }
 
@@ -428,9 +336,6 @@ void BroadcastWindow::UpdateUICareerPoint() {
 
 // ---------------------------------------------------------------- consumables
 
-void BroadcastWindow::OnClickDrink() { UseSnack(SHOP_ITEM::Drink); }
-void BroadcastWindow::OnClickKimbab() { UseSnack(SHOP_ITEM::Kimbab); }
-void BroadcastWindow::OnClickEnergyDrink() { UseSnack(SHOP_ITEM::EnergyDrink); }
 
 void BroadcastWindow::UseSnack(SHOP_ITEM item) { ItemTray::UseSnack(*this, item); }
 
@@ -507,28 +412,16 @@ void BroadcastWindow::OnProcessTopBar(bool _isPopUp) { TopBar::Tint(*this, _isPo
 
 void BroadcastWindow::OnProcessAddChildGoods(platform::Transform* _parent) { TopBar::MoveUnder(*this, _parent); }
 
-void BroadcastWindow::OnProcessGoodsToDefault() { OnProcessAddChildGoods(objPanelDefault); }
 
 void BroadcastWindow::ShowPopup(POPUP type) {
     Click();
     if (PopupManager* popups = PopupManager::Instance()) popups->Show(type);
 }
 
-void BroadcastWindow::OnClickOption() { ShowPopup(POPUP::Option); }
 void BroadcastWindow::OnClickSkill() {
     Click();
     Audience().ChangeAnimation(Animations::Cuty);
 }
-void BroadcastWindow::OnClickEquipment() { ShowPopup(POPUP::Equipment); }
-void BroadcastWindow::OnClickPet() { ShowPopup(POPUP::Pet); }
-void BroadcastWindow::OnClickInterior() { ShowPopup(POPUP::Interior); }
-void BroadcastWindow::OnClickPackage() { ShowPopup(POPUP::Package); }
-void BroadcastWindow::OnClickShop() { ShowPopup(POPUP::Shop); }
-void BroadcastWindow::OnClickHobby() { ShowPopup(POPUP::Hobby); }
-void BroadcastWindow::OnClickMission() { ShowPopup(POPUP::Mission); }
-void BroadcastWindow::OnClickManager() { ShowPopup(POPUP::Manager); }
-void BroadcastWindow::OnClickUpload() { ShowPopup(POPUP::Upload); }
-void BroadcastWindow::OnClickAbility() { ShowPopup(POPUP::Ability); }
 
 // The counters open the shop on its money page and the package window on its jewel page; the
 // page is set only when the popup on show is of the expected kind.
@@ -546,7 +439,6 @@ void BroadcastWindow::OnClickJewel() {
         if (auto* pages = dynamic_cast<PopupMenuPage*>(popups->uwPopup)) pages->SetMenuType(1);
 }
 
-void BroadcastWindow::OnClickPromotion() { Click(); }
 
 // The item menu folds out at height -180, the camera menu at -315.
 void BroadcastWindow::OnProcessOpenItems() { FoldOut(tweenPosItems, btnItems, FirstOf(spriteItems), -180, true); }
@@ -576,10 +468,6 @@ void BroadcastWindow::ChooseCamera(Camera_Position pos) {
     user.OnProgressMissionForDelta(MISSION::ChangeCamera, 1);
 }
 
-void BroadcastWindow::OnClickCameraCloseUp() { ChooseCamera(Camera_Position::Camera_Pos_CloseUp); }
-void BroadcastWindow::OnClickCameraBasic() { ChooseCamera(Camera_Position::Camera_Pos_Basic); }
-void BroadcastWindow::OnClickCamera1() { ChooseCamera(Camera_Position::Camera_Pos_1); }
-void BroadcastWindow::OnClickCamera2() { ChooseCamera(Camera_Position::Camera_Pos_2); }
 
 int32_t BroadcastWindow::GetItemIconCount(Datas _data, const Decimal& _amount) {
     return FlyingIcons::Count(_data, _amount);
@@ -594,12 +482,9 @@ void BroadcastWindow::OnProcessBounceMoney() { TopBar::Bounce(tweenScaleMoney); 
 void BroadcastWindow::OnProcessBounceJewel() { TopBar::Bounce(tweenScaleJewel); }
 
 void BroadcastWindow::ShowHobbyAlarm() {
-    if (spriteAlram.size() > 5 && !DotLit(spriteAlram[5])) SetDot(spriteAlram[5], true);
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Hobby, true);
 }
 
-void BroadcastWindow::UpdateUseItemTime() { Audience().UpdateUseItemTime(); }
-void BroadcastWindow::UpdateCostumeTime() { Audience().UpdateCostumeTime(); }
-void BroadcastWindow::ClearChatting() { Audience().ClearChatting(); }
 void BroadcastWindow::PlayTransition() {
     if (!objTransition) return;
     StopCoroutine("Co_Transition");
@@ -624,35 +509,30 @@ platform::Co BroadcastWindow::Co_Transition() {
 }
 
 void BroadcastWindow::HideHobbyAlarm() {
-    if (spriteAlram.size() > 5 && DotLit(spriteAlram[5])) SetDot(spriteAlram[5], false);
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Hobby, false);
 }
 
 void BroadcastWindow::HideAbilityAlarm() {
-    if (spriteAlram.size() > 6 && DotLit(spriteAlram[6])) SetDot(spriteAlram[6], false);
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Profile, false);
 }
 
 void BroadcastWindow::HideUploadAlarm() {
-    if (spriteAlram.size() > 7 && DotLit(spriteAlram[7])) SetDot(spriteAlram[7], false);
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Upload, false);
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {
     // A completed main mission keeps the dot lit too: the sub-mission check runs on every tap
     // and would otherwise put out the main mission's light at once.
     const bool main = GameManager::Instance() && MainMissionRules::IsComplete(User());
-    if (spriteAlram.size() > 4) SetDot(spriteAlram[4], _lit || main);
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Mission, _lit || main);
 }
 
-void BroadcastWindow::LoadMonitor(int32_t _equipment) { Audience().Load_Monitor(_equipment); }
 
 void BroadcastWindow::LoadRoom() {
     Audience().Load_Room();
     Audience().Change_CameraPosition(User().cameraPos);
 }
 
-void BroadcastWindow::LoadPet(int32_t _pet) { Audience().Load_Pet(_pet); }
-void BroadcastWindow::UpdateEquipmentTime() { Audience().UpdateEquipmentTime(); }
-void BroadcastWindow::UpdateInteriorTime() { Audience().UpdateInteriorTime(); }
-void BroadcastWindow::UpdatePetTime() { Audience().UpdatePetTime(); }
 
 void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotion) {
     Audience().ChangeAnimation(static_cast<Animations>(_animation));
@@ -684,11 +564,7 @@ void BroadcastWindow::OnProcessClearForDataLoad() {
     Audience().CloseDonationWindow();
     Update_MainMission();
     user.CheckMainMissionComplete();
-    const std::array<bool, kItemCount> stopped = rules.ClearItemsForDataLoad();
-    if (stopped[BroadcastRules::Slot(SHOP_ITEM::Kimbab)]) RevenuePerTouch = CString_Format::RevenuePerTouch;
-    if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) RevenuePerSecond = CString_Format::RevenuePerSecond;
-    for (int32_t i = 0; i < kItemCount; ++i)
-        if (stopped[static_cast<size_t>(i)]) RefreshItemButton(static_cast<SHOP_ITEM>(i));
+    ItemTray::StopForDataLoad(*this);
     // As the OK button closes it: a reward still queued is shown next.
     if (LuckyBox::Instance) LuckyBox::Instance->Close();
     UpdateUIMoney();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastRules.h"
 #include "broadcast/UpdateFuntionList.h"
 #include "core/Decimal.h"
@@ -32,7 +33,7 @@ class UISprite;
 class UIWidget;
 }  // namespace platform
 
-class BroadcastAudienceHooks;
+
 class MainMissionBanner;
 
 class BroadcastWindow : public UI_Window,
@@ -189,9 +190,9 @@ public:
 
     // ---- consumables ----
     void OnClickLuckyBox();
-    void OnClickDrink();
-    void OnClickKimbab();
-    void OnClickEnergyDrink();
+    void OnClickDrink() { UseSnack(SHOP_ITEM::Drink); }
+    void OnClickKimbab() { UseSnack(SHOP_ITEM::Kimbab); }
+    void OnClickEnergyDrink() { UseSnack(SHOP_ITEM::EnergyDrink); }
     void OnClickLuckyAds();
     void LuckyAdsCallback();
     void UpdateItems(float _deltaTime);
@@ -213,47 +214,47 @@ public:
     void OnClickMainMission();
     void OnProcessTopBar(bool _isPopUp) override;
     void OnProcessAddChildGoods(platform::Transform* _parent) override;
-    void OnProcessGoodsToDefault() override;
-    void OnClickOption();
+    void OnProcessGoodsToDefault() override { OnProcessAddChildGoods(objPanelDefault); }
+    void OnClickOption() { ShowPopup(POPUP::Option); }
     void OnClickSkill();
-    void OnClickEquipment();
-    void OnClickPet();
-    void OnClickInterior();
-    void OnClickPackage();
-    void OnClickShop();
-    void OnClickHobby();
-    void OnClickMission();
-    void OnClickManager();
-    void OnClickUpload();
-    void OnClickAbility();
+    void OnClickEquipment() { ShowPopup(POPUP::Equipment); }
+    void OnClickPet() { ShowPopup(POPUP::Pet); }
+    void OnClickInterior() { ShowPopup(POPUP::Interior); }
+    void OnClickPackage() { ShowPopup(POPUP::Package); }
+    void OnClickShop() { ShowPopup(POPUP::Shop); }
+    void OnClickHobby() { ShowPopup(POPUP::Hobby); }
+    void OnClickMission() { ShowPopup(POPUP::Mission); }
+    void OnClickManager() { ShowPopup(POPUP::Manager); }
+    void OnClickUpload() { ShowPopup(POPUP::Upload); }
+    void OnClickAbility() { ShowPopup(POPUP::Ability); }
     void OnClickMoney();
     void OnClickJewel();
-    void OnClickPromotion();
+    void OnClickPromotion() { Click(); }
     void OnProcessOpenItems();
     void OnProcessCloseItems();
     void OnProcessOpenCameras();
     void OnProcessCloseCameras();
-    void OnClickCameraCloseUp();
-    void OnClickCameraBasic();
-    void OnClickCamera1();
-    void OnClickCamera2();
+    void OnClickCameraCloseUp() { ChooseCamera(Camera_Position::Camera_Pos_CloseUp); }
+    void OnClickCameraBasic() { ChooseCamera(Camera_Position::Camera_Pos_Basic); }
+    void OnClickCamera1() { ChooseCamera(Camera_Position::Camera_Pos_1); }
+    void OnClickCamera2() { ChooseCamera(Camera_Position::Camera_Pos_2); }
     void OnProcessGetItems(Datas _data, const Decimal& _amount, platform::Vector3 _pos) override;
     void ShowHobbyAlarm() override;
-    void UpdateUseItemTime() override;
+    void UpdateUseItemTime() override { Audience().UpdateUseItemTime(); }
     void HideHobbyAlarm() override;
     void HideAbilityAlarm() override;
     void HideUploadAlarm() override;
     void SetMissionAlarm(bool _lit) override;
     float MissionAdsTime() const override { return rules.missionAdsTime; }
     void SetMissionAdsTime(float _seconds) override { rules.missionAdsTime = _seconds; }
-    void LoadMonitor(int32_t _equipment) override;
+    void LoadMonitor(int32_t _equipment) override { Audience().Load_Monitor(_equipment); }
     void LoadRoom() override;
-    void LoadPet(int32_t _pet) override;
-    void UpdateEquipmentTime() override;
-    void UpdateInteriorTime() override;
-    void UpdatePetTime() override;
-    void UpdateCostumeTime() override;
-    void ClearChatting() override;
+    void LoadPet(int32_t _pet) override { Audience().Load_Pet(_pet); }
+    void UpdateEquipmentTime() override { Audience().UpdateEquipmentTime(); }
+    void UpdateInteriorTime() override { Audience().UpdateInteriorTime(); }
+    void UpdatePetTime() override { Audience().UpdatePetTime(); }
+    void UpdateCostumeTime() override { Audience().UpdateCostumeTime(); }
+    void ClearChatting() override { Audience().ClearChatting(); }
     void PlayTransition() override;
     platform::Co Co_Transition();
     bool IsFeverRunning() const override { return rules.IsFeverOn(); }

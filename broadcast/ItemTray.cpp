@@ -6,6 +6,7 @@
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/TextFormat.h"
+#include "core/Constants.h"
 #include "core/Global.h"
 #include "core/UserData.h"
 #include "platform/UILabel.h"
@@ -131,4 +132,12 @@ void ItemTray::DrawFaces(BroadcastWindow& w) {
             label->SetText(TextFormat::Format(
                 "00:{0:00}", {TextFormat::TwoDigits(std::lround(w.rules.itemsActiveTime[static_cast<size_t>(i)]))}));
     }
+}
+
+void ItemTray::StopForDataLoad(BroadcastWindow& w) {
+    const std::array<bool, BroadcastRules::kItemCount> stopped = w.rules.ClearItemsForDataLoad();
+    if (stopped[BroadcastRules::Slot(SHOP_ITEM::Kimbab)]) w.RevenuePerTouch = CString_Format::RevenuePerTouch;
+    if (stopped[BroadcastRules::Slot(SHOP_ITEM::Drink)]) w.RevenuePerSecond = CString_Format::RevenuePerSecond;
+    for (int32_t i = 0; i < BroadcastRules::kItemCount; ++i)
+        if (stopped[static_cast<size_t>(i)]) RefreshButton(w, static_cast<SHOP_ITEM>(i));
 }

@@ -18,4 +18,7 @@ public:
     // A button at rest: white with its count when the player has one, grey otherwise.
     static void RefreshButton(BroadcastWindow& w, SHOP_ITEM item);
     static void DrawFaces(BroadcastWindow& w);
+    // After a cloud load: running snacks stop (their bonuses are zeroed by the loader) and their
+    // buttons show the loaded counts.
+    static void StopForDataLoad(BroadcastWindow& w);
 };

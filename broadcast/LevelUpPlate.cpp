@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/UserData.h"
+#include "broadcast/MenuAlarms.h"
 #include "broadcast/TweenPlay.h"
 #include "core/UserData.h"
 #include "platform/TweenAlpha.h"
@@ -40,7 +41,7 @@ void LevelUpPlate::Bought(BroadcastWindow& w, const BroadcastRules::LevelUp& res
         return;
     }
     const int32_t reached = result.from + result.bought;
-    if (result.from < 1500 && reached >= 1500 && w.spriteAlram.size() > 6 && w.spriteAlram[6]) w.spriteAlram[6]->SetColor({255, 255, 255, 255});
+    if (result.from < 1500 && reached >= 1500) MenuAlarms::Set(w.spriteAlram, MenuAlarms::Profile, true);
     if (const int32_t milestone = BroadcastRules::MilestoneReached(result.from, reached))
         gm.Links().LogEvent("level_up", "level", milestone);
     Sound(SOUNDENUM::EFFECTS::S_UI_EFF_LEVELUP);

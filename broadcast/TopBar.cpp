@@ -5,6 +5,7 @@
 
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/LevelUpPlate.h"
+#include "broadcast/MenuAlarms.h"
 #include "core/TextFormat.h"
 #include "broadcast/TweenPlay.h"
 #include "core/Constants.h"
@@ -21,13 +22,6 @@ using platform::Color;
 
 UserData& User() { return *GameManager::Instance()->userData; }
 
-// A dot is lit when white and hidden when transparent.
-void SetDot(platform::UISprite* dot, bool lit) {
-    if (dot) dot->SetColor(lit ? Color{255, 255, 255, 255} : Color{255, 255, 255, 0});
-}
-
-bool DotLit(const platform::UISprite* dot) { return dot && dot->alpha() > 0; }
-
 }  // namespace
 
 void TopBar::UpdateMoney(BroadcastWindow& w) {
@@ -42,23 +36,22 @@ void TopBar::UpdateMoney(BroadcastWindow& w) {
     struct Menu {
         platform::UILabel* label;
         LOCALIZINGWORD word;
-        size_t dot;
+        MenuAlarms::Dot dot;
         std::span<const int32_t> owned;
         std::span<const Decimal> cost;
     };
     const DataTable& t = gm->dataTable;
     const Menu menus[] = {
-        {w.labelEquipment, LOCALIZINGWORD::UI_EQUIPMENT, 0, user.Equipment, t.EquipmentBuyCost},
-        {w.labelPet, LOCALIZINGWORD::UI_PET, 1, user.Pet, t.PetBuyCost},
-        {w.labelInterior, LOCALIZINGWORD::UI_INTERIOR, 3, user.Interior, t.InteriorBuyCost},
+        {w.labelEquipment, LOCALIZINGWORD::UI_EQUIPMENT, MenuAlarms::Equipment, user.Equipment, t.EquipmentBuyCost},
+        {w.labelPet, LOCALIZINGWORD::UI_PET, MenuAlarms::Pet, user.Pet, t.PetBuyCost},
+        {w.labelInterior, LOCALIZINGWORD::UI_INTERIOR, MenuAlarms::Interior, user.Interior, t.InteriorBuyCost},
     };
     for (const Menu& m : menus) {
         if (m.label) m.label->SetText(w.Word(m.word));
-        platform::UISprite* dot = m.dot < w.spriteAlram.size() ? w.spriteAlram[m.dot] : nullptr;
-        if (DotLit(dot)) SetDot(dot, false);
+        if (MenuAlarms::IsLit(w.spriteAlram, m.dot)) MenuAlarms::Set(w.spriteAlram, m.dot, false);
         for (size_t i = 0; i < std::min(m.owned.size(), m.cost.size()); ++i) {
             if (m.owned[i] == 0 && m.cost[i] <= user.Money()) {
-                SetDot(dot, true);
+                MenuAlarms::Set(w.spriteAlram, m.dot, true);
                 break;
             }
         }

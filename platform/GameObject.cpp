@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/HitTest.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -22,6 +23,16 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     const Transform* parent = transform_.parent();
     engine_->RefreshActive(*this, parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+const GameObject::HitPanelList& GameObject::HitPanels() const {
+    if (hitPanelsVersion_ != componentsVersion_) {
+        hitPanels_.clear();
+        for (const auto& c : components_)
+            if (const auto* panel = dynamic_cast<const IHitPanel*>(c.get())) hitPanels_.emplace_back(c.get(), panel);
+        hitPanelsVersion_ = componentsVersion_;
+    }
+    return hitPanels_;
 }
 
 GameObject* GameObject::CreateChild(std::string childName) {

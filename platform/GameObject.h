@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Transform.h"
@@ -14,6 +15,7 @@ namespace platform {
 
 class Component;
 class Engine;
+class IHitPanel;
 class Scene;
 
 // Render layers used by the game; HitTest takes a mask of them.
@@ -85,6 +87,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Changes whenever a component is added or removed (CachedComponent looks again then).
     uint64_t componentsVersion() const { return componentsVersion_; }
+    // Its components that are touch panels, in order: hit tests ask this of every ancestor of
+    // every collider under a touch, so the casts run again only after the components change.
+    using HitPanelList = std::vector<std::pair<const Component*, const IHitPanel*>>;
+    const HitPanelList& HitPanels() const;
 
 private:
     friend class Engine;
@@ -99,6 +105,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // set on roots only
     uint64_t componentsVersion_ = 1;
+    mutable HitPanelList hitPanels_;
+    mutable uint64_t hitPanelsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool building_ = false;  // activation held back while a prefab or scene is built

@@ -20,9 +20,8 @@ bool PanelAccepts(const GameObject& object, float wx, float wy, int& panelDepth)
     bool found = false;
     panelDepth = 0;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject().components()) {
-            const auto* panel = dynamic_cast<const IHitPanel*>(c.get());
-            if (!panel || !c->enabled()) continue;
+        for (const auto& [c, panel] : t->gameObject().HitPanels()) {
+            if (!c->enabled()) continue;
             if (!panel->HitAccepts(wx, wy)) return false;
             if (!found) {
                 found = true;

@@ -36,7 +36,6 @@ GameManager* GM() {
 void MissionWindow::Start() {
     MenuWindow::Start();
     frame.lblTitle->SetText(menu::Word(LOCALIZINGWORD::UI_MISSION));
-    frame.lblCaption->SetText(menu::Word(LOCALIZINGWORD::UI_REPEAT_MISSION));
     for (int32_t i = 0; i < static_cast<int32_t>(ItemList.size()); ++i) {
         MissionItem& item = ItemList[static_cast<size_t>(i)];
         item.row.sprImage->SetSprite(kPictures[i]);
@@ -53,6 +52,9 @@ void MissionWindow::Setting_MainMission() {
     } else if (objMainMission) {
         objMainMission->SetActive(false);
     }
+    // The caption names the line under it: the main mission while one is shown.
+    const bool main = objMainMission && objMainMission->activeSelf();
+    frame.lblCaption->SetText(menu::Word(main ? LOCALIZINGWORD::UI_MAIN_MISSION : LOCALIZINGWORD::UI_REPEAT_MISSION));
 }
 
 void MissionWindow::SetGUI(int32_t index) {

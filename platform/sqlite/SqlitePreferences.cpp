@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/sqlite/MergingVfs.h"
 #include "platform/sqlite/StoreBackups.h"
 
 namespace platform {
@@ -142,8 +143,8 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 OpenFault OpenAndCheck(const std::string& file, const SqliteStoreSettings& settings, sqlite3** out, std::string* why) {
     *out = nullptr;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    const char* vfs = settings.mergeLogWrites ? MergingVfsName() : nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs);
     auto fail = [&](int code) {
         *why = ErrorText(db, code);
         sqlite3_close(db);

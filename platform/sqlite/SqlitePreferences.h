@@ -29,7 +29,8 @@ struct SqliteStoreSettings {
     int newStorePageSize = 1024;  // a store that already exists keeps its own page size
     bool backgroundCheckpoints = true;  // false: SQLite checkpoints every 1000 pages inside a commit
     WalCheckpointLimits limits;
-    static SqliteStoreSettings Shared() { return {false, 4096, false, {}}; }
+    bool mergeLogWrites = true;  // one write call per appended log page (MergingVfs.h)
+    static SqliteStoreSettings Shared() { return {false, 4096, false, {}, false}; }
 };
 
 class SqlitePreferences final : public Preferences {

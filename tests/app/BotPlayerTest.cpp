@@ -377,3 +377,55 @@ TEST(GrinderBotTest, BuysTheBestReturnPerPriceInsteadOfLevels) {
     EXPECT_EQ(presses, (std::vector<std::string>{"monitor menu"}));
     EXPECT_EQ(bot.Stats().levelPresses, 0);
 }
+
+namespace {
+
+constexpr platform::Rect kDonationBase{200, 1100, 300, 150};
+constexpr platform::Rect kDonationAd{580, 1100, 300, 150};
+constexpr platform::Rect kBanner{180, 300, 400, 100};
+
+// The screen with what the chat brought: taps on the stream never land on these controls.
+BotView ChatScreen() {
+    BotView v = Screen(1.0f / 60);
+    v.onInterface = [](float x, float y) {
+        return kTopBar.Contains(x, y) || kLevelUp.Contains(x, y) || kMenu.Contains(x, y) ||
+               kDonationBase.Contains(x, y) || kDonationAd.Contains(x, y) || kBanner.Contains(x, y);
+    };
+    return v;
+}
+
+// The donation stays for two seconds, as when the ad never came; then a mission is complete.
+TEST(BotPlayerChat, CasualAsksForTheAdOnceThenTakesTheDonationAsItIsAndClaimsMissions) {
+    auto bot = BotPlayer::Create("casual", 3);
+    const Recorded r = Play(*bot, 1.0f / 60, 3.0, [](int i) {
+        BotView v = ChatScreen();
+        if (i < 120) {
+            v.donationBaseButton = kDonationBase;
+            v.donationAdButton = kDonationAd;
+        } else {
+            v.missionClaimButton = kBanner;
+        }
+        return v;
+    });
+    EXPECT_EQ(r.Began(&kDonationAd), 1) << "the ad is asked for once per donation";
+    EXPECT_GE(r.Began(&kDonationBase), 1) << "then the donation is taken as it is";
+    EXPECT_GE(r.Began(&kBanner), 1);
+    EXPECT_EQ(bot->Stats().adPresses, 1);
+    EXPECT_EQ(bot->Stats().donationPresses, r.Began(&kDonationBase));
+    EXPECT_EQ(bot->Stats().claimPresses, r.Began(&kBanner));
+}
+
+TEST(BotPlayerChat, GrinderTakesDonationsAtOnceWithoutAds) {
+    auto bot = BotPlayer::Create("grinder", 3);
+    const Recorded r = Play(*bot, 1.0f / 60, 1.0, [](int) {
+        BotView v = ChatScreen();
+        v.donationBaseButton = kDonationBase;
+        v.donationAdButton = kDonationAd;
+        return v;
+    });
+    EXPECT_GE(r.Began(&kDonationBase), 1);
+    EXPECT_LE(r.Began(&kDonationBase), 4) << "not pressed on every frame while the window goes";
+    EXPECT_EQ(r.Began(&kDonationAd), 0);
+}
+
+}  // namespace

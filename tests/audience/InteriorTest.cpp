@@ -4,6 +4,7 @@
 
 #include "platform/LayerNames.h"
 #include "platform/Log.h"
+#include "progression/OwnedItemList.h"
 
 namespace {
 
@@ -168,6 +169,38 @@ TEST_F(InteriorTest, CameraButtonsOfTheBroadcastScreenMoveTheCamera) {
     EXPECT_NEAR(Camera().position().x, Point(4).x, 1e-5f);
     EXPECT_NEAR(Camera().localEulerAngles.z, IM()->cameraPosition[3]->worldRotationZ(), 1e-5f);
     EXPECT_EQ(store.GetInt("CAMERA_POSITION"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// What the menus put in use shows in the room: a bought monitor, an older pet put back in use,
+// a new room (rebuilt with the saved monitor, pet and camera point).
+TEST_F(InteriorTest, WhatTheMenusPutInUseShowsInTheRoom) {
+    StartGame();
+    GameManager& gm = *GameManager::Instance();
+    User().Money(Decimal(2000000000));
+    OwnedItemList equipment(gm, ItemListKind::Equipment);
+    // Items 0 and 1 first: the saved monitor 2 is in use without its predecessors.
+    User().Equipment[0] = User().Equipment[1] = ToInt(ITEM_STATE::NOT_USED);
+    ASSERT_EQ(equipment.Buy(3), OwnedItemList::BuyResult::Bought);
+    ASSERT_NE(IM()->monitor, nullptr);
+    EXPECT_EQ(IM()->monitor->name, "Equipment/Monitor_4");
+
+    OwnedItemList pets(gm, ItemListKind::Pet);
+    User().Pet[0] = ToInt(ITEM_STATE::NOT_USED);
+    ASSERT_TRUE(pets.Use(0));
+    ASSERT_NE(IM()->pet, nullptr);
+    EXPECT_EQ(IM()->pet->name, "Pet/Pet_1");
+
+    OwnedItemList interior(gm, ItemListKind::Interior);
+    ASSERT_EQ(interior.Buy(1), OwnedItemList::BuyResult::Bought);
+    EXPECT_EQ(IM()->RoomObj->name, "Room/Room_1");
+    EXPECT_EQ(IM()->monitor->name, "Equipment/Monitor_4");
+    EXPECT_EQ(IM()->pet->name, "Pet/Pet_1");
+    EXPECT_EQ(IM()->cameraPos, Camera_Position::Camera_Pos_CloseUp);
+    Frames(3);
 }
 
 }  // namespace

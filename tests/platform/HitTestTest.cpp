@@ -49,6 +49,20 @@ protected:
     }
 };
 
+// Panels are looked up once per change of an object's components: one that clips, added after
+// the first test, must clip at once, and must stop clipping when destroyed.
+TEST_F(HitTestTest, PanelsAddedOrRemovedLaterCountAtOnce) {
+    GameObject* root = MakePanel("root", 1);
+    MakeBox("box", root, 0);
+    EXPECT_STREQ(Top(), "box");
+    auto* clip = root->AddComponent<Panel>();
+    clip->clips = true;  // an empty rectangle far away: nothing inside it
+    clip->minX = clip->maxX = -5000;
+    EXPECT_STREQ(Top(), "none");
+    engine.DestroyImmediate(clip);
+    EXPECT_STREQ(Top(), "box");
+}
+
 TEST_F(HitTestTest, PanelDepthComesBeforeWidgetDepthThenAttachmentOrder) {
     GameObject* low = MakePanel("low", 1);
     GameObject* high = MakePanel("high", 2);

@@ -1,0 +1,197 @@
+#include "platform/sqlite/MergingVfs.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int kFrameHeader = 24;
+
+struct MergingFile {
+    sqlite3_file base;     // our methods
+    sqlite3_file* real;    // the wrapped VFS's file, in the same allocation after this struct
+    bool log;              // a write-ahead log: frame headers are held back
+    bool held;
+    sqlite3_int64 heldAt;
+    unsigned char header[kFrameHeader];
+    std::vector<unsigned char>* joined;  // reused buffer for header + page
+};
+
+sqlite3_vfs* g_real = nullptr;
+sqlite3_vfs g_vfs;
+sqlite3_io_methods g_methods;
+
+MergingFile* Self(sqlite3_file* f) { return reinterpret_cast<MergingFile*>(f); }
+
+int Flush(MergingFile* f) {
+    if (!f->held) return SQLITE_OK;
+    f->held = false;
+    return f->real->pMethods->xWrite(f->real, f->header, kFrameHeader, f->heldAt);
+}
+
+int Close(sqlite3_file* file) {
+    MergingFile* f = Self(file);
+    const int flushed = Flush(f);
+    const int rc = f->real->pMethods ? f->real->pMethods->xClose(f->real) : SQLITE_OK;
+    delete f->joined;
+    f->joined = nullptr;
+    return flushed != SQLITE_OK ? flushed : rc;
+}
+
+int Read(sqlite3_file* file, void* buf, int amount, sqlite3_int64 offset) {
+    MergingFile* f = Self(file);
+    if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
+    return f->real->pMethods->xRead(f->real, buf, amount, offset);
+}
+
+int Write(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset) {
+    MergingFile* f = Self(file);
+    if (f->log && f->held && offset == f->heldAt + kFrameHeader) {
+        std::vector<unsigned char>& j = *f->joined;
+        j.resize(static_cast<std::size_t>(kFrameHeader + amount));
+        std::memcpy(j.data(), f->header, kFrameHeader);
+        std::memcpy(j.data() + kFrameHeader, buf, static_cast<std::size_t>(amount));
+        f->held = false;
+        return f->real->pMethods->xWrite(f->real, j.data(), kFrameHeader + amount, f->heldAt);
+    }
+    if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
+    if (f->log && amount == kFrameHeader) {
+        std::memcpy(f->header, buf, kFrameHeader);
+        f->heldAt = offset;
+        f->held = true;
+        return SQLITE_OK;
+    }
+    return f->real->pMethods->xWrite(f->real, buf, amount, offset);
+}
+
+// Every other call writes a held header first, then goes to the real file unchanged.
+#define FORWARD(name, sig, args)                                      \
+    int name sig {                                                    \
+        MergingFile* f = Self(file);                                  \
+        if (const int rc = Flush(f); rc != SQLITE_OK) return rc;      \
+        return f->real->pMethods->name args;                          \
+    }
+
+FORWARD(xTruncate, (sqlite3_file * file, sqlite3_int64 size), (f->real, size))
+FORWARD(xSync, (sqlite3_file * file, int flags), (f->real, flags))
+FORWARD(xFileSize, (sqlite3_file * file, sqlite3_int64* size), (f->real, size))
+FORWARD(xLock, (sqlite3_file * file, int level), (f->real, level))
+FORWARD(xUnlock, (sqlite3_file * file, int level), (f->real, level))
+FORWARD(xCheckReservedLock, (sqlite3_file * file, int* out), (f->real, out))
+FORWARD(xFileControl, (sqlite3_file * file, int op, void* arg), (f->real, op, arg))
+FORWARD(xShmMap, (sqlite3_file * file, int region, int size, int extend, void volatile** out),
+        (f->real, region, size, extend, out))
+FORWARD(xShmLock, (sqlite3_file * file, int offset, int n, int flags), (f->real, offset, n, flags))
+FORWARD(xShmUnmap, (sqlite3_file * file, int deleteFlag), (f->real, deleteFlag))
+FORWARD(xFetch, (sqlite3_file * file, sqlite3_int64 offset, int amount, void** out), (f->real, offset, amount, out))
+FORWARD(xUnfetch, (sqlite3_file * file, sqlite3_int64 offset, void* p), (f->real, offset, p))
+#undef FORWARD
+
+int SectorSize(sqlite3_file* file) { return Self(file)->real->pMethods->xSectorSize(Self(file)->real); }
+int DeviceCharacteristics(sqlite3_file* file) {
+    return Self(file)->real->pMethods->xDeviceCharacteristics(Self(file)->real);
+}
+void ShmBarrier(sqlite3_file* file) {
+    MergingFile* f = Self(file);
+    Flush(f);
+    f->real->pMethods->xShmBarrier(f->real);
+}
+
+int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    MergingFile* f = Self(file);
+    f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<unsigned char*>(file) + sizeof(MergingFile));
+    f->log = (flags & SQLITE_OPEN_WAL) != 0;
+    f->held = false;
+    f->heldAt = 0;
+    f->joined = nullptr;
+    f->base.pMethods = nullptr;
+    const int rc = g_real->xOpen(g_real, name, f->real, flags, outFlags);
+    if (rc != SQLITE_OK || f->real->pMethods == nullptr) return rc;
+    f->joined = new (std::nothrow) std::vector<unsigned char>();
+    if (f->joined == nullptr) {
+        f->real->pMethods->xClose(f->real);
+        return SQLITE_NOMEM;
+    }
+    // The real file's methods decide which optional ones exist.
+    static std::once_flag once;
+    std::call_once(once, [&] {
+        const sqlite3_io_methods* m = f->real->pMethods;
+        g_methods.iVersion = m->iVersion;
+        g_methods.xClose = Close;
+        g_methods.xRead = Read;
+        g_methods.xWrite = Write;
+        g_methods.xTruncate = xTruncate;
+        g_methods.xSync = xSync;
+        g_methods.xFileSize = xFileSize;
+        g_methods.xLock = xLock;
+        g_methods.xUnlock = xUnlock;
+        g_methods.xCheckReservedLock = xCheckReservedLock;
+        g_methods.xFileControl = xFileControl;
+        g_methods.xSectorSize = SectorSize;
+        g_methods.xDeviceCharacteristics = DeviceCharacteristics;
+        if (m->iVersion >= 2) {
+            g_methods.xShmMap = m->xShmMap ? xShmMap : nullptr;
+            g_methods.xShmLock = m->xShmLock ? xShmLock : nullptr;
+            g_methods.xShmBarrier = m->xShmBarrier ? ShmBarrier : nullptr;
+            g_methods.xShmUnmap = m->xShmUnmap ? xShmUnmap : nullptr;
+        }
+        if (m->iVersion >= 3) {
+            g_methods.xFetch = m->xFetch ? xFetch : nullptr;
+            g_methods.xUnfetch = m->xUnfetch ? xUnfetch : nullptr;
+        }
+    });
+    f->base.pMethods = &g_methods;
+    return SQLITE_OK;
+}
+
+// Everything but opening files is the real VFS's.
+int Delete(sqlite3_vfs*, const char* name, int syncDir) { return g_real->xDelete(g_real, name, syncDir); }
+int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return g_real->xAccess(g_real, name, flags, out); }
+int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
+    return g_real->xFullPathname(g_real, name, n, out);
+}
+void* DlOpen(sqlite3_vfs*, const char* name) { return g_real->xDlOpen(g_real, name); }
+void DlError(sqlite3_vfs*, int n, char* out) { g_real->xDlError(g_real, n, out); }
+void (*DlSym(sqlite3_vfs*, void* h, const char* sym))(void) { return g_real->xDlSym(g_real, h, sym); }
+void DlClose(sqlite3_vfs*, void* h) { g_real->xDlClose(g_real, h); }
+int Randomness(sqlite3_vfs*, int n, char* out) { return g_real->xRandomness(g_real, n, out); }
+int Sleep(sqlite3_vfs*, int us) { return g_real->xSleep(g_real, us); }
+int CurrentTime(sqlite3_vfs*, double* out) { return g_real->xCurrentTime(g_real, out); }
+int GetLastError(sqlite3_vfs*, int n, char* out) { return g_real->xGetLastError ? g_real->xGetLastError(g_real, n, out) : 0; }
+int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return g_real->xCurrentTimeInt64(g_real, out); }
+
+}  // namespace
+
+const char* MergingVfsName() {
+    static const char* name = [] () -> const char* {
+        g_real = sqlite3_vfs_find(nullptr);
+        if (g_real == nullptr || g_real->iVersion < 2 || g_real->xCurrentTimeInt64 == nullptr) return nullptr;
+        g_vfs = sqlite3_vfs{};
+        g_vfs.iVersion = 2;
+        g_vfs.szOsFile = static_cast<int>(sizeof(MergingFile)) + g_real->szOsFile;
+        g_vfs.mxPathname = g_real->mxPathname;
+        g_vfs.zName = "streamer-merging";
+        g_vfs.xOpen = Open;
+        g_vfs.xDelete = Delete;
+        g_vfs.xAccess = Access;
+        g_vfs.xFullPathname = FullPathname;
+        g_vfs.xDlOpen = DlOpen;
+        g_vfs.xDlError = DlError;
+        g_vfs.xDlSym = DlSym;
+        g_vfs.xDlClose = DlClose;
+        g_vfs.xRandomness = Randomness;
+        g_vfs.xSleep = Sleep;
+        g_vfs.xCurrentTime = CurrentTime;
+        g_vfs.xGetLastError = GetLastError;
+        g_vfs.xCurrentTimeInt64 = CurrentTimeInt64;
+        return sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK ? g_vfs.zName : nullptr;
+    }();
+    return name;
+}
+
+}  // namespace platform
