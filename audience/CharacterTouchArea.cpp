@@ -6,6 +6,7 @@
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
 #include "core/GetRandomVar.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
@@ -46,7 +47,7 @@ void CharacterTouchArea::OnTouch() {
     CharacterManager* cm = CharacterManager::Instance();
     BroadcastWindow* w = BroadcastWindow::Instance;
     GameManager* gm = GameManager::Instance();
-    if (!cm || !w || !gm || !gm->userData || gm->userData->TutorialStep < 10 || interval > 0) return;
+    if (!cm || !w || !gm || !gm->userData || TutorialProgress::IsRunning(gm->userData->TutorialStep) || interval > 0) return;
     interval = 10;
     const bool idle = cm->animatorController && cm->animatorController->CurrentAnimation == Animations::Idle;
     if (!idle || w->IsFeverOn()) return;

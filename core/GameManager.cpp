@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/PoolEffect.h"
 #include "core/PooledObject.h"
+#include "core/TutorialProgress.h"
 #include "platform/Engine.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Log.h"
@@ -136,7 +137,7 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
         links.LoadRoom();
         links.MoveCameraToCurrentPosition();
     }
-    if (links.HasCharacterManager() && userData->TutorialStep > 9) {
+    if (links.HasCharacterManager() && TutorialProgress::IsFinished(userData->TutorialStep)) {
         links.Greet(GetRandomVar::Cosmetic::Range(0, 3));
     }
     if (links.HasChattingManager()) links.StartChatting();

@@ -1,5 +1,7 @@
 #include "progression/UploadWindow.h"
 
+#include <initializer_list>
+
 #include "core/GameManager.h"
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
@@ -30,6 +32,25 @@ constexpr platform::Color kYoutube{230, 40, 60, 255};
 constexpr platform::Color kTwitch{100, 65, 164, 255};
 constexpr platform::Color kOffWord{100, 100, 120, 255};
 constexpr float kListTop = -60;
+
+// Parts of a row's line, the empty ones left out.
+std::string Joined(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& p : parts) {
+        if (p.empty()) continue;
+        if (!out.empty()) out += "  ·  ";
+        out += p;
+    }
+    return out;
+}
+
+// How long ago a video went up; under five minutes (and for a clock set back) "just now".
+std::string Ago(const std::string& registered, const std::string& now) {
+    std::string text = Utils::GetRegistrationElapsedTime(registered, now);
+    const int32_t seconds = Utils::GetTotalElapsedSeconds(registered, now);
+    if (seconds < 5 * 60) text = menu::Word(LOCALIZINGWORD::UPLOAD_JUST_NOW);
+    return text;
+}
 
 ProgressionHooks& Hooks() {
     static ProgressionHooks none;
@@ -126,8 +147,8 @@ void UploadWindow::SetRows() {
         r.root->transform().localPosition.y = -menu::kRowHeight / 2 - 8 - menu::kRowPitch * static_cast<float>(shown++);
         r.lblName->SetText(d.strTitle);
         r.lblEffect->SetText(hits(d.nHits));
-        r.lblEffect2->SetText(Utils::GetRegistrationElapsedTime(d.strRegistrationDate, now) + "  ·  " +
-                              menu::Word(LOCALIZINGWORD::UPLOAD_PLAY_TIME, std::to_string(d.nTime)));
+        r.lblEffect2->SetText(Joined({Ago(d.strRegistrationDate, now),
+                                      menu::Word(LOCALIZINGWORD::UPLOAD_PLAY_TIME, std::to_string(d.nTime))}));
     }
     shown = 0;
     for (size_t i = 0; i < TwitchList.size(); ++i) {
@@ -138,10 +159,10 @@ void UploadWindow::SetRows() {
         if (!up) continue;
         r.root->transform().localPosition.y = -menu::kRowHeight / 2 - 8 - menu::kRowPitch * static_cast<float>(shown++);
         r.lblName->SetText(menu::Word("UPLOAD_CLIP_TITLE_" + std::to_string(i + 1)));
-        r.lblEffect->SetText(hits(d.nHits) + "  ·  " + d.strCategory);
-        r.lblEffect2->SetText(TextFormat::Format(menu::Word(LOCALIZINGWORD::UPLOAD_CLIP_STATS),
-                                                 {menu::Number(d.nLikeIt), menu::Number(d.nComment)}) +
-                              "  ·  " + Utils::GetRegistrationElapsedTime(d.strRegistrationDate, now));
+        r.lblEffect->SetText(Joined({hits(d.nHits), d.strCategory}));
+        r.lblEffect2->SetText(Joined({TextFormat::Format(menu::Word(LOCALIZINGWORD::UPLOAD_CLIP_STATS),
+                                                         {menu::Number(d.nLikeIt), menu::Number(d.nComment)}),
+                                      Ago(d.strRegistrationDate, now)}));
     }
 }
 

@@ -19,7 +19,7 @@ class UIProgressBar;
 
 class UploadWindow : public MenuWindow {
 public:
-    static constexpr int32_t kTitleUnits = 24;
+    static constexpr int32_t kTitleUnits = 32;
 
     menu::Frame frame;
     std::vector<menu::Row> YoutubeList, TwitchList;

@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 521> kNames = {
+constexpr std::array<const char*, 522> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -530,6 +530,7 @@ constexpr std::array<const char*, 521> kNames = {
     "PACKAGE_TAKE",
     "PACKAGE_JEWEL_PACK",
     "ABILITY_RENEW_BUTTON",
+    "UPLOAD_JUST_NOW",
 };
 
 struct NameEntry {
@@ -538,7 +539,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 518> kByName = {{
+constexpr std::array<NameEntry, 519> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -1050,6 +1051,7 @@ constexpr std::array<NameEntry, 518> kByName = {{
     {"UPLOAD_EDIT", LOCALIZINGWORD::UPLOAD_EDIT},
     {"UPLOAD_FOLLOWERS", LOCALIZINGWORD::UPLOAD_FOLLOWERS},
     {"UPLOAD_HITS", LOCALIZINGWORD::UPLOAD_HITS},
+    {"UPLOAD_JUST_NOW", LOCALIZINGWORD::UPLOAD_JUST_NOW},
     {"UPLOAD_PLAY_TIME", LOCALIZINGWORD::UPLOAD_PLAY_TIME},
     {"UPLOAD_POLLUTION", LOCALIZINGWORD::UPLOAD_POLLUTION},
     {"UPLOAD_REVENUE", LOCALIZINGWORD::UPLOAD_REVENUE},
