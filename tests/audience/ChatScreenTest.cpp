@@ -403,6 +403,25 @@ TEST_F(ChatScreenTest, TheShortcutOfABuyPetMissionClosesTheMissionsAndOpensThePe
     EXPECT_EQ(User().MainMission, MISSION::BuyPet) << "a shortcut claims nothing";
 }
 
+// An ad that finishes after its donation window has gone (a restored save closes it) grants
+// nothing and touches no window.
+TEST_F(ChatScreenTest, AnAdFinishingAfterItsDonationWindowClosedGrantsNothing) {
+    Start();
+    links.answerAds = true;
+    Donation::OpenDonation("CatButler", 10, "Hello!", true);
+    Frames(1);
+    Donation::Instance->OnClickFreeMovieReward();
+    ASSERT_TRUE(static_cast<bool>(GM().adsCallback));
+    const std::function<void()> reward = GM().adsCallback;
+    const int32_t jewels = User().Jewel();
+    Donation::Instance->Close();
+    Frames(2);
+    ASSERT_EQ(Donation::Instance, nullptr);
+    reward();
+    EXPECT_EQ(User().Jewel(), jewels);
+    EXPECT_EQ(User().donationCount, 0);
+}
+
 TEST_F(ChatScreenTest, InAFeverTheDonorIsThankedButTheStreamerKeepsDancing) {
     Start();
     W()->rules.progressLiveCur = 299;
