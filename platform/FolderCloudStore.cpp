@@ -35,13 +35,6 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 FolderCloudStore::FolderCloudStore(fs::path root) : root_(std::move(root)) {}
@@ -82,7 +75,10 @@ ServiceStatus FolderCloudStore::WriteAtomic(const std::string& path, const std::
     const fs::path temp = target.parent_path() / TempName(target);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return ServiceStatus::Failed;
-    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    // The data reaches the disk before the rename, so a crash leaves the old file or the new one,
+    // never an empty one. The folder itself is not synced: a rename lost in a crash keeps the old
+    // whole file, which is what a reader may see anyway.
+    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fdatasync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         fs::remove(temp, ec);
@@ -93,7 +89,6 @@ ServiceStatus FolderCloudStore::WriteAtomic(const std::string& path, const std::
         fs::remove(temp, ec);
         return ServiceStatus::Failed;
     }
-    SyncFolder(target.parent_path());
     return ServiceStatus::Success;
 }
 
