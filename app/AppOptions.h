@@ -27,6 +27,7 @@ struct AppOptions {
     std::optional<std::string> csv;  // with --simulate: one line per simulated minute
     std::optional<std::string> plot;     // with --simulate: the run's chart as PNG
     std::optional<std::string> compare;  // with --plot: a run's CSV drawn beside it
+    std::optional<std::string> menu;     // with --simulate: the menu popup opened at the end ("Equipment")
     // The simulated ad networks (--ad-fill, --ad-load-fail, --ad-show-fail, --ad-seconds), over
     // the data folder's ads.cfg.
     std::vector<std::pair<std::string, std::string>> adOverrides;  // setting key, value
