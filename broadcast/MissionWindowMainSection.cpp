@@ -73,6 +73,8 @@ void MissionWindowMainSection::Setting_MainMission(MissionWindow& window) {
     if (!active) return;
     const UserData& user = *gm->userData;
     if (window.lblMainMissionTitle) window.lblMainMissionTitle->SetText(Title(user));
+    const std::string reward = MainMissionRules::RewardText(user, [](std::string_view n) { return Word(n); });
+    window.mainMissionReward = reward.empty() ? std::string() : Word(LOCALIZINGWORD::UI_REWARD) + "  " + reward;
     const bool full = MainMissionRules::IsComplete(user);
     if (window.lblMainMissionProgress) {
         window.lblMainMissionProgress->SetText(
@@ -88,7 +90,7 @@ void MissionWindowMainSection::OnClickProcess(MissionWindow& window) {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->userData || gm->userData->MainMission == MISSION::NONE) return;
     if (BroadcastMissions::ClaimMainMission()) {
-        Setting_MainMission(window);
+        window.Setting_MainMission();
         return;
     }
     PopupManager* popups = PopupManager::Instance();

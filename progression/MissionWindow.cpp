@@ -54,7 +54,9 @@ void MissionWindow::Setting_MainMission() {
     }
     // The caption names the line under it: the main mission while one is shown.
     const bool main = objMainMission && objMainMission->activeSelf();
-    frame.lblCaption->SetText(menu::Word(main ? LOCALIZINGWORD::UI_MAIN_MISSION : LOCALIZINGWORD::UI_REPEAT_MISSION));
+    std::string caption = menu::Word(main ? LOCALIZINGWORD::UI_MAIN_MISSION : LOCALIZINGWORD::UI_REPEAT_MISSION);
+    if (main && !mainMissionReward.empty()) caption += "   [D69614]" + mainMissionReward + "[-]";
+    frame.lblCaption->SetText(caption);
 }
 
 void MissionWindow::SetGUI(int32_t index) {

@@ -4,6 +4,7 @@
 // claim after an ad. Rows read the stored progress whenever they redraw, so counts that arrive
 // while the window is open show at once and an older copy never overwrites newer counts.
 #include <string_view>
+#include <string>
 #include <vector>
 
 #include "shell/MissionRows.h"
@@ -40,6 +41,8 @@ public:
     platform::GameObject* objMainMission = nullptr;
     platform::UILabel* lblMainMissionTitle = nullptr;
     platform::UILabel* lblMainMissionProgress = nullptr;
+    // What the main mission pays ("Reward ×3"), shown on the caption's line after its name.
+    std::string mainMissionReward;
     platform::GameObject* btnProcess = nullptr;
     platform::UILabel* lblProcess = nullptr;
 

@@ -527,10 +527,17 @@ enum class LOCALIZINGWORD : int32_t {
     ABILITY_RENEW_BUTTON = 519,
     UPLOAD_JUST_NOW = 520,
     UI_DATA_FAILED = 521,
+    MISSION_REWARD_HOBBY = 522,
+    MISSION_REWARD_COSTUME = 523,
+    ROULETTE_FAILED = 524,
+    ROULETTE_TOUCH_LIMITED = 525,
+    ROULETTE_AUTO_TOUCH = 526,
+    ROULETTE_REST_ROOM = 527,
+    ROULETTE_TURN_BACK = 528,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 521;
+inline constexpr int32_t kLocalizingWordLast = 528;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);
