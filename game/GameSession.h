@@ -12,6 +12,7 @@
 
 #include "platform/AdSimulationSettings.h"
 #include "platform/AnalyticsClient.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
 #include "platform/RandomSource.h"
@@ -22,6 +23,7 @@ namespace platform {
 class AssetSpriteCatalog;
 class AudioDevice;
 class FrameClock;
+class GameServicesClient;
 class LocalNotifications;
 class NowSource;
 class Preferences;
@@ -29,6 +31,7 @@ class TextMetrics;
 class Window;
 }  // namespace platform
 
+class GameCloudScreen;
 class LanguageMGR;
 class ShellSceneLinks;
 
@@ -52,6 +55,10 @@ struct GameSessionConfig {
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     // How the simulated ad networks behave.
     platform::AdSimulationSettings ads;
+    // The game-services client (cloud save, achievements, leaderboard); null: none.
+    platform::GameServicesClient* gameServices = nullptr;
+    // Draws the cloud save's cover from a frame; none: saved games without a cover.
+    std::function<std::vector<uint8_t>(const platform::DrawList&, platform::PixelSize)> coverPainter;
 };
 
 class GameSession {
@@ -89,4 +96,5 @@ private:
     std::unique_ptr<ShellSceneLinks> links_;
     platform::WindowScreen screen_;
     std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<GameCloudScreen> cloudScreen_;
 };

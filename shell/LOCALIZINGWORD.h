@@ -526,10 +526,11 @@ enum class LOCALIZINGWORD : int32_t {
     PACKAGE_JEWEL_PACK = 518,
     ABILITY_RENEW_BUTTON = 519,
     UPLOAD_JUST_NOW = 520,
+    UI_DATA_FAILED = 521,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 520;
+inline constexpr int32_t kLocalizingWordLast = 521;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);
