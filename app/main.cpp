@@ -29,6 +29,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "platform/sqlite/SqlitePreferences.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::AudioDevice> audio;
     platform::FixedFrameClock fixedClock(options.dt);
     platform::SteadyFrameClock steadyClock;
+    platform::sdl::SdlUrlOpener urlOpener;
 
     GameSessionConfig config;
     config.store = store.get();
@@ -159,6 +161,9 @@ int main(int argc, char** argv) {
     config.locale = options.lang;
     config.seed = options.seed;
     config.ads = ads;
+    config.options.devMode = options.dev;
+    config.options.version = STREAMER_VERSION;
+    config.options.storeUrl = STREAMER_STORE_URL;
     if (options.headless) {
         // Headless text metrics are enough to play; the fonts are opened only to draw a picture,
         // and then they measure the text too so the picture shows the window's layout.
@@ -177,6 +182,7 @@ int main(int argc, char** argv) {
             return 3;
         }
         config.window = sdlWindow.get();
+        config.urlOpener = &urlOpener;
         config.clock = &steadyClock;
         audio = platform::sdl::SdlAudioDevice::Open();
         if (!audio) audio = std::make_unique<platform::NullAudioDevice>();

@@ -17,6 +17,7 @@
 #include "progression/LuckyBox.h"
 #include "progression/ManagerWindow.h"
 #include "progression/MissionWindow.h"
+#include "progression/Option.h"
 #include "progression/PackageWindow.h"
 #include "progression/Roulette.h"
 #include "progression/RouletteContents.h"
@@ -145,4 +146,5 @@ void ProgressionResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("Upload", UploadWindow::Build);
     prefabs.Register("Shop", ShopWindow::Build);
     prefabs.Register("Package", PackageWindow::Build);
+    prefabs.Register("Option", Option::Build);
 }

@@ -526,10 +526,31 @@ enum class LOCALIZINGWORD : int32_t {
     PACKAGE_JEWEL_PACK = 518,
     ABILITY_RENEW_BUTTON = 519,
     UPLOAD_JUST_NOW = 520,
+    OPTION_SFX = 521,
+    OPTION_BGM = 522,
+    OPTION_PUSH = 523,
+    OPTION_DRAG_TOUCH = 524,
+    OPTION_UI_REVERSE = 525,
+    OPTION_GRAPHIC_HIGH = 526,
+    OPTION_GRAPHIC_LOW = 527,
+    OPTION_POWER_SAVING = 528,
+    OPTION_SIGN_IN = 529,
+    OPTION_SIGN_OUT = 530,
+    OPTION_LEADERBOARD = 531,
+    OPTION_ACHIEVEMENT = 532,
+    OPTION_DATA_SAVE = 533,
+    OPTION_DATA_LOAD = 534,
+    OPTION_RATE = 535,
+    OPTION_NO_STORE_PAGE = 536,
+    OPTION_NO_SERVICES = 537,
+    OPTION_TEST_MONEY = 538,
+    OPTION_TEST_JEWEL = 539,
+    OPTION_TEST_CAREER = 540,
+    UPDATE_NOTES_TITLE = 541,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 520;
+inline constexpr int32_t kLocalizingWordLast = 541;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);

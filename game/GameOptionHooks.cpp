@@ -1,0 +1,37 @@
+#include "game/GameOptionHooks.h"
+
+#include <utility>
+
+#include "broadcast/BroadcastWindow.h"
+#include "platform/Screen.h"
+#include "platform/UrlOpener.h"
+#include "services/AnalyticsManager.h"
+
+GameOptionHooks::GameOptionHooks(platform::Screen* screen, platform::UrlOpener* urlOpener, GameOptionSettings settings)
+    : screen_(screen), urlOpener_(urlOpener), settings_(std::move(settings)) {
+    if (!OptionHooks::Instance) OptionHooks::Instance = this;
+}
+
+GameOptionHooks::~GameOptionHooks() {
+    if (OptionHooks::Instance == this) OptionHooks::Instance = nullptr;
+}
+
+void GameOptionHooks::SetLeaderboardWait(float seconds) {
+    if (BroadcastWindow::Instance) BroadcastWindow::Instance->rules.waitUpdateLeaderboadScoreTime = seconds;
+}
+
+void GameOptionHooks::SetFrameRate(int framesPerSecond) {
+    if (screen_) screen_->SetTargetFrameRate(framesPerSecond);
+}
+
+void GameOptionHooks::UpdateUIReverse() {
+    if (BroadcastWindow::Instance) BroadcastWindow::Instance->UpdateUIReverse();
+}
+
+void GameOptionHooks::OpenPowerSaving() {}
+
+bool GameOptionHooks::OpenURL(const std::string& url) { return urlOpener_ && urlOpener_->OpenURL(url); }
+
+void GameOptionHooks::LogEvent(const std::string& event) {
+    if (AnalyticsManager::instance) AnalyticsManager::instance->LogEvent(event);
+}
