@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/Enums.h"
 #include "platform/AdSimulationSettings.h"
+#include "shell/POPUP.h"
 
 namespace {
 
@@ -42,18 +44,36 @@ const char* AdSettingKey(const std::string& arg) {
     if (arg == "--ad-seconds") return "video_seconds";
     return nullptr;
 }
+
+// The menu popups by their names ("Hobby", "Equipment", ...).
+bool IsMenuName(std::string_view name) {
+    for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
+        if (PopupName(static_cast<POPUP>(k)) == name) return true;
+    return false;
+}
+
+std::string MenuNames() {
+    std::string out;
+    for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
+        out += (out.empty() ? "" : ", ") + std::string(PopupName(static_cast<POPUP>(k)));
+    return out;
+}
+
 }  // namespace
 
 const char* AppOptions::Usage() {
     return "usage: streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]\n"
-           "                [--data-dir DIR] [--screenshot FILE.png] [--verbose] [--dev]\n"
-           "                [--simulate SECONDS [--bot NAME] [--csv FILE] [--plot FILE.png [--compare RUN.csv]]]\n"
+           "                [--data-dir DIR] [--cloud-dir DIR | --cloud-url URL] [--screenshot FILE.png] [--verbose] [--dev]\n"
+           "                [--simulate SECONDS [--bot NAME] [--csv FILE] [--plot FILE.png [--compare RUN.csv]]\n"
+           "                 [--menu NAME]]\n"
            "  --headless         run without a window or sound (no display needed)\n"
            "  --frames N         frames to run (headless default 60); windowed: quit after N\n"
            "  --dt S             headless frame time in seconds (default 0.016667)\n"
            "  --seed N           seed the random draws\n"
            "  --lang L           language: ko, en or ja (any locale name is taken as the system language)\n"
            "  --data-dir DIR     where the saved data and the reminder schedule live\n"
+           "  --cloud-dir DIR    the cloud save folder (default: cloud/ in the data folder)\n"
+           "  --cloud-url URL    keep the cloud save on a WebDAV server instead\n"
            "  --screenshot F     after the last frame, draw it in software and write F as PNG\n"
            "  --verbose          log the debug lines too (the ad networks' events and the like)\n"
            "  --dev              show the development controls in the options window\n"
@@ -62,6 +82,7 @@ const char* AppOptions::Usage() {
            "  --csv FILE         with --simulate: write one line per simulated minute\n"
            "  --plot FILE.png    with --simulate: draw money, level, viewers and income per tap over time\n"
            "  --compare RUN.csv  with --plot: draw the run of that CSV (written by --csv) beside this one\n"
+           "  --menu NAME        with --simulate: open that menu at the end (for --screenshot), e.g. Equipment\n"
            "  --ad-fill R, --ad-load-fail R, --ad-show-fail R   chances 0..1 for the simulated ads\n"
            "  --ad-seconds S     length of a simulated sponsored video (also in DATA_DIR/ads.cfg)\n";
 }
@@ -113,6 +134,15 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return "--data-dir needs a folder";
             o.dataDir = v;
+        } else if (arg == "--cloud-dir") {
+            if (!value(v) || v.empty()) return "--cloud-dir needs a folder";
+            o.cloudDir = v;
+            o.cloudUrl.reset();
+        } else if (arg == "--cloud-url") {
+            if (!value(v) || (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0))
+                return "--cloud-url needs a WebDAV address (https://...)";
+            o.cloudUrl = v;
+            o.cloudDir.reset();
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
             o.screenshot = v;
@@ -134,6 +164,9 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
         } else if (arg == "--compare") {
             if (!value(v) || v.empty()) return "--compare needs a CSV file written by --csv";
             o.compare = v;
+        } else if (arg == "--menu") {
+            if (!value(v) || !IsMenuName(v)) return "--menu needs a menu: " + MenuNames();
+            o.menu = v;
         } else if (const char* key = AdSettingKey(arg)) {
             platform::AdSimulationSettings check;
             if (!value(v) || !check.Set(key, v)) return arg + " needs a number (chances 0..1, seconds 0..3600)";
@@ -142,7 +175,8 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
             return "unknown option: " + arg;
         }
     }
-    if ((o.bot || o.csv || o.plot) && !o.simulate) return "--bot, --csv and --plot go with --simulate SECONDS";
+    if ((o.bot || o.csv || o.plot || o.menu) && !o.simulate)
+        return "--bot, --csv, --plot and --menu go with --simulate SECONDS";
     if (o.compare && !o.plot) return "--compare goes with --plot FILE.png";
     return std::nullopt;
 }

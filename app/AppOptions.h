@@ -18,6 +18,8 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::optional<std::string> lang;  // a locale name; ko, en and ja choose the three languages
     std::optional<std::string> dataDir;
+    std::optional<std::string> cloudDir;  // the cloud folder (--cloud-dir)
+    std::optional<std::string> cloudUrl;  // a WebDAV location (--cloud-url)
     std::optional<std::string> screenshot;
     bool help = false;
     bool verbose = false;  // log the debug lines too
@@ -28,6 +30,7 @@ struct AppOptions {
     std::optional<std::string> csv;  // with --simulate: one line per simulated minute
     std::optional<std::string> plot;     // with --simulate: the run's chart as PNG
     std::optional<std::string> compare;  // with --plot: a run's CSV drawn beside it
+    std::optional<std::string> menu;     // with --simulate: the menu popup opened at the end ("Equipment")
     // The simulated ad networks (--ad-fill, --ad-load-fail, --ad-show-fail, --ad-seconds), over
     // the data folder's ads.cfg.
     std::vector<std::pair<std::string, std::string>> adOverrides;  // setting key, value

@@ -31,10 +31,21 @@
 #include "platform/UISprite.h"
 #include "platform/sqlite/SqlitePreferences.h"
 #include "game/GameSession.h"
+#include "shell/PopupManager.h"
 #include "shell/IntroWindow.h"
 #include "shell/SaveFailedWindow.h"
 
 namespace {
+
+// Opens a menu popup by its name the way its button would, and lets it settle (its list glides
+// to the last owned item) before the picture.
+void OpenMenu(platform::Engine& engine, const std::string& name, float dt) {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) return;
+    for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
+        if (PopupName(static_cast<POPUP>(k)) == name) popups->Show(static_cast<POPUP>(k));
+    engine.RunFrames(static_cast<int>(1.5f / dt), dt);
+}
 
 // A press of the start button that does not take (the prompt was between pulses) is tried
 // again after this long.
@@ -289,6 +300,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
             out.error = why;
         }
     }
+    if (config.menu) OpenMenu(game.engine(), *config.menu, config.dt);
     if (config.screenshot) {
         const platform::DrawList& frame = game.engine().DrawNow();
         if (!config.camera->Save(frame, window.RenderResolution(), *config.screenshot)) {

@@ -51,6 +51,8 @@ struct SimulationConfig {
     std::filesystem::path assetsDir;
     std::optional<std::filesystem::path> csv;
     std::optional<std::filesystem::path> screenshot;
+    // The menu popup opened after the play, by its name ("Equipment"), so the screenshot shows it.
+    std::optional<std::string> menu;
     SimulationCamera* camera = nullptr;  // makes the screenshot; a screenshot without one is refused
     // Simulated seconds allowed to get from the title into play.
     double titleSeconds = 60;

@@ -22,6 +22,7 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     c.progress = isatty(fileno(stderr)) != 0;
     if (options.plot) c.plot = *options.plot;
     if (options.compare) c.compare = *options.compare;
+    c.menu = options.menu;
     c.camera = camera;
 
     SimulationOutcome out = RunSimulation(c);

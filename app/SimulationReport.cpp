@@ -42,7 +42,7 @@ std::string SimulationReport::Summary() const {
                   end.uploadRevenue, end.uploadRevenue - start.uploadRevenue);
     if (firstRenewalSecond >= 0) out += Format("  renewal:  first after %.0f s of play\n", firstRenewalSecond);
     out += Format("  items:    %d equipment (+%d), %d interior (+%d), %d pets (+%d), %d manager levels (+%d); %" PRId64
-                  " bought by the bot\n",
+                  " price presses by the bot\n",
                   end.equipmentOwned, end.equipmentOwned - start.equipmentOwned, end.interiorOwned,
                   end.interiorOwned - start.interiorOwned, end.petsOwned, end.petsOwned - start.petsOwned,
                   end.managerLevels, end.managerLevels - start.managerLevels, botStats.buyPresses);

@@ -32,6 +32,10 @@
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteLibrary.h"
+#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/CloudSettings.h"
+#include "platform/curl/GameServicesClientFactory.h"
+#include "game/GameCloudScreen.h"
 #include "platform/sqlite/SqlitePreferences.h"
 #include "game/GameSession.h"
 
@@ -50,6 +54,24 @@ public:
     void Schedule(const platform::LocalNotification&) override {}
     void CancelAll() override {}
 };
+
+// The cloud location from cloud.cfg in the data folder and the command line. A WebDAV location
+// without a usable password is said once; the game then plays without cloud save.
+std::unique_ptr<platform::GameServicesClient> OpenGameServices(const std::filesystem::path& dataDir,
+                                                                const AppOptions& options) {
+    std::string why;
+    platform::CloudSettings cloud = platform::CloudSettings::Resolve(dataDir, &why);
+    if (!why.empty()) platform::Log("cloud settings: " + why);
+    if (options.cloudDir) {
+        cloud.folder = *options.cloudDir;
+        cloud.url.clear();
+    }
+    if (options.cloudUrl) cloud.url = *options.cloudUrl;
+    why.clear();
+    auto client = platform::MakeGameServicesClient(cloud, &why);
+    if (!client) platform::Log("cloud save is off: " + why);
+    return client;
+}
 
 bool WriteScreenshot(const platform::DrawList& frame, platform::PixelSize size, const std::string& path,
                      platform::sdl::SpriteLibrary& sprites, const platform::sdl::FontLibrary& fonts) {
@@ -120,7 +142,9 @@ int main(int argc, char** argv) {
     // The simulated ad networks: the data folder's ads.cfg, then the command line.
     platform::AdSimulationSettings ads;
     std::optional<platform::DataDirLock> lock;
+    std::unique_ptr<platform::GameServicesClient> gameServices;
     if (auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(options.dataDir))) {
+        gameServices = OpenGameServices(*dir, options);
         lock = platform::DataDirLock::Acquire(*dir);
         if (lock->state() == platform::DataDirLock::State::Busy) {
             SayAlreadyRunning(*dir, !options.headless);
@@ -164,6 +188,18 @@ int main(int argc, char** argv) {
     config.options.devMode = options.dev;
     config.options.version = STREAMER_VERSION;
     config.options.storeUrl = STREAMER_STORE_URL;
+    config.gameServices = gameServices.get();
+    // The cloud save's cover: the frame on screen, drawn in software and scaled down.
+    std::unique_ptr<platform::sdl::SpriteLibrary> coverSprites;
+    std::unique_ptr<platform::sdl::FontLibrary> coverFonts;
+    config.coverPainter = [&](const platform::DrawList& frame, platform::PixelSize size) -> std::vector<uint8_t> {
+        if (!coverSprites) coverSprites = std::make_unique<platform::sdl::SpriteLibrary>(assets);
+        if (!coverFonts) coverFonts = std::make_unique<platform::sdl::FontLibrary>();
+        platform::sdl::SoftwareCanvas canvas(size, *coverSprites, *coverFonts);
+        if (!canvas.Ok()) return {};
+        canvas.Draw(frame);
+        return canvas.ScaledPng({GameCloudScreen::kCoverWidth, GameCloudScreen::kCoverHeight});
+    };
     if (options.headless) {
         // Headless text metrics are enough to play; the fonts are opened only to draw a picture,
         // and then they measure the text too so the picture shows the window's layout.

@@ -22,6 +22,15 @@ public:
     GameOptionHooks(platform::Screen* screen, platform::UrlOpener* urlOpener, GameOptionSettings settings);
     ~GameOptionHooks() override;
 
+    bool HasGameServices() const override;
+    bool IsSignedIn() const override;
+    void SignIn() override;
+    void SignOut() override;
+    void SaveToCloud() override;
+    void RestoreFromCloud() override;
+    void ShowLeaderboard() override;
+    void ShowAchievements() override;
+    void SendLeaderboard(int64_t score) override;
     void SetLeaderboardWait(float seconds) override;
     void SetFrameRate(int framesPerSecond) override;
     void UpdateUIReverse() override;

@@ -18,6 +18,7 @@
 #include "progression/ProgressionResources.h"
 #include "services/AdNetworkHost.h"
 #include "services/AnalyticsManager.h"
+#include "services/GameServicesManager.h"
 #include "services/SponsoredVideoOverlay.h"
 #include "shell/BackSequenceSystem.h"
 #include "shell/BackupSchedule.h"
@@ -33,11 +34,11 @@ namespace {
 
 // The platform services the title starts one per frame after the logo, in this order: game
 // services, the first ad network's wrapper, analytics, the second ad network's wrapper.
-std::vector<std::function<void(platform::GameObject&)>> TitleServices(AdNetworkHost& ads,
-                                                                      platform::AnalyticsClient* analytics) {
+std::vector<std::function<void(platform::GameObject&)>> TitleServices(AdNetworkHost& ads, const ShellServices& s) {
+    platform::AnalyticsClient* analytics = s.analytics;
     return {
-        [notBuilt = platform::NotBuilt("GameServicesManager")](platform::GameObject&) {
-            notBuilt.Note("start");
+        [client = s.gameServices, screen = s.cloudScreen](platform::GameObject& holder) {
+            if (client) holder.AddComponent<GameServicesManager>(*client, screen);
         },
         [&ads](platform::GameObject& holder) { ads.AddFirstWrapper(holder); },
         [analytics](platform::GameObject& holder) {
@@ -75,7 +76,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     platform::GameObject* intro = manager->CreateUI("IntroWindow", manager->UI_parent);
     if (auto* w = intro ? intro->GetComponent<IntroWindow>() : nullptr) {
         w->systemLanguage = s.systemLanguage;
-        w->pluginStarters = s.plugins.empty() ? TitleServices(*ads, s.analytics) : s.plugins;
+        w->pluginStarters = s.plugins.empty() ? TitleServices(*ads, s) : s.plugins;
     }
 }
 

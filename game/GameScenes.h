@@ -9,11 +9,14 @@
 
 #include "platform/AdSimulationSettings.h"
 
+class CloudScreenHooks;
+
 namespace platform {
 class AnalyticsClient;
 class AudioDevice;
 class Engine;
 class GameObject;
+class GameServicesClient;
 class LocalNotifications;
 class NowSource;
 class Preferences;
@@ -33,6 +36,9 @@ struct ShellServices {
     GameSceneLinks* links = nullptr;
     platform::AdSimulationSettings ads;
     platform::AnalyticsClient* analytics = nullptr;  // null: no analytics manager
+    // null: no game-services manager (achievements stay unreported, no cloud save).
+    platform::GameServicesClient* gameServices = nullptr;
+    CloudScreenHooks* cloudScreen = nullptr;
     // The platform services the title starts, one per frame after the logo; none: the game's own
     // (game services, the first ad network, analytics, the second ad network).
     std::vector<std::function<void(platform::GameObject&)>> plugins;

@@ -5,6 +5,7 @@
 
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
+#include "game/GameCloudScreen.h"
 #include "game/GameScenes.h"
 #include "game/ShellSceneLinks.h"
 #include "platform/AssetSpriteCatalog.h"
@@ -62,6 +63,11 @@ GameSession::GameSession(const GameSessionConfig& config)
     shell.ads = config_.ads;
     shell.analytics = &analytics_;
     shell.assetsDir = config_.assetsDir;
+    shell.gameServices = config_.gameServices;
+    if (config_.gameServices) {
+        cloudScreen_ = std::make_unique<GameCloudScreen>(*engine_, *config_.window, config_.coverPainter);
+        shell.cloudScreen = cloudScreen_.get();
+    }
     GameScenes::Register(*engine_, shell);
 }
 

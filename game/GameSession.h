@@ -13,6 +13,7 @@
 #include "game/GameOptionHooks.h"
 #include "platform/AdSimulationSettings.h"
 #include "platform/AnalyticsClient.h"
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
 #include "platform/FileTextResources.h"
 #include "platform/RandomSource.h"
@@ -23,6 +24,7 @@ namespace platform {
 class AssetSpriteCatalog;
 class AudioDevice;
 class FrameClock;
+class GameServicesClient;
 class LocalNotifications;
 class NowSource;
 class Preferences;
@@ -31,6 +33,7 @@ class UrlOpener;
 class Window;
 }  // namespace platform
 
+class GameCloudScreen;
 class LanguageMGR;
 class ShellSceneLinks;
 
@@ -58,6 +61,10 @@ struct GameSessionConfig {
     // desktop's handler for web addresses (null: nothing opens).
     GameOptionSettings options;
     platform::UrlOpener* urlOpener = nullptr;
+    // The game-services client (cloud save, achievements, leaderboard); null: none.
+    platform::GameServicesClient* gameServices = nullptr;
+    // Draws the cloud save's cover from a frame; none: saved games without a cover.
+    std::function<std::vector<uint8_t>(const platform::DrawList&, platform::PixelSize)> coverPainter;
 };
 
 class GameSession {
@@ -96,4 +103,5 @@ private:
     platform::WindowScreen screen_;
     std::unique_ptr<GameOptionHooks> optionHooks_;
     std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<GameCloudScreen> cloudScreen_;
 };

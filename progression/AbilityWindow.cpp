@@ -66,6 +66,10 @@ void AbilityWindow::Start() {
 
 void AbilityWindow::Update() {
     MenuWindow::Update();
+    if (pendingGlide_ >= 0 && nMenuType == ABILITY_MENU::COSTUME) {
+        GlideListTo(0, pendingGlide_, true);
+        pendingGlide_ = -1;
+    }
     // Typed text goes to the nickname while it is being edited.
     if (!editingNick_) return;
     const platform::InputSnapshot& in = engine().input().snapshot();
@@ -183,7 +187,8 @@ void AbilityWindow::SetMenu(ABILITY_MENU m) {
             menu::Word(LOCALIZINGWORD::UI_GET_PER_SECOND) + " " +
             menu::Word(LOCALIZINGWORD::UI_MULTIPLE_MULTI, std::to_string(CareerRules::OwnedSecondMultiple(user, gm->dataTable))));
         CheckFocus(ToInt(user.costume) - 1);
-        GlideListTo(0, menu::kRowPitch * static_cast<float>(ToInt(user.costume) - 1), true);
+        // Next frame: the list has just come on and settles its own position first.
+        pendingGlide_ = menu::kRowPitch * static_cast<float>(ToInt(user.costume) - 1);
     }
 }
 

@@ -78,6 +78,7 @@ private:
     bool editingNick_ = false;
     std::string nickEdit_;
     bool renewing_ = false;
+    float pendingGlide_ = -1;  // where the costume list glides to on the next frame
     platform::UILabel* lblRenewalTitle_ = nullptr;
     platform::UILabel* lblRenewalMent_ = nullptr;
 };

@@ -122,8 +122,13 @@ void UploadWindow::SetMenu(UPLOAD tab) {
                                        : menu::Word(LOCALIZINGWORD::UPLOAD_FOLLOWERS,
                                                     menu::Number(static_cast<int64_t>(a * 0.1f))));
     }
-    if (scrollView) scrollView->ResetPosition();
     SetRows();
+    // Back to where the list was built: its first row right under the totals.
+    if (scrollView && panelScrollView) {
+        scrollView->StopMotion();
+        const platform::Vector3 at = panelScrollView->transform().localPosition;
+        scrollView->MoveRelative({-at.x, -at.y, 0});
+    }
     SetTotals();
 }
 

@@ -5,7 +5,8 @@ set -euo pipefail
 PKGS=(build-essential cmake pkg-config git
       libsqlite3-dev libgtest-dev libgmock-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-      libfontconfig-dev fonts-noto-cjk nlohmann-json3-dev)
+      libfontconfig-dev fonts-noto-cjk nlohmann-json3-dev
+      libcurl4-openssl-dev rclone)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

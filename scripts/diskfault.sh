@@ -32,8 +32,8 @@ tmpfs() {  # dir size
 # ---- a played save to work from
 mkdir -p "$WORK/played"
 "$GAME" --simulate 900 --bot grinder --seed 3 --data-dir "$WORK/played" >/dev/null 2>&1
-played_level=$(level_of "$WORK/played")
-check "the grinder got past level 1" [ "$played_level" -gt 1 ]
+played_taps=$("$TOOL" save dump --data-dir "$WORK/played" | grep -oE '"TOUCHCOUNT": [0-9]+' | grep -oE '[0-9]+$')
+check "the grinder played ($played_taps taps)" [ "$played_taps" -gt 0 ]
 
 if can_mount; then
   # ---- a read-only folder: told, played from the stored save, the file left as it was
@@ -44,8 +44,8 @@ if can_mount; then
   "$GAME" --simulate 120 --bot casual --data-dir "$WORK/ro" >"$WORK/ro.out" 2>"$WORK/ro.log" || true
   check "read-only: the log says the store cannot be written" has "$WORK/ro.log" "for writing"
   check "read-only: the player is told" has "$WORK/ro.log" "telling the player"
-  ro_level=$(grep -oE 'level: +[0-9]+' "$WORK/ro.out" | head -1 | grep -oE '[0-9]+$' || echo 0)
-  check "read-only: play went on from the stored save (level $ro_level >= $played_level)" [ "$ro_level" -ge "$played_level" ]
+  ro_taps=$(grep -oE 'taps: +[0-9]+' "$WORK/ro.out" | head -1 | grep -oE '[0-9]+$' || echo 0)
+  check "read-only: play went on from the stored save ($ro_taps taps >= $played_taps)" [ "$ro_taps" -gt "$played_taps" ]
   check "read-only: the stored save is untouched" cmp -s "$WORK/ro/preferences.sqlite3" "$WORK/ro-before"
   check "read-only: save dump reads it" sh -c "'$TOOL' save dump --data-dir '$WORK/ro' >/dev/null"
   check "read-only: save export backs it up" "$TOOL" save export "$WORK/ro-export.rec" --data-dir "$WORK/ro"

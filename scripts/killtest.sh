@@ -30,7 +30,8 @@ counter() { grep -oE "\"$1\": -?[0-9]+" "$WORK/last.json" | head -1 | grep -oE -
 keys_only() { grep -v '"store":' "$1"; }
 
 # ---- grinder simulations killed at random moments
-COUNTERS=(TOUCHCOUNT FEVER_COUNT LEVEL USE_ITEM_COUNT)
+# Counters that only grow; the level too, but only between two renewals (a renewal starts it over).
+COUNTERS=(TOUCHCOUNT FEVER_COUNT USE_ITEM_COUNT RENEWALCOUNT CAREERPOINT LEVEL)
 declare -A last
 for f in 0 1 2; do mkdir -p "$WORK/sim$f"; for c in "${COUNTERS[@]}"; do last[$f.$c]=0; done; done
 sims=$(( N - N / 3 ))
@@ -45,8 +46,11 @@ for ((i = 0; i < sims; i++)); do
   wait "$pid" 2>/dev/null || true
   sim_kills=$((sim_kills + 1))
   check_store "$dir" "simulation kill $i" || continue
+  renewed=0
+  [ "$(counter RENEWALCOUNT)" -gt "${last[$f.RENEWALCOUNT]}" ] && renewed=1
   for c in "${COUNTERS[@]}"; do
     v=$(counter "$c")
+    if [ "$c" = LEVEL ] && [ "$renewed" = 1 ]; then last[$f.$c]=$v; continue; fi
     if [ "$v" -lt "${last[$f.$c]}" ]; then fault "simulation kill $i: $c went back from ${last[$f.$c]} to $v"; fi
     last[$f.$c]=$v
   done

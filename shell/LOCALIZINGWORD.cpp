@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 543> kNames = {
+constexpr std::array<const char*, 544> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -531,6 +531,7 @@ constexpr std::array<const char*, 543> kNames = {
     "PACKAGE_JEWEL_PACK",
     "ABILITY_RENEW_BUTTON",
     "UPLOAD_JUST_NOW",
+    "UI_DATA_FAILED",
     "OPTION_SFX",
     "OPTION_BGM",
     "OPTION_PUSH",
@@ -560,7 +561,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 540> kByName = {{
+constexpr std::array<NameEntry, 541> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -988,6 +989,7 @@ constexpr std::array<NameEntry, 540> kByName = {{
     {"UI_COSTUME", LOCALIZINGWORD::UI_COSTUME},
     {"UI_COUNT", LOCALIZINGWORD::UI_COUNT},
     {"UI_CURRENT_STOCK", LOCALIZINGWORD::UI_CURRENT_STOCK},
+    {"UI_DATA_FAILED", LOCALIZINGWORD::UI_DATA_FAILED},
     {"UI_DATA_LOADED", LOCALIZINGWORD::UI_DATA_LOADED},
     {"UI_DATA_LOADING", LOCALIZINGWORD::UI_DATA_LOADING},
     {"UI_DATA_SAVED", LOCALIZINGWORD::UI_DATA_SAVED},

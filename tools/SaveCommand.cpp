@@ -170,28 +170,8 @@ int Set(std::span<const std::string> args, const ToolContext& context, std::ostr
 }
 
 int Export(const std::string& file, const ToolContext& context, std::ostream& err) {
-    auto store = OpenForReading(context, err);
-    if (!store) return kExitFailed;
-    // Loading writes some keys back; a copy keeps the real store exactly as it was.
-    platform::MemoryPreferences copy;
-    for (const std::string& key : store->prefs->Keys()) {
-        if (auto i = store->prefs->GetInt(key)) {
-            copy.SetInt(key, *i);
-        } else if (auto t = store->prefs->GetText(key)) {
-            copy.SetText(key, *t);
-        }
-    }
-    UserData data(&copy, *context.now);
-    data.LoadAllData();
-    const std::vector<uint8_t> bytes = SerializeForClass(data);
-    // A backup that import would refuse is worse than none, since it is only found out when it is
-    // needed; so the record must read back before it is written.
-    std::string why;
-    if (!DeserializeForClass(bytes, nullptr, *context.now, &why)) {
-        err << "streamer-tool: the saved data does not make a record that reads back (" << why
-            << "); nothing exported\n";
-        return kExitFailed;
-    }
+    std::vector<uint8_t> bytes;
+    if (!StoredRecordBytes(context, &bytes, err)) return kExitFailed;
 
     // Written beside the target and renamed over it, so a failed export never leaves half a file
     // where an earlier backup was.
@@ -346,6 +326,44 @@ int RestoreBackup(const std::string& which, const ToolContext& context, std::ost
 }
 
 }  // namespace
+
+bool StoredRecordBytes(const ToolContext& context, std::vector<uint8_t>* bytes, std::ostream& err) {
+    auto store = OpenForReading(context, err);
+    if (!store) return false;
+    // Loading writes some keys back; a copy keeps the real store exactly as it was.
+    platform::MemoryPreferences copy;
+    for (const std::string& key : store->prefs->Keys()) {
+        if (auto i = store->prefs->GetInt(key)) {
+            copy.SetInt(key, *i);
+        } else if (auto t = store->prefs->GetText(key)) {
+            copy.SetText(key, *t);
+        }
+    }
+    UserData data(&copy, *context.now);
+    data.LoadAllData();
+    *bytes = SerializeForClass(data);
+    // A copy that a restore would refuse is worse than none, since it is only found out when it
+    // is needed; so the record must read back before it goes anywhere.
+    std::string why;
+    if (!DeserializeForClass(*bytes, nullptr, *context.now, &why)) {
+        err << "streamer-tool: the saved data does not make a record that reads back (" << why
+            << "); nothing written\n";
+        return false;
+    }
+    return true;
+}
+
+int RestoreRecordBytes(std::span<const uint8_t> bytes, const std::string& from, const ToolContext& context,
+                       std::ostream& err) {
+    std::string why;
+    std::unique_ptr<UserData> data = DeserializeForClass(bytes, nullptr, *context.now, &why);
+    if (!data) {
+        err << "streamer-tool: " << from << " does not hold a saved game of this game ("
+            << (why.empty() ? "unreadable" : why) << "); nothing changed\n";
+        return kExitFailed;
+    }
+    return WriteRecord(*data, from, context, err, true);
+}
 
 int RunSave(std::span<const std::string> args, const ToolContext& context, std::ostream& out,
             std::ostream& err) {

@@ -1,6 +1,7 @@
 #include "tools/ToolMain.h"
 
 #include "core/DataTable.h"
+#include "tools/CloudCommand.h"
 #include "tools/PlotCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/TablesCommand.h"
@@ -21,6 +22,8 @@ void PrintUsage(std::ostream& out) {
            "      list the store's backups, newest first (time, level, money)\n"
            "  streamer-tool save restore-backup N [--data-dir DIR]\n"
            "      put backup N back (after backing up the current save)\n"
+           "  streamer-tool cloud save|restore|list [--cloud-dir DIR | --cloud-url URL] [--data-dir DIR]\n"
+           "      copy the saved game to or from the cloud location, or list what it holds\n"
            "  streamer-tool plot RUN.csv FILE.png [OTHER.csv] [--lang ko|en|ja]\n"
            "      chart a simulation run (streamer --simulate ... --csv RUN.csv), beside another\n"
            "The data folder is DIR, else $STREAMER_DATA_DIR, else $XDG_DATA_HOME/streamer-life,\n"
@@ -45,6 +48,8 @@ int RunTool(std::span<const std::string> args, const ToolContext& context, std::
         }
     } else if (args[0] == "save") {
         code = RunSave(args.subspan(1), context, out, err);
+    } else if (args[0] == "cloud") {
+        code = RunCloud(args.subspan(1), context, out, err);
     } else if (args[0] == "plot") {
         code = RunPlot(args.subspan(1), out, err);
     } else {

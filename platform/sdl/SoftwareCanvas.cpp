@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Log.h"
@@ -71,6 +72,27 @@ bool SoftwareCanvas::SavePng(const std::string& path) const {
         return false;
     }
     return true;
+}
+
+std::vector<uint8_t> SoftwareCanvas::ScaledPng(PixelSize size) const {
+    if (!Ok()) return {};
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, std::clamp(size.width, 1, kMaxSide), std::clamp(size.height, 1, kMaxSide),
+                                                        32, SDL_PIXELFORMAT_RGBA32);
+    if (!small) return {};
+    std::vector<uint8_t> png;
+    if (SDL_BlitScaled(impl_->surface, nullptr, small, nullptr) == 0) {
+        // A PNG of the small surface is at most its raw size plus headers.
+        std::vector<uint8_t> buffer(static_cast<size_t>(small->w) * static_cast<size_t>(small->h) * 5 + 4096);
+        if (SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()))) {
+            if (IMG_SavePNG_RW(small, rw, 0) == 0) {
+                const Sint64 written = SDL_RWtell(rw);
+                if (written > 0) png.assign(buffer.begin(), buffer.begin() + written);
+            }
+            SDL_RWclose(rw);
+        }
+    }
+    SDL_FreeSurface(small);
+    return png;
 }
 
 std::size_t SoftwareCanvas::LastDrawn() const { return Ok() ? impl_->drawer->Stats().commandsDrawn : 0; }

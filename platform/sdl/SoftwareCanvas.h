@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Window.h"
@@ -31,6 +32,8 @@ public:
     Color PixelAt(int x, int y) const;
     // Writes the canvas as PNG; logs and returns false when it cannot.
     bool SavePng(const std::string& path) const;
+    // The whole canvas scaled to the given size, as PNG bytes; empty when it cannot be made.
+    std::vector<uint8_t> ScaledPng(PixelSize size) const;
 
     // Commands drawn and skipped (invisible, clipped away, or with broken numbers) by the last Draw.
     std::size_t LastDrawn() const;

@@ -23,6 +23,9 @@ TEST(AppOptionsSimulate, ReadsSecondsBotAndCsv) {
     ASSERT_EQ(Parse({"--simulate", "60", "--plot", "chart.png", "--compare", "other.csv"}, q), std::nullopt);
     EXPECT_EQ(q.plot, "chart.png");
     EXPECT_EQ(q.compare, "other.csv");
+    AppOptions m;
+    ASSERT_EQ(Parse({"--simulate", "5", "--menu", "Equipment", "--screenshot", "e.png"}, m), std::nullopt);
+    EXPECT_EQ(m.menu, "Equipment");
     AppOptions p;
     ASSERT_EQ(Parse({"--simulate=0.5"}, p), std::nullopt);
     EXPECT_EQ(p.simulate, 0.5);
@@ -44,6 +47,9 @@ TEST(AppOptionsSimulate, RefusesBadValuesAndStrayOptions) {
         {"--plot", "chart.png"},
         {"--simulate", "60", "--compare", "other.csv"},  // a comparison needs a chart
         {"--simulate", "60", "--plot="},
+        {"--menu", "Hobby"},                         // a menu needs a run to open it in
+        {"--simulate", "5", "--menu", "NONE"},
+        {"--simulate", "5", "--menu", "equipment"},  // names as the popups spell them
     };
     for (const auto& args : bad) {
         AppOptions o;

@@ -379,4 +379,22 @@ TEST_F(ChatSimulationTest, ScriptedLinesUseTheirOwnTextAndRecycleFromRowSeven) {
     EXPECT_EQ(world.chooseCalls, 0) << "the caller has chosen the mission";
 }
 
+// A fever that ends while its wave is still walking the lines: the walk stops there instead of
+// reading the line at index -1.
+TEST_F(ChatSimulationTest, AFeverEndingMidWaveEndsTheWalk) {
+    world.kind = 0;
+    ChatSimulation chat(world, lines);
+    chat.isUpdate = true;
+    for (int i = 0; i < 6; ++i) PostOne(chat);
+    world.fever = true;
+    chat.UpdateFeverTime();
+    chat.Animate(0.05f);
+    world.fever = false;
+    chat.DeActiveFeverTime();
+    EXPECT_EQ(chat.progressIdx, -1);
+    for (int i = 0; i < 30; ++i) chat.Animate(0.05f);
+    EXPECT_FALSE(chat.HighlightRunning());
+    for (const ChatRow& r : chat.chatObjList) EXPECT_EQ(r.fill, 0);
+}
+
 }  // namespace

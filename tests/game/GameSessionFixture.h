@@ -17,6 +17,8 @@
 #include "platform/NowSource.h"
 #include "platform/NullAudioDevice.h"
 #include "game/GameSession.h"
+#include "platform/CloudGameServicesClient.h"
+#include "platform/FolderCloudStore.h"
 #include "tests/platform/TempDir.h"
 
 class GameSessionFixture : public ::testing::Test {
@@ -36,6 +38,8 @@ protected:
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     platform::AdSimulationSettings ads;
     std::optional<uint32_t> seed = 5;  // none: the session seeds itself from the clock
+    // The game's services on a cloud folder beside the schedule.
+    std::unique_ptr<platform::CloudGameServicesClient> cloud;
 
     std::filesystem::path ScheduleFile() const {
         return folder.Path() / std::string(platform::FileLocalNotifications::kFileName);
@@ -57,6 +61,11 @@ protected:
         c.seed = seed;
         c.plugins = plugins;
         c.ads = ads;
+        if (!cloud) {
+            cloud = std::make_unique<platform::CloudGameServicesClient>(
+                std::make_unique<platform::FolderCloudStore>(folder.Path() / "cloud"), "test");
+        }
+        c.gameServices = cloud.get();
         game = std::make_unique<GameSession>(c);
         game->Start();
     }

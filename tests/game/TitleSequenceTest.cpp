@@ -13,6 +13,7 @@
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "platform/Log.h"
+#include "services/GameServicesManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/PlacementAdsManager.h"
 #include "services/PreloadAdsManager.h"
@@ -133,7 +134,7 @@ TEST_F(TitleSequenceTest, TheGamesOwnServicesStartOnePerFrameInOrderAfterTheLogo
     ASSERT_NE(o, nullptr);
     intro = o->GetComponent<IntroWindow>();
     const auto started = [&] {
-        return std::vector<bool>{log.Contains("GameServicesManager not built: start"),
+        return std::vector<bool>{GameServicesManager::instance != nullptr,
                                  PreloadAdsManager::instance != nullptr, AnalyticsManager::instance != nullptr,
                                  PlacementAdsManager::instance != nullptr};
     };

@@ -5,6 +5,7 @@
 #include "platform/InputProvider.h"
 #include "platform/UIButton.h"
 #include "platform/UILabel.h"
+#include "platform/UIScrollView.h"
 #include "platform/UISprite.h"
 #include "ProgressionFixture.h"
 #include "progression/AbilityWindow.h"
@@ -103,6 +104,18 @@ TEST_F(CareerWindowsTest, OnlyOwnedCostumesOfferToBeWorn) {
     EXPECT_EQ(w->nMenuType, ABILITY_MENU::PROFILE) << "wearing returns to the profile";
     EXPECT_EQ(w->sprProfile->spriteName, "ui_portrait_4");
     EXPECT_TRUE(owned.objUsing->activeSelf());
+}
+
+TEST_F(CareerWindowsTest, TheCostumePageOpensAtTheWornCostume) {
+    user().ShopCostume.fill(1);
+    user().costume = Costume::Costume_8;
+    auto* w = Open<AbilityWindow>(POPUP::Ability);
+    ASSERT_NE(w, nullptr);
+    const float top = w->panelScrollView->transform().localPosition.y;
+    ASSERT_TRUE(Press(w->btnChangeCostume.root));
+    Frames(3);
+    EXPECT_GT(w->panelScrollView->transform().localPosition.y, top + 200) << "glided down the list to the last rows";
+    EXPECT_NEAR(w->scrollView->ConstrainOffset().y, 0, 0.5f) << "and not past its end";
 }
 
 TEST_F(CareerWindowsTest, RenewalAsksFirstAndThenStartsOver) {

@@ -191,8 +191,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
             EXPECT_FALSE(it->second[language].empty()) << name << " " << kLanguageNames[language];
         }
     }
-    EXPECT_EQ(words, 505);
-    EXPECT_EQ(mgr.dicLocalization.size(), 505u);
+    EXPECT_EQ(words, 527);
+    EXPECT_EQ(mgr.dicLocalization.size(), 527u);
 }
 
 TEST_F(LanguageTableTest, FormatWordsCarryExactlyTheCallersArguments) {

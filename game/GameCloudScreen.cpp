@@ -1,0 +1,84 @@
+#include "game/GameCloudScreen.h"
+
+#include "broadcast/BroadcastAudienceHooks.h"
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "shell/LOCALIZINGWORD.h"
+#include "shell/LanguageMGR.h"
+#include "shell/MessageWindow.h"
+
+namespace {
+
+std::string Word(LOCALIZINGWORD word) {
+    const LanguageMGR* words = LanguageMGR::Instance();
+    return words ? words->Get_LocalizingWord(word) : std::string();
+}
+
+}  // namespace
+
+GameCloudScreen::GameCloudScreen(platform::Engine& engine, platform::Window& window, CoverPainter painter)
+    : engine_(&engine), window_(&window), painter_(std::move(painter)) {}
+
+void GameCloudScreen::ShowToast(Toast toast) {
+    // The waits block the screen until the operation ends; the endings replace them.
+    switch (toast) {
+        case Toast::Saving:
+            MessageWindow::OpenWindowShortMsg(Word(LOCALIZINGWORD::UI_DATA_SAVING), true, MessageWindow::kInfinite, true,
+                                              true);
+            break;
+        case Toast::Loading:
+            MessageWindow::OpenWindowShortMsg(Word(LOCALIZINGWORD::UI_DATA_LOADING), true, MessageWindow::kInfinite, true,
+                                              true);
+            break;
+        case Toast::Saved:
+            MessageWindow::OpenWindowShortMsg(Word(LOCALIZINGWORD::UI_DATA_SAVED), true, 1.5f, false, false);
+            break;
+        case Toast::Loaded:
+            MessageWindow::OpenWindowShortMsg(Word(LOCALIZINGWORD::UI_DATA_LOADED), true, 1.5f, false, false);
+            break;
+        case Toast::Failed:
+            MessageWindow::OpenWindowShortMsg(Word(LOCALIZINGWORD::UI_DATA_FAILED), true, 2.5f, false, false);
+            break;
+    }
+}
+
+void GameCloudScreen::EndToast() {
+    if (MessageWindow* toast = MessageWindow::Instance()) toast->isTerminated = true;
+}
+
+std::vector<uint8_t> GameCloudScreen::CoverPng(float /*width*/, float /*height*/) {
+    // The whole frame, scaled into the cover: the screen rectangle is in interface units, not
+    // pixels, so reading that many pixels would take only a corner of the screen.
+    if (!painter_) return {};
+    return painter_(engine_->DrawNow(), window_->RenderResolution());
+}
+
+void GameCloudScreen::StopChat() { BroadcastWindow::Audience().SetChatUpdate(false); }
+
+void GameCloudScreen::HideTransition() {
+    if (BroadcastWindow* w = BroadcastWindow::Instance; w && w->objTransition) w->objTransition->SetActive(false);
+}
+
+void GameCloudScreen::ShowTransition() {
+    if (BroadcastWindow* w = BroadcastWindow::Instance; w && w->objTransition) w->objTransition->SetActive(true);
+}
+
+void GameCloudScreen::RebuildRoomAndScreen() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->userData) return;
+    BroadcastAudienceHooks& audience = BroadcastWindow::Audience();
+    audience.Load_Room();
+    audience.Change_CameraPosition(gm->userData->cameraPos);
+    if (BroadcastWindow* w = BroadcastWindow::Instance) w->OnProcessClearForDataLoad();
+}
+
+void GameCloudScreen::RestartChat() {
+    GameManager* gm = GameManager::Instance();
+    BroadcastAudienceHooks& audience = BroadcastWindow::Audience();
+    audience.ClearChatting();
+    if (gm && gm->userData && gm->userData->MainMission == MISSION::NONE) audience.UpdateMissionTime();
+}
+
+void GameCloudScreen::PlayBye() { BroadcastWindow::Audience().ChangeAnimation(Animations::Bye); }

@@ -1,0 +1,101 @@
+#pragma once
+// Connects the game to its game-services client: signs the player in at start (and asks again
+// every 10 s while that fails), takes the player id as nickname while the player has none,
+// reports achievements and the leaderboard score, and copies the whole player record to and
+// from the one cloud saved game. A failed or impossible cloud operation says so with its own
+// toast and leaves the record as it was; "saved" and "loaded" appear only after a real save or
+// restore. The screens it needs (toasts, the cover picture, the rebuild after a restore, the
+// achievements and leaderboard windows) come through CloudScreenHooks, installed by the game.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "core/GameManager.h"
+#include "platform/Component.h"
+#include "platform/Coroutine.h"
+#include "platform/GameServicesClient.h"
+
+class UserData;
+
+// The cloud operations' screens. Default: none (tests and tools need no screen).
+class CloudScreenHooks {
+public:
+    enum class Toast { Saving, Saved, Loading, Loaded, Failed };
+    virtual ~CloudScreenHooks() = default;
+    virtual void ShowToast(Toast /*toast*/) {}
+    virtual void EndToast() {}
+    // The 80 x 128 cover drawn from the screen rectangle (0, 0, width, height) in interface
+    // units, as PNG; empty when nothing can be drawn.
+    virtual std::vector<uint8_t> CoverPng(float /*width*/, float /*height*/) { return {}; }
+    // The rebuild after a restore, in the order the restore sequence calls them.
+    virtual void StopChat() {}
+    virtual void HideTransition() {}
+    virtual void ShowTransition() {}
+    virtual void RebuildRoomAndScreen() {}  // room, camera, broadcast screen cleared for the load
+    virtual void RestartChat() {}           // clear the chat, restart its timers
+    virtual void PlayBye() {}
+    virtual void ShowAchievements() {}
+    virtual void ShowLeaderboard() {}
+};
+
+class GameServicesManager : public platform::Component, public GameServicesHooks {
+public:
+    using delegateCloud = std::function<void(bool ok)>;
+
+    static constexpr const char* kSavedGameName = "LastSavePlayerData";
+    static constexpr const char* kLeaderboardId = "viewers";
+    static constexpr float kRetrySeconds = 10.0f;
+
+    inline static GameServicesManager* instance = nullptr;
+
+    // The achievement ids in ACHIEVEMENT_TYPE order (filled on the first frame).
+    std::array<std::string, kAchievementCount> achievements;
+    std::string m_userserviceid;
+    bool IsServiceLogin = false;
+    bool IsSettingComplete = false;
+    // True while a save or restore (and a restore's rebuild) runs.
+    bool IsCloudBusy() const { return busy_; }
+
+    GameServicesManager(platform::GameServicesClient& client, CloudScreenHooks* screen = nullptr);
+    ~GameServicesManager() override;
+
+    // The configured ids.
+    static std::array<std::string, kAchievementCount> AchievementIds();
+
+    void InitForStart();
+    void InitializeServices();
+    void LoginServices();
+    void LoginCallBackServices(bool result);
+    void SettingUserID();
+    platform::Co WaitForLogin(bool IsNeedLogout);
+    void LogoutServices();
+    void ShowLeaderboard();
+    void Send_Leaderboard(int64_t amount);
+    void ShowAchievement();
+    void PostAchievement(ACHIEVEMENT_TYPE type) override;
+    void OnProcess_SaveData();
+    void OnProcess_RestoreData();
+    // Runs the cloud operation; del gets whether it really happened. On a restore that worked
+    // GameManager's record has been replaced.
+    void saveRestore(bool restore, const delegateCloud& del);
+    platform::Co Co_LoadData();
+
+    // The leaderboard score callers submit: viewers plus the extra viewers.
+    static int64_t LeaderboardScore();
+    // For the windows: the location's achievements (id -> date) and scores.
+    platform::ServiceStatus LoadAchievements(std::map<std::string, std::string>* out);
+    platform::ServiceStatus LoadScores(std::vector<platform::LeaderboardScore>* out);
+    platform::GameServicesClient& client() { return *client_; }
+
+    void Start() override;
+
+private:
+    platform::GameServicesClient* client_;
+    CloudScreenHooks* screen_;
+    CloudScreenHooks noScreen_;
+    bool busy_ = false;
+};
