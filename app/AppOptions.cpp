@@ -47,6 +47,7 @@ const char* AdSettingKey(const std::string& arg) {
 
 // The menu popups by their names ("Hobby", "Equipment", ...).
 bool IsMenuName(std::string_view name) {
+    if (name == "Achievements" || name == "Leaderboard") return true;
     for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
         if (PopupName(static_cast<POPUP>(k)) == name) return true;
     return false;
@@ -56,7 +57,7 @@ std::string MenuNames() {
     std::string out;
     for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
         out += (out.empty() ? "" : ", ") + std::string(PopupName(static_cast<POPUP>(k)));
-    return out;
+    return out + ", Achievements, Leaderboard";
 }
 
 }  // namespace

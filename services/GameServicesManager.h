@@ -90,6 +90,7 @@ public:
     platform::ServiceStatus LoadAchievements(std::map<std::string, std::string>* out);
     platform::ServiceStatus LoadScores(std::vector<platform::LeaderboardScore>* out);
     platform::GameServicesClient& client() { return *client_; }
+    std::string Machine() const { return client_->Machine(); }
 
     void Start() override;
 

@@ -527,10 +527,25 @@ enum class LOCALIZINGWORD : int32_t {
     ABILITY_RENEW_BUTTON = 519,
     UPLOAD_JUST_NOW = 520,
     UI_DATA_FAILED = 521,
+    ACHIEVEMENT_TITLE = 522,
+    ACHIEVEMENT_CAPTION = 523,
+    ACHIEVEMENT_DONATION = 524,
+    ACHIEVEMENT_HOBBY = 525,
+    ACHIEVEMENT_USE_ITEM = 526,
+    ACHIEVEMENT_COSTUME = 527,
+    ACHIEVEMENT_RENEWAL = 528,
+    ACHIEVEMENT_LOCKED = 529,
+    ACHIEVEMENT_UNLOCKED = 530,
+    ACHIEVEMENT_PROGRESS = 531,
+    LEADERBOARD_TITLE = 532,
+    LEADERBOARD_CAPTION = 533,
+    LEADERBOARD_EMPTY = 534,
+    LEADERBOARD_YOU = 535,
+    SERVICES_SIGNED_OUT = 536,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 521;
+inline constexpr int32_t kLocalizingWordLast = 536;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);
