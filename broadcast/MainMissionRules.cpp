@@ -6,7 +6,6 @@
 #include "core/DataTable.h"
 #include "core/Global.h"
 #include "core/UserData.h"
-#include "progression/MenuText.h"
 
 namespace {
 
@@ -138,27 +137,4 @@ std::string MainMissionRules::BannerText(const UserData& user, const Words& word
             ? words("MISSION_12")
             : TextFormat::Format(mission, {Global::Get_NumberString(Decimal(user.MainMissionMax), false, false)});
     return text + "  " + std::to_string(user.MainMissionCur) + "/" + std::to_string(user.MainMissionMax);
-}
-
-std::string MainMissionRules::RewardText(const UserData& user, const Words& words) {
-    if (user.MainMission == MISSION::NONE) return {};
-    const Decimal& amount = user.MainMissionRewardAmount;
-    switch (user.MainMissionReward) {
-        case REWARD::Money:
-            // After the chain the amount is a multiplier of the base incomes, not money.
-            if (user.MainMissionFirstStep >= kChainLength)
-                return TextFormat::Format(words("UI_SECOND_TOUCH_PLUS"), {amount.ToString()});
-            return TextFormat::Format("{0}", {Global::Get_NumberString(amount, true, false)});
-        case REWARD::Jewel: return amount.ToString();
-        case REWARD::LuckyBox:
-        case REWARD::Drink:
-        case REWARD::Kimbab:
-        case REWARD::EnergyDrink: return TextFormat::Format(words("UI_COUNT"), {amount.ToString()});
-        case REWARD::Hobby: return TextFormat::Format(words("MISSION_REWARD_HOBBY"), {"1"});
-        case REWARD::CareerPoint: return menu::Number(amount.ToInt64());
-        case REWARD::Costume:
-            return TextFormat::Format(words("MISSION_REWARD_COSTUME"),
-                                      {words("COSTUME_" + std::to_string(user.MainMissionMax))});
-        default: return {};
-    }
 }

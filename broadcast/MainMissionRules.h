@@ -46,7 +46,4 @@ public:
 
     // The banner's contents line ("<mission text>  cur/max").
     static std::string BannerText(const UserData& user, const Words& words);
-    // What the active mission pays, as the mission window shows it ("×3", "Hobby ×1", the
-    // costume's name): every count and name comes from the word table.
-    static std::string RewardText(const UserData& user, const Words& words);
 };

@@ -4,7 +4,6 @@
 // claim after an ad. Rows read the stored progress whenever they redraw, so counts that arrive
 // while the window is open show at once and an older copy never overwrites newer counts.
 #include <string_view>
-#include <string>
 #include <vector>
 
 #include "shell/MissionRows.h"
@@ -41,10 +40,17 @@ public:
     platform::GameObject* objMainMission = nullptr;
     platform::UILabel* lblMainMissionTitle = nullptr;
     platform::UILabel* lblMainMissionProgress = nullptr;
-    // What the main mission pays ("Reward ×3"), shown on the caption's line after its name.
-    std::string mainMissionReward;
     platform::GameObject* btnProcess = nullptr;
     platform::UILabel* lblProcess = nullptr;
+    platform::UILabel* lblMainMissionDetail = nullptr;
+    platform::UISprite* sprMainMissionBar = nullptr;  // the progress bar's fill
+    platform::UISprite* spriteReward = nullptr;
+    platform::UILabel* labelRewardAmount = nullptr;
+    platform::UILabel* labelReward = nullptr;  // the reward caption, left of the icon
+    // The list's top edge with the main-mission section shown, and without it (the list then
+    // takes the section's place).
+    static constexpr float kListTopUnderMain = 138;
+    static constexpr float kListTopAlone = 400;
 
     void SetGUI(int32_t index);
     void OnClickReward_Normal(int32_t index);
@@ -54,6 +60,10 @@ public:
     // Per frame: the ad buttons' cooldown.
     void Update_Function();
     void Setting_MainMission() override;
+    // Shows or hides the main-mission section; the list moves up into its place when it hides.
+    void OnOffMainMissionObj(bool _isOnOff);
+    // Puts the reward caption and icon left of the amount, as wide as the amount is.
+    void LayoutMainMissionReward();
 
     // MissionRows: the broadcast screen counts taps and play seconds straight onto the rows.
     int32_t RowCount() const override { return static_cast<int32_t>(ItemList.size()); }
@@ -67,5 +77,6 @@ public:
     static void Build(platform::GameObject& root);
 
 private:
+    int32_t shownMainCur_ = -1;
     void Grant(int32_t index, bool withAd);
 };

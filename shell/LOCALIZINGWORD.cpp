@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 566> kNames = {
+constexpr std::array<const char*, 564> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -568,8 +568,6 @@ constexpr std::array<const char*, 566> kNames = {
     "OPTION_TEST_JEWEL",
     "OPTION_TEST_CAREER",
     "UPDATE_NOTES_TITLE",
-    "MISSION_REWARD_HOBBY",
-    "MISSION_REWARD_COSTUME",
     "ROULETTE_FAILED",
     "ROULETTE_TOUCH_LIMITED",
     "ROULETTE_AUTO_TOUCH",
@@ -583,7 +581,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 563> kByName = {{
+constexpr std::array<NameEntry, 561> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -873,8 +871,6 @@ constexpr std::array<NameEntry, 563> kByName = {{
     {"MISSION_DETAIL_7", LOCALIZINGWORD::MISSION_DETAIL_7},
     {"MISSION_DETAIL_8", LOCALIZINGWORD::MISSION_DETAIL_8},
     {"MISSION_DETAIL_9", LOCALIZINGWORD::MISSION_DETAIL_9},
-    {"MISSION_REWARD_COSTUME", LOCALIZINGWORD::MISSION_REWARD_COSTUME},
-    {"MISSION_REWARD_HOBBY", LOCALIZINGWORD::MISSION_REWARD_HOBBY},
     {"MONITOR_1", LOCALIZINGWORD::MONITOR_1},
     {"MONITOR_10", LOCALIZINGWORD::MONITOR_10},
     {"MONITOR_11", LOCALIZINGWORD::MONITOR_11},

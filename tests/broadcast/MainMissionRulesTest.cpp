@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "broadcast/MainMissionRules.h"
 #include "core/DataTable.h"
-#include "core/GameManager.h"
-#include "core/TextFormat.h"
-#include "platform/FileTextResources.h"
-#include "platform/SystemLanguage.h"
-#include "shell/LanguageMGR.h"
 #include "core/UserData.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
@@ -192,73 +185,6 @@ TEST_F(MainMissionRulesTest, TheBannerShowsTheMissionWithItsProgress) {
     user.MainMissionMax = 100;
     user.MainMissionCur = 40;
     EXPECT_EQ(MainMissionRules::BannerText(user, words), "Gain viewers  40/100");
-}
-
-// Any letter of the Korean syllable block left in a text.
-bool HasHangul(const std::string& text) {
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if ((b0 & 0xF0) != 0xE0) continue;
-        const char32_t c = ((b0 & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
-                           (static_cast<unsigned char>(text[i + 2]) & 0x3F);
-        if (c >= 0xAC00 && c <= 0xD7A3) return true;
-    }
-    return false;
-}
-
-TEST(MainMissionRewardText, EveryRewardKindIsWordedInEachLanguageFromTheShippedTable) {
-    platform::MemoryPreferences store;
-    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
-    GameManager root{store, now};
-    platform::FileTextResources resources{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
-    platform::FixedSystemLanguage korean{"ko_KR"};
-    LanguageMGR mgr{resources, korean};
-    UserData user{&store, now};
-    const MainMissionRules::Words words = [&mgr](std::string_view n) { return mgr.Get_LocalizingWord(n); };
-
-    struct Case {
-        REWARD reward;
-        int32_t amount, max, step;
-        const char* expected[3];  // ko, en, ja; null: only checked for being worded
-    };
-    const Case cases[] = {
-        {REWARD::Jewel, 60, 10, 3, {"60", "60", "60"}},
-        {REWARD::LuckyBox, 3, 10, 3, {"3개", "×3", "3個"}},
-        {REWARD::EnergyDrink, 2, 10, 3, {"2개", "×2", "2個"}},
-        {REWARD::Hobby, 9, 10, 3, {"취미 1개", "Hobby ×1", "趣味1個"}},  // always one hobby
-        {REWARD::CareerPoint, 12000, 10, 3, {"12,000", "12,000", "12,000"}},
-        {REWARD::Costume, 0, 3, 16, {"코스튬 '냥냥 잠옷'", "Costume: Kitty Pajamas", "コスチューム「にゃんこパジャマ」"}},
-        {REWARD::Money, 5000, 10, 3, {nullptr, nullptr, nullptr}},   // chain: money
-        {REWARD::Money, 4, 10, 20, {nullptr, nullptr, nullptr}},     // random: income multiplier
-    };
-    for (LANGUAGE language : {LANGUAGE::KOREAN, LANGUAGE::ENGLISH, LANGUAGE::JAPANESE}) {
-        root.gameData.nLanguage = language;
-        const size_t l = static_cast<size_t>(ToInt(language));
-        for (const Case& c : cases) {
-            user.MainMission = MISSION::TouchCount;
-            user.MainMissionReward = c.reward;
-            user.MainMissionRewardAmount = Decimal(c.amount);
-            user.MainMissionMax = c.max;
-            user.MainMissionFirstStep = c.step;
-            const std::string text = MainMissionRules::RewardText(user, words);
-            const std::string where = std::to_string(l) + " reward " + std::to_string(ToInt(c.reward));
-            EXPECT_FALSE(text.empty()) << where;
-            EXPECT_EQ(text.find('{'), std::string::npos) << where << ": " << text;
-            if (language != LANGUAGE::KOREAN) {
-                EXPECT_FALSE(HasHangul(text)) << where << ": " << text;
-            }
-            if (c.expected[l]) {
-                EXPECT_EQ(text, c.expected[l]) << where;
-            }
-        }
-        // The random money reward names the multiplier, the chain's the money.
-        user.MainMissionReward = REWARD::Money;
-        user.MainMissionRewardAmount = Decimal(4);
-        user.MainMissionFirstStep = 20;
-        EXPECT_EQ(MainMissionRules::RewardText(user, words), TextFormat::Format(words("UI_SECOND_TOUCH_PLUS"), {"4"}));
-    }
-    user.MainMission = MISSION::NONE;
-    EXPECT_EQ(MainMissionRules::RewardText(user, words), "");
 }
 
 }  // namespace

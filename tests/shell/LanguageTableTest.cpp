@@ -88,8 +88,7 @@ std::map<std::string, std::multiset<std::string>> FormatWords() {
           "UI_MULTIPLE_PLUS", "UI_MULTIPLE_MULTI", "UI_HOUR_AGO", "UI_MIN_AGO", "UI_DAY_AGO", "UI_MONTH_AGO",
           "UI_YEAR_AGO", "UI_SUBSCRIBER_COUNT", "UI_SUBSCRIBING_COUNT", "ABILITY_NEW_BROADCAST_LIMIT",
           "UI_COMEBACK_REWARD_MENT", "TUTORIAL_MENT_32", "ABILITY_NEW_BROADCAST_CONFIRM", "UPLOAD_POLLUTION",
-          "UPLOAD_DEFAULT_TITLE", "UPLOAD_FOLLOWERS", "UPLOAD_PLAY_TIME", "SHOP_IN_STOCK",
-          "MISSION_REWARD_HOBBY", "MISSION_REWARD_COSTUME"}) {
+          "UPLOAD_DEFAULT_TITLE", "UPLOAD_FOLLOWERS", "UPLOAD_PLAY_TIME", "SHOP_IN_STOCK"}) {
         words[w] = one;
     }
     for (int n = 1; n <= 4; ++n) words["SHOP_GOLD_DETAIL_" + std::to_string(n)] = {"{0:n0}"};
@@ -197,8 +196,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
             EXPECT_FALSE(it->second[language].empty()) << name << " " << kLanguageNames[language];
         }
     }
-    EXPECT_EQ(words, 549);
-    EXPECT_EQ(mgr.dicLocalization.size(), 549u);
+    EXPECT_EQ(words, 547);
+    EXPECT_EQ(mgr.dicLocalization.size(), 547u);
 }
 
 TEST_F(LanguageTableTest, FormatWordsCarryExactlyTheCallersArguments) {
