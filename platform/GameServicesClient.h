@@ -46,6 +46,9 @@ public:
     virtual std::string PlayerId() const = 0;
     // What the backend is talking to, for messages (never a password).
     virtual std::string Describe() const = 0;
+    // True when signing in goes over the network and may take seconds: the game then signs in
+    // off the main loop. While a sign-in runs, only IsAuthenticated (false) may be called.
+    virtual bool SignsInSlowly() const { return false; }
     // This machine's name as the leaderboard lists it; empty when the backend has none.
     virtual std::string Machine() const { return {}; }
 

@@ -542,10 +542,31 @@ enum class LOCALIZINGWORD : int32_t {
     LEADERBOARD_EMPTY = 534,
     LEADERBOARD_YOU = 535,
     SERVICES_SIGNED_OUT = 536,
+    OPTION_SFX = 537,
+    OPTION_BGM = 538,
+    OPTION_PUSH = 539,
+    OPTION_DRAG_TOUCH = 540,
+    OPTION_UI_REVERSE = 541,
+    OPTION_GRAPHIC_HIGH = 542,
+    OPTION_GRAPHIC_LOW = 543,
+    OPTION_POWER_SAVING = 544,
+    OPTION_SIGN_IN = 545,
+    OPTION_SIGN_OUT = 546,
+    OPTION_LEADERBOARD = 547,
+    OPTION_ACHIEVEMENT = 548,
+    OPTION_DATA_SAVE = 549,
+    OPTION_DATA_LOAD = 550,
+    OPTION_RATE = 551,
+    OPTION_NO_STORE_PAGE = 552,
+    OPTION_NO_SERVICES = 553,
+    OPTION_TEST_MONEY = 554,
+    OPTION_TEST_JEWEL = 555,
+    OPTION_TEST_CAREER = 556,
+    UPDATE_NOTES_TITLE = 557,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 536;
+inline constexpr int32_t kLocalizingWordLast = 557;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);

@@ -196,8 +196,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
             EXPECT_FALSE(it->second[language].empty()) << name << " " << kLanguageNames[language];
         }
     }
-    EXPECT_EQ(words, 521);
-    EXPECT_EQ(mgr.dicLocalization.size(), 521u);
+    EXPECT_EQ(words, 542);
+    EXPECT_EQ(mgr.dicLocalization.size(), 542u);
 }
 
 TEST_F(LanguageTableTest, FormatWordsCarryExactlyTheCallersArguments) {
