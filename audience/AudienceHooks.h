@@ -16,6 +16,7 @@ public:
     void UpdateInteriorTime() override;
     void UpdatePetTime() override;
     void CloseDonationWindow() override;
+    void StartTutorialSequence() override;
 
     bool HasCharacterManager() const override;
     void ChangeAnimation(Animations ani) override;
