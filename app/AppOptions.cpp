@@ -47,6 +47,7 @@ const char* AdSettingKey(const std::string& arg) {
 
 // The menu popups by their names ("Hobby", "Equipment", ...).
 bool IsMenuName(std::string_view name) {
+    if (name == "Achievements" || name == "Leaderboard") return true;
     for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
         if (PopupName(static_cast<POPUP>(k)) == name) return true;
     return false;
@@ -56,14 +57,14 @@ std::string MenuNames() {
     std::string out;
     for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
         out += (out.empty() ? "" : ", ") + std::string(PopupName(static_cast<POPUP>(k)));
-    return out;
+    return out + ", Achievements, Leaderboard";
 }
 
 }  // namespace
 
 const char* AppOptions::Usage() {
     return "usage: streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]\n"
-           "                [--data-dir DIR] [--cloud-dir DIR | --cloud-url URL] [--screenshot FILE.png] [--verbose]\n"
+           "                [--data-dir DIR] [--cloud-dir DIR | --cloud-url URL] [--screenshot FILE.png] [--verbose] [--dev]\n"
            "                [--simulate SECONDS [--bot NAME] [--csv FILE] [--plot FILE.png [--compare RUN.csv]]\n"
            "                 [--menu NAME]]\n"
            "  --headless         run without a window or sound (no display needed)\n"
@@ -76,6 +77,7 @@ const char* AppOptions::Usage() {
            "  --cloud-url URL    keep the cloud save on a WebDAV server instead\n"
            "  --screenshot F     after the last frame, draw it in software and write F as PNG\n"
            "  --verbose          log the debug lines too (the ad networks' events and the like)\n"
+           "  --dev              show the development controls in the options window\n"
            "  --simulate S       headless: press start, then play S seconds with a scripted player\n"
            "  --bot NAME         the scripted player: idle, casual (default) or grinder\n"
            "  --csv FILE         with --simulate: write one line per simulated minute\n"
@@ -110,6 +112,8 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--dev") {
+            o.dev = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -2,7 +2,7 @@
 // The command line of the game.
 //
 //   streamer [--headless] [--frames N] [--dt S] [--seed N] [--lang ko|en|ja]
-//            [--data-dir DIR] [--screenshot FILE.png] [--verbose]
+//            [--data-dir DIR] [--screenshot FILE.png] [--verbose] [--dev]
 //            [--simulate SECONDS [--bot NAME] [--csv FILE] [--plot FILE.png [--compare RUN.csv]]]
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     bool help = false;
     bool verbose = false;  // log the debug lines too
+    bool dev = false;      // the options window shows the development controls
     // A headless simulation of that many seconds of play by a scripted player.
     std::optional<double> simulate;
     std::optional<std::string> bot;  // with --simulate; default casual

@@ -1,5 +1,11 @@
 #include "app/Simulation.h"
 
+#include "platform/CloudGameServicesClient.h"
+#include "platform/CloudSettings.h"
+#include "platform/FolderCloudStore.h"
+#include "progression/AchievementWindow.h"
+#include "progression/LeaderboardWindow.h"
+
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastMissions.h"
 #include "progression/OwnedItemList.h"
@@ -44,6 +50,9 @@ void OpenMenu(platform::Engine& engine, const std::string& name, float dt) {
     if (!popups) return;
     for (int32_t k = ToInt(POPUP::Package); k <= ToInt(POPUP::Exit); ++k)
         if (PopupName(static_cast<POPUP>(k)) == name) popups->Show(static_cast<POPUP>(k));
+    // The game services' own screens.
+    if (name == "Achievements") AchievementWindow::Open();
+    if (name == "Leaderboard") LeaderboardWindow::Open();
     engine.RunFrames(static_cast<int>(1.5f / dt), dt);
 }
 
@@ -224,6 +233,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     std::optional<platform::DataDirLock> lock;
     std::unique_ptr<platform::Preferences> store;
     std::unique_ptr<platform::LocalNotifications> notifications;
+    std::unique_ptr<platform::CloudGameServicesClient> cloud;
     if (!config.inMemory) {
         auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(config.dataDir));
         if (dir) {
@@ -244,6 +254,9 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
         }
         notifications = std::make_unique<platform::FileLocalNotifications>(
             *dir / std::string(platform::FileLocalNotifications::kFileName), now);
+        // As a player's run: signed in on the data folder's cloud folder, achievements reported there.
+        cloud = std::make_unique<platform::CloudGameServicesClient>(
+            std::make_unique<platform::FolderCloudStore>(*dir / platform::kCloudFolderName), platform::LocalMachineName());
     } else {
         store = std::make_unique<platform::MemoryPreferences>();
         notifications = std::make_unique<NoReminders>();
@@ -267,6 +280,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     gc.locale = config.locale;
     gc.seed = config.seed.value_or(1);
     gc.cosmeticSeed = config.cosmeticSeed;
+    gc.gameServices = cloud.get();
 
     GameSession game(gc);
     game.Start();

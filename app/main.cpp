@@ -29,6 +29,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "platform/sdl/SoftwareCanvas.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::AudioDevice> audio;
     platform::FixedFrameClock fixedClock(options.dt);
     platform::SteadyFrameClock steadyClock;
+    platform::sdl::SdlUrlOpener urlOpener;
 
     GameSessionConfig config;
     config.store = store.get();
@@ -183,6 +185,9 @@ int main(int argc, char** argv) {
     config.locale = options.lang;
     config.seed = options.seed;
     config.ads = ads;
+    config.options.devMode = options.dev;
+    config.options.version = STREAMER_VERSION;
+    config.options.storeUrl = STREAMER_STORE_URL;
     config.gameServices = gameServices.get();
     // The cloud save's cover: the frame on screen, drawn in software and scaled down.
     std::unique_ptr<platform::sdl::SpriteLibrary> coverSprites;
@@ -213,6 +218,7 @@ int main(int argc, char** argv) {
             return 3;
         }
         config.window = sdlWindow.get();
+        config.urlOpener = &urlOpener;
         config.clock = &steadyClock;
         audio = platform::sdl::SdlAudioDevice::Open();
         if (!audio) audio = std::make_unique<platform::NullAudioDevice>();

@@ -1,5 +1,7 @@
 #include "audience/AudienceHooks.h"
 
+#include "services/GameServicesManager.h"
+
 #include "audience/CharacterManager.h"
 #include "audience/ChattingManager.h"
 #include "audience/Donation.h"
@@ -50,6 +52,10 @@ void AudienceHooks::UpdatePetTime() {
 
 void AudienceHooks::CloseDonationWindow() {
     if (Donation::Instance) Donation::Instance->Close();
+}
+
+void AudienceHooks::PostLeaderboardScore(int64_t score) {
+    if (GameServicesManager::instance) GameServicesManager::instance->Send_Leaderboard(score);
 }
 
 bool AudienceHooks::HasCharacterManager() const { return CharacterManager::Instance() != nullptr; }

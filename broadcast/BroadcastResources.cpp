@@ -487,7 +487,20 @@ void BuildMainMission(GameObject& panel, BroadcastWindow& w) {
 
     GameObject* plate = Child(*mission, "Plate", MainMissionBanner::kHidden.x, MainMissionBanner::kHidden.y);
     banner->trsPlate = &plate->transform();
-    w.spriteMainMissionBanner = Sprite(*plate, "ui_bc_mission_plate", 285, 64, kPlate);
+    // Behind the plate: the glow that swells and fades as a mission completes.
+    GameObject* glow = Child(*plate, "Background2", 142, 0);
+    banner->spriteMainMissionBG2 = Sprite(*glow, "ui_main_bg_2", 285, 64, kPlate);
+    banner->spriteMainMissionBG2->SetAlpha(0);
+    banner->tweenAlphaBG2 = glow->AddComponent<platform::TweenAlpha>();
+    banner->tweenAlphaBG2->from = 1;
+    banner->tweenAlphaBG2->to = 0;
+    banner->tweenAlphaBG2->SetEnabled(false);
+    banner->tweenScaleBG2 = glow->AddComponent<platform::TweenScale>();
+    banner->tweenScaleBG2->from = {1, 1, 1};
+    banner->tweenScaleBG2->to = {1.18f, 1.6f, 1};
+    banner->tweenScaleBG2->method = platform::TweenMethod::EaseOut;
+    banner->tweenScaleBG2->SetEnabled(false);
+    w.spriteMainMissionBanner = Sprite(*plate, MainMissionBanner::kPlainBG, 285, 64, kPlate);
     w.spriteMainMissionBanner->pivot = Pivot::Left;
     w.spriteMainMissionBanner->SetColor({219, 1, 76, 255});
     banner->spriteMainMissionBG = w.spriteMainMissionBanner;
@@ -645,6 +658,8 @@ void BroadcastResources::Register(platform::PrefabRegistry& prefabs) {
                      [](GameObject& root) { BuildTouchEffect(root, "ui_bc_touch_normal", 150); });
     prefabs.Register("TouchEffectFever",
                      [](GameObject& root) { BuildTouchEffect(root, "ui_bc_touch_fever", 190); });
+    prefabs.Register("MissionCompleteEffect",
+                     [](GameObject& root) { BuildTouchEffect(root, "ui_bc_mission_complete", 180); });
     prefabs.Register("ObjectItem", BuildObjectItem);
     prefabs.Register("ScreenTouchWindow", BuildScreenTouchWindow);
 }

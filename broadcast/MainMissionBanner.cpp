@@ -5,11 +5,16 @@
 
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MainMissionRules.h"
+#include "broadcast/TouchEffect.h"
+#include "broadcast/TweenPlay.h"
+#include "core/Constants.h"
 #include "core/TextFormat.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/TweenAlpha.h"
+#include "platform/TweenScale.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 #include "shell/LanguageMGR.h"
@@ -96,6 +101,8 @@ void MainMissionBanner::Update_MainMissionComplete(bool _isComplete) {
         if (labelMaintMissionContents) labelMaintMissionContents->SetColor(kWhite);
         if (spriteContentsBG) spriteContentsBG->SetColor(kCyan);
         if (labelTitle) labelTitle->SetText(Word("UI_MAIN_MISSION"));
+        // The stretch starts from the plate as it stands (the first look may never have set it).
+        if (spriteMainMissionBG) width_ = spriteMainMissionBG->width();
         stretch_ = 1;
         target_ = kFirst[l];
         flash_ = 1;
@@ -112,7 +119,11 @@ void MainMissionBanner::Update_MainMissionComplete(bool _isComplete) {
     flash_ = 0;
     SetPlateWidth(kWidth[l]);
     plateColor_ = kPink;
-    if (spriteMainMissionBG) spriteMainMissionBG->SetColor(kPink);
+    if (spriteMainMissionBG) {
+        spriteMainMissionBG->SetColor(kPink);
+        spriteMainMissionBG->SetSprite(kPlainBG);
+    }
+    if (spriteMainMissionBG2) spriteMainMissionBG2->SetAlpha(0);
     if (spriteMainMissionFG) spriteMainMissionFG->fillAmount = 0;
     if (labelTitle) labelTitle->SetText(Word("UI_MAIN_MISSION"));
     if (labelMaintMissionContents) labelMaintMissionContents->SetColor(kBlack);
@@ -252,5 +263,29 @@ void MainMissionBanner::StepFlash(float dt) {
     }
     flashFill_ = Toward(flashFill_, 1, 2.5f * dt);
     spriteMainMissionFG->fillAmount = flashFill_;
-    if (flashFill_ >= 1) flash_ = 2;
+    if (flashFill_ >= 1) {
+        flash_ = 2;
+        PlayCompleteFlash();
+    }
+}
+
+void MainMissionBanner::PlayCompleteFlash() {
+    if (spriteMainMissionBG) spriteMainMissionBG->SetSprite(kCompleteBG);
+    if (spriteMainMissionBG2) {
+        // The glow stands centred on the plate as wide as it is now, so it swells evenly.
+        spriteMainMissionBG2->SetWidth(width_);
+        spriteMainMissionBG2->transform().localPosition = {width_ / 2, 0, 0};
+        spriteMainMissionBG2->SetAlpha(1);
+        PlayOnce(tweenAlphaBG2, 0.5f);
+        PlayOnce(tweenScaleBG2, 0.5f);
+    }
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !spriteMainMissionFG) return;
+    platform::GameObject* effect = gm->LoadEffect(CString::MissionCompleteEffect, "");
+    if (!effect) return;
+    platform::Transform* parent = spriteMainMissionFG->transform().parent();
+    effect->transform().SetParent(parent, false);
+    effect->transform().localPosition = {0, spriteMainMissionFG->transform().localPosition.y, 0};
+    effect->transform().localScale = Vector3::One();
+    if (auto* te = effect->GetComponent<TouchEffect>()) te->EndEffect(0.5f);
 }

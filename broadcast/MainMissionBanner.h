@@ -10,6 +10,8 @@
 
 namespace platform {
 class Transform;
+class TweenAlpha;
+class TweenScale;
 class UILabel;
 class UISprite;
 }  // namespace platform
@@ -29,6 +31,13 @@ public:
     platform::UILabel* labelMaintMissionContents = nullptr;
     platform::UISprite* spriteContentsBG = nullptr;
     platform::UISprite* spriteEffect = nullptr;  // the spark that flies in with a new mission
+    // The second background: a glow behind the plate that swells and fades when the flash fills.
+    platform::UISprite* spriteMainMissionBG2 = nullptr;
+    platform::TweenAlpha* tweenAlphaBG2 = nullptr;
+    platform::TweenScale* tweenScaleBG2 = nullptr;
+
+    static constexpr const char* kPlainBG = "ui_main_bg_0";
+    static constexpr const char* kCompleteBG = "ui_main_bg_1";
 
     void Update_MainMission(const UserData& user);
     void Update_MainMissionComplete(bool _isComplete);
@@ -47,6 +56,7 @@ private:
     void StepFlash(float dt);
     void SetPlateWidth(float w);
     void SetScale(float s);
+    void PlayCompleteFlash();
 
     bool completeLook_ = false;
     bool hasMission_ = false;

@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "progression/AchievementWindow.h"
+#include "progression/LeaderboardWindow.h"
 #include "shell/LOCALIZINGWORD.h"
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
@@ -82,3 +84,7 @@ void GameCloudScreen::RestartChat() {
 }
 
 void GameCloudScreen::PlayBye() { BroadcastWindow::Audience().ChangeAnimation(Animations::Bye); }
+
+void GameCloudScreen::ShowAchievements() { AchievementWindow::Open(); }
+
+void GameCloudScreen::ShowLeaderboard() { LeaderboardWindow::Open(); }

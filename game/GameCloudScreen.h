@@ -33,6 +33,8 @@ public:
     void RebuildRoomAndScreen() override;
     void RestartChat() override;
     void PlayBye() override;
+    void ShowAchievements() override;
+    void ShowLeaderboard() override;
 
 private:
     platform::Engine* engine_;

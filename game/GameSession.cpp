@@ -41,6 +41,7 @@ GameSession::GameSession(const GameSessionConfig& config)
     platform::SpriteCatalog::SetShared(sprites_.get());
     words_ = std::make_unique<LanguageMGR>(texts_, *systemLanguage_);
     links_ = std::make_unique<ShellSceneLinks>();
+    optionHooks_ = std::make_unique<GameOptionHooks>(&screen_, config_.urlOpener, config_.options);
 
     platform::EngineServices services;
     services.clock = config_.clock;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameOptionHooks.h"
 #include "platform/AdSimulationSettings.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/DrawList.h"
@@ -28,6 +29,7 @@ class LocalNotifications;
 class NowSource;
 class Preferences;
 class TextMetrics;
+class UrlOpener;
 class Window;
 }  // namespace platform
 
@@ -55,6 +57,10 @@ struct GameSessionConfig {
     std::vector<std::function<void(platform::GameObject&)>> plugins;
     // How the simulated ad networks behave.
     platform::AdSimulationSettings ads;
+    // The options window's settings (store page, version, development controls) and the
+    // desktop's handler for web addresses (null: nothing opens).
+    GameOptionSettings options;
+    platform::UrlOpener* urlOpener = nullptr;
     // The game-services client (cloud save, achievements, leaderboard); null: none.
     platform::GameServicesClient* gameServices = nullptr;
     // Draws the cloud save's cover from a frame; none: saved games without a cover.
@@ -95,6 +101,7 @@ private:
     std::unique_ptr<LanguageMGR> words_;
     std::unique_ptr<ShellSceneLinks> links_;
     platform::WindowScreen screen_;
+    std::unique_ptr<GameOptionHooks> optionHooks_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<GameCloudScreen> cloudScreen_;
 };

@@ -6,6 +6,7 @@
 //   leaderboard/BOARD/PLAYER@MACHINE   that player's best score from that machine
 // Several machines (or players) writing to one location each keep their own leaderboard file,
 // so they show up side by side.
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     void SignOut() override;
     std::string PlayerId() const override { return signedIn_ ? playerId_ : std::string(); }
     std::string Describe() const override { return store_->Describe(); }
+    std::string Machine() const override { return machine_; }
+    bool SignsInSlowly() const override { return store_->IsRemote(); }
 
     ServiceStatus ReportScore(const std::string& leaderboardId, int64_t score, const std::string& playerName) override;
     ServiceStatus LoadScores(const std::string& leaderboardId, std::vector<LeaderboardScore>* out) override;
@@ -45,7 +48,7 @@ private:
     std::unique_ptr<CloudStore> store_;
     std::string machine_;
     std::string playerId_;
-    bool signedIn_ = false;
+    std::atomic<bool> signedIn_{false};  // read by the main loop while a sign-in runs elsewhere
 };
 
 // This computer's host name, or "machine" when it has none.

@@ -22,6 +22,8 @@ public:
     virtual ServiceStatus List(const std::string& folder, std::vector<std::string>* names) = 0;
     virtual ServiceStatus MakeFolder(const std::string& folder) = 0;
     virtual std::string Describe() const = 0;
+    // Over the network (seconds when the server is away), not on this machine.
+    virtual bool IsRemote() const { return false; }
 };
 
 }  // namespace platform

@@ -46,6 +46,11 @@ public:
     virtual std::string PlayerId() const = 0;
     // What the backend is talking to, for messages (never a password).
     virtual std::string Describe() const = 0;
+    // True when signing in goes over the network and may take seconds: the game then signs in
+    // off the main loop. While a sign-in runs, only IsAuthenticated (false) may be called.
+    virtual bool SignsInSlowly() const { return false; }
+    // This machine's name as the leaderboard lists it; empty when the backend has none.
+    virtual std::string Machine() const { return {}; }
 
     // Keeps the higher of the stored and the given score for this player and machine.
     virtual ServiceStatus ReportScore(const std::string& leaderboardId, int64_t score,

@@ -13,10 +13,13 @@
 #include "platform/UISpriteAnimation.h"
 #include "progression/AbilityWindow.h"
 #include "progression/HobbyWindow.h"
+#include "progression/AchievementWindow.h"
 #include "progression/ItemListWindow.h"
+#include "progression/LeaderboardWindow.h"
 #include "progression/LuckyBox.h"
 #include "progression/ManagerWindow.h"
 #include "progression/MissionWindow.h"
+#include "progression/Option.h"
 #include "progression/PackageWindow.h"
 #include "progression/Roulette.h"
 #include "progression/RouletteContents.h"
@@ -145,4 +148,7 @@ void ProgressionResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("Upload", UploadWindow::Build);
     prefabs.Register("Shop", ShopWindow::Build);
     prefabs.Register("Package", PackageWindow::Build);
+    prefabs.Register("Option", Option::Build);
+    prefabs.Register("Achievements", AchievementWindow::Build);
+    prefabs.Register("Leaderboard", LeaderboardWindow::Build);
 }

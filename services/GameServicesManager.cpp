@@ -1,5 +1,6 @@
 #include "services/GameServicesManager.h"
 
+#include <chrono>
 #include <exception>
 #include <map>
 #include <memory>
@@ -61,17 +62,37 @@ void GameServicesManager::InitializeServices() {
     if (achievements[0].empty()) achievements = AchievementIds();
 }
 
-void GameServicesManager::LoginServices() {
-    if (client_->IsAuthenticated()) return;
-    std::string why;
-    bool ok = false;
+GameServicesManager::SignInResult GameServicesManager::SignInNow(platform::GameServicesClient& client) {
+    SignInResult r;
     try {
-        ok = client_->SignIn(&why);
+        r.ok = client.SignIn(&r.why);
     } catch (const std::exception& e) {
-        why = e.what();
+        r.why = e.what();
     }
-    if (!ok) platform::LogDebug("game services: sign-in failed: " + why);
-    LoginCallBackServices(ok);
+    return r;
+}
+
+void GameServicesManager::SignInDone(const SignInResult& result) {
+    if (!result.ok) platform::LogDebug("game services: sign-in failed: " + result.why);
+    LoginCallBackServices(result.ok);
+}
+
+void GameServicesManager::LoginServices() {
+    if (pendingSignIn_.valid() || client_->IsAuthenticated()) return;
+    if (client_->SignsInSlowly()) {
+        // A server that does not answer must not stall the game's frames; the result comes
+        // back on the main loop in Update.
+        pendingSignIn_ = std::async(std::launch::async, [client = client_] { return SignInNow(*client); });
+        return;
+    }
+    SignInDone(SignInNow(*client_));
+}
+
+void GameServicesManager::Update() {
+    if (pendingSignIn_.valid() &&
+        pendingSignIn_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        SignInDone(pendingSignIn_.get());
+    }
 }
 
 void GameServicesManager::LoginCallBackServices(bool result) {
@@ -103,7 +124,7 @@ platform::Co GameServicesManager::WaitForLogin(bool IsNeedLogout) {
 }
 
 void GameServicesManager::LogoutServices() {
-    if (!client_->IsAuthenticated()) return;
+    if (IsSigningIn() || !client_->IsAuthenticated()) return;
     client_->SignOut();
     IsServiceLogin = false;
     IsSettingComplete = false;
@@ -121,6 +142,10 @@ void GameServicesManager::ShowAchievement() {
 }
 
 void GameServicesManager::Send_Leaderboard(int64_t amount) {
+    if (IsSigningIn()) {
+        platform::LogDebug("Send_Leaderboard Fail");
+        return;
+    }
     GameManager* gm = Game();
     const std::string name = gm && gm->userData ? gm->userData->Nick() : std::string();
     const bool ok = client_->ReportScore(kLeaderboardId, amount, name) == platform::ServiceStatus::Success;
@@ -134,6 +159,7 @@ int64_t GameServicesManager::LeaderboardScore() {
 }
 
 void GameServicesManager::PostAchievement(ACHIEVEMENT_TYPE type) {
+    if (IsSigningIn()) return;  // not signed in yet: the check reports again next time
     const auto index = static_cast<size_t>(type);
     if (index >= achievements.size()) return;
     if (achievements[index].empty()) achievements = AchievementIds();
@@ -170,7 +196,7 @@ void GameServicesManager::OnProcess_RestoreData() {
 
 void GameServicesManager::saveRestore(bool restore, const delegateCloud& del) {
     GameManager* gm = Game();
-    if (!IsServiceLogin || !client_->IsAuthenticated() || !gm || !gm->userData) {
+    if (IsSigningIn() || !IsServiceLogin || !client_->IsAuthenticated() || !gm || !gm->userData) {
         del(false);
         return;
     }
@@ -260,9 +286,11 @@ platform::Co GameServicesManager::Co_LoadData() {
 }
 
 platform::ServiceStatus GameServicesManager::LoadAchievements(std::map<std::string, std::string>* out) {
+    if (IsSigningIn()) return platform::ServiceStatus::NotSignedIn;
     return client_->LoadAchievements(out);
 }
 
 platform::ServiceStatus GameServicesManager::LoadScores(std::vector<platform::LeaderboardScore>* out) {
+    if (IsSigningIn()) return platform::ServiceStatus::NotSignedIn;
     return client_->LoadScores(kLeaderboardId, out);
 }

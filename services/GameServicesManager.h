@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,10 +91,21 @@ public:
     platform::ServiceStatus LoadAchievements(std::map<std::string, std::string>* out);
     platform::ServiceStatus LoadScores(std::vector<platform::LeaderboardScore>* out);
     platform::GameServicesClient& client() { return *client_; }
+    std::string Machine() const { return client_->Machine(); }
 
     void Start() override;
+    void Update() override;
+    // True while a sign-in runs off the main loop.
+    bool IsSigningIn() const { return pendingSignIn_.valid(); }
 
 private:
+    struct SignInResult {
+        bool ok = false;
+        std::string why;
+    };
+    static SignInResult SignInNow(platform::GameServicesClient& client);
+    void SignInDone(const SignInResult& result);
+    std::future<SignInResult> pendingSignIn_;
     platform::GameServicesClient* client_;
     CloudScreenHooks* screen_;
     CloudScreenHooks noScreen_;

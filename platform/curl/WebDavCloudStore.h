@@ -33,6 +33,7 @@ public:
     ServiceStatus List(const std::string& folder, std::vector<std::string>* names) override;
     ServiceStatus MakeFolder(const std::string& folder) override;
     std::string Describe() const override;
+    bool IsRemote() const override { return true; }
 
 private:
     struct Reply;

@@ -13,6 +13,7 @@
 #include "broadcast/BroadcastMissions.h"
 #include "broadcast/MainMissionBanner.h"
 #include "broadcast/MainMissionRules.h"
+#include "core/Constants.h"
 #include "platform/UIButton.h"
 #include "platform/UIPanel.h"
 #include "shell/MissionRows.h"
@@ -315,6 +316,53 @@ TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCo
     EXPECT_EQ(banner->spriteMainMissionBG->color(), (platform::Color{219, 1, 76, 255}));
     EXPECT_EQ(banner->spriteMainMissionFG->fillAmount, 0);
     EXPECT_EQ(banner->labelMaintMissionContents->color(), (platform::Color{0, 0, 0, 255}));
+}
+
+TEST_F(ChatScreenTest, ACompletedBannerStretchesToCyanFlashesItsSecondBackgroundAndShowsTheCompleteEffect) {
+    Start();
+    OnlyKind(ChatSimulation::kMission);
+    PostLines(1);
+    ASSERT_EQ(User().MainMission, MISSION::Tutorial);
+    Seconds(4);
+    MainMissionBanner* banner = W()->mainMissionBanner;
+    ASSERT_NE(banner->spriteMainMissionBG2, nullptr);
+    EXPECT_EQ(banner->spriteMainMissionBG->spriteName, MainMissionBanner::kPlainBG);
+    EXPECT_EQ(banner->spriteMainMissionBG2->alpha(), 0.0f) << "the glow waits unseen";
+
+    W()->rules.progressLiveCur = 299;
+    TapStream();
+    ASSERT_TRUE(banner->IsCompleteLook());
+    const float plain = banner->spriteMainMissionBG->width();
+    Frames(1);
+    EXPECT_GT(banner->spriteMainMissionBG->width(), plain) << "the plate stretches from its own width";
+    auto completeEffect = [] {
+        for (platform::GameObject* e : GameManager::Instance()->listEffects)
+            if (e && e->activeSelf() && e->name.find(CString::MissionCompleteEffect) != std::string::npos) return e;
+        return static_cast<platform::GameObject*>(nullptr);
+    };
+    // The flash fills in 0.4 s; until then the plate keeps its first background.
+    Frames(11);
+    EXPECT_EQ(banner->spriteMainMissionBG->spriteName, MainMissionBanner::kPlainBG);
+    EXPECT_EQ(completeEffect(), nullptr);
+    Frames(14);
+    EXPECT_EQ(banner->spriteMainMissionBG->spriteName, MainMissionBanner::kCompleteBG);
+    platform::GameObject* effect = completeEffect();
+    ASSERT_NE(effect, nullptr) << "the complete effect comes from the pool";
+    EXPECT_EQ(effect->transform().parent(), banner->spriteMainMissionFG->transform().parent());
+    EXPECT_TRUE(banner->tweenAlphaBG2->enabled());
+    EXPECT_TRUE(banner->tweenScaleBG2->enabled());
+    Seconds(1);
+    EXPECT_NEAR(banner->spriteMainMissionBG2->alpha(), 0.0f, 1e-3f) << "the glow has faded out";
+    EXPECT_EQ(banner->spriteMainMissionBG2->transform().localScale, banner->tweenScaleBG2->to);
+    EXPECT_EQ(completeEffect(), nullptr) << "the effect went back to the pool after half a second";
+    EXPECT_EQ(banner->spriteMainMissionBG->color(), (platform::Color{38, 193, 226, 255}));
+    EXPECT_NE(banner->labelTitle->text().find("Clear"), std::string::npos);
+
+    // Claimed: the plate goes back to its first background.
+    ASSERT_TRUE(BroadcastMissions::ClaimMainMission());
+    Frames(2);
+    EXPECT_FALSE(banner->IsCompleteLook());
+    EXPECT_EQ(banner->spriteMainMissionBG->spriteName, MainMissionBanner::kPlainBG);
 }
 
 TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextForThirtySeconds) {

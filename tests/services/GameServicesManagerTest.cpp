@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "core/GameManager.h"
 #include "core/StructData.h"
@@ -273,6 +276,33 @@ TEST(GameServicesManagerTest, AnAchievementIsMarkedOnlyWhenTheServiceConfirmsIt)
     UserData reread(&m.store, m.now);
     reread.LoadAllData();
     EXPECT_TRUE(reread.IsAchievementComplete[static_cast<size_t>(ACHIEVEMENT_TYPE::RENEWAL_10)]);
+}
+
+TEST(GameServicesManagerTest, ASlowSignInRunsOffTheMainLoopAndIsTakenOnItsFrame) {
+    struct SlowClient : FakeClient {
+        std::promise<void> release;
+        std::shared_future<void> gate = release.get_future().share();
+        bool SignsInSlowly() const override { return true; }
+        bool SignIn(std::string* error) override {
+            gate.wait();
+            return FakeClient::SignIn(error);
+        }
+    };
+    SlowClient client;
+    Machine m(client);
+    m.Run(0.5f);  // frames go on while the server does not answer
+    EXPECT_TRUE(m.services->IsSigningIn());
+    EXPECT_FALSE(m.services->IsServiceLogin);
+    m.services->OnProcess_SaveData();  // not signed in yet: says so, touches nothing
+    EXPECT_TRUE(m.screen.Has("toast:Failed"));
+    client.release.set_value();
+    for (int i = 0; i < 200 && m.services->IsSigningIn(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        m.engine.Step(0.1f);
+    }
+    EXPECT_FALSE(m.services->IsSigningIn());
+    EXPECT_TRUE(m.services->IsServiceLogin);
+    EXPECT_EQ(m.services->m_userserviceid, "0123456789abcdef");
 }
 
 }  // namespace

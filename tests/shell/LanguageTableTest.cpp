@@ -106,6 +106,11 @@ std::map<std::string, std::multiset<std::string>> FormatWords() {
     words["UI_HOUR_MIN_SEC"] = {"{0}", "{1}", "{2}"};
     words["UPLOAD_HITS"] = {"{0}", "{1}"};
     words["UPLOAD_CLIP_STATS"] = {"{0}", "{1}"};
+    // The achievements' goals take their threshold, the progress line the unlocked count.
+    for (const char* w : {"ACHIEVEMENT_DONATION", "ACHIEVEMENT_HOBBY", "ACHIEVEMENT_USE_ITEM", "ACHIEVEMENT_COSTUME",
+                          "ACHIEVEMENT_RENEWAL", "ACHIEVEMENT_PROGRESS"}) {
+        words[w] = one;
+    }
     return words;
 }
 
@@ -191,8 +196,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
             EXPECT_FALSE(it->second[language].empty()) << name << " " << kLanguageNames[language];
         }
     }
-    EXPECT_EQ(words, 506);
-    EXPECT_EQ(mgr.dicLocalization.size(), 506u);
+    EXPECT_EQ(words, 542);
+    EXPECT_EQ(mgr.dicLocalization.size(), 542u);
 }
 
 TEST_F(LanguageTableTest, FormatWordsCarryExactlyTheCallersArguments) {

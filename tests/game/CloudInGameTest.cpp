@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameSessionFixture.h"
+#include "broadcast/BroadcastWindow.h"
+#include "core/GameManager.h"
+#include "platform/UILabel.h"
+#include "services/GameServicesManager.h"
+#include "shell/LanguageMGR.h"
+#include "shell/MessageWindow.h"
+
+namespace {
+
+class CloudInGameTest : public GameSessionFixture {
+protected:
+    std::string Word(LOCALIZINGWORD w) { return LanguageMGR::Instance()->Get_LocalizingWord(w); }
+    std::string Toast() {
+        MessageWindow* m = MessageWindow::Instance();
+        return m && m->labelShortMsg ? m->labelShortMsg->text() : std::string();
+    }
+    UserData& User() { return *GameManager::Instance()->userData; }
+    void GoLive() {
+        StartGame();
+        ASSERT_GT(FramesUntil([] { return GameServicesManager::instance && GameServicesManager::instance->IsServiceLogin; }),
+                  0);
+        ASSERT_GT(FramesUntil([&] {
+                      window.Script().PushTap(540, 960);
+                      return engine().scenes().ActiveSceneName() == "Main";
+                  }),
+                  0);
+        ASSERT_GT(FramesUntil([] { return BroadcastWindow::Instance != nullptr; }), 0);
+        Frames(30);
+    }
+};
+
+TEST_F(CloudInGameTest, RestoreWithoutASavedGameSaysSoThenASaveAndARestoreBringTheGameBack) {
+    GoLive();
+    GameServicesManager& services = *GameServicesManager::instance;
+    User().Money(Decimal(1000));
+    const UserData* before = GameManager::Instance()->userData.get();
+
+    services.OnProcess_RestoreData();
+    Frames(2);
+    EXPECT_EQ(Toast(), Word(LOCALIZINGWORD::UI_DATA_FAILED));
+    EXPECT_EQ(GameManager::Instance()->userData.get(), before);
+    EXPECT_EQ(User().Money(), Decimal(1000));
+
+    Frames(200);  // the failure notice goes
+    services.OnProcess_SaveData();
+    Frames(2);
+    EXPECT_EQ(Toast(), Word(LOCALIZINGWORD::UI_DATA_SAVED));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "cloud" / "saves" / "LastSavePlayerData.data"));
+
+    Frames(200);
+    User().Money(Decimal(5));
+    services.OnProcess_RestoreData();
+    Frames(2);
+    EXPECT_EQ(Toast(), Word(LOCALIZINGWORD::UI_DATA_LOADED));
+    EXPECT_EQ(GameManager::Instance()->gameData.nGameState, GAME_STATE::READY);
+    ASSERT_GT(FramesUntil([] { return GameManager::Instance()->gameData.nGameState == GAME_STATE::PLAY; }, 400), 0);
+    EXPECT_GE(User().Money(), Decimal(1000));
+    EXPECT_FALSE(services.IsCloudBusy());
+}
+
+}  // namespace
