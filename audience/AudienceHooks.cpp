@@ -34,6 +34,10 @@ void AudienceHooks::UpdateCostumeTime() {
     if (ChattingManager* c = ChattingManager::Instance()) c->UpdateCostumeTime();
 }
 
+void AudienceHooks::UpdateCommunityTime() {
+    if (ChattingManager* c = ChattingManager::Instance()) c->UpdateCommunityTime();
+}
+
 void AudienceHooks::ClearChatting() {
     if (ChattingManager* c = ChattingManager::Instance()) c->ClearChatting();
 }

@@ -10,6 +10,7 @@ public:
     void UpdateUseItemTime() override;
     void SetChatUpdate(bool on) override;
     void UpdateMissionTime() override;
+    void UpdateCommunityTime() override;
     void UpdateCostumeTime() override;
     void ClearChatting() override;
     void UpdateEquipmentTime() override;
