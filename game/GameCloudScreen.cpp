@@ -81,6 +81,8 @@ void GameCloudScreen::RestartChat() {
     GameManager* gm = GameManager::Instance();
     BroadcastAudienceHooks& audience = BroadcastWindow::Audience();
     audience.ClearChatting();
+    // The restored game's questions start over too, not only its reactions.
+    audience.UpdateCommunityTime();
     if (gm && gm->userData && gm->userData->MainMission == MISSION::NONE) audience.UpdateMissionTime();
 }
 

@@ -21,6 +21,7 @@
 #include "progression/LuckyBox.h"
 #include "progression/MissionWindow.h"
 #include "progression/ProgressionResources.h"
+#include "progression/ReviewWindow.h"
 
 namespace {
 
@@ -413,6 +414,34 @@ TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextF
     Donation::Instance->OnClickFreeMovieReward();
     EXPECT_EQ(User().Jewel(), jewels + 30);
     EXPECT_EQ(User().donationCount, 2);
+}
+
+// The review request follows the third donation taken and no other: not the second, not a
+// donation window closed untaken at three, not the fourth.
+TEST_F(ChatScreenTest, TheReviewRequestFollowsTheThirdDonationOnly) {
+    Start();
+    auto take = [&] {
+        Donation::OpenDonation("Fan", 10, "hi", false);
+        Frames(1);
+        ASSERT_NE(Donation::Instance, nullptr);
+        Donation::Instance->OnClickBaseReward();
+        Frames(1);
+    };
+    take();
+    take();
+    EXPECT_EQ(ReviewWindow::Instance, nullptr);
+    take();
+    ASSERT_NE(ReviewWindow::Instance, nullptr);
+    ReviewWindow::Instance->OnClickCancel();
+    Frames(1);
+    Donation::OpenDonation("Fan", 10, "hi", false);
+    Frames(1);
+    Donation::Instance->Close();
+    Frames(1);
+    EXPECT_EQ(ReviewWindow::Instance, nullptr);
+    take();
+    EXPECT_EQ(User().donationCount, 4);
+    EXPECT_EQ(ReviewWindow::Instance, nullptr);
 }
 
 TEST_F(ChatScreenTest, WithTheMissionWindowOpenANewMissionAndADonationReachItAtOnce) {
