@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/WorldSprite.h"
 #include "platform/WorldView.h"
+#include "progression/PowerSavingWindow.h"
 
 platform::GameObject* AudienceStage::Build(platform::Engine& engine) {
     constexpr float u = 1.0f / StreamerResources::kPixelsPerUnit;
@@ -30,6 +31,8 @@ platform::GameObject* AudienceStage::Build(platform::Engine& engine) {
     platform::GameObject* managers = engine.CreateObject("StreamerManagers");
     auto* characters = managers->AddComponent<CharacterManager>();
     characters->characterPos = &seat->transform();
+    // The idle timer stands still while the power-saving screen hides her.
+    characters->isPowerSavingOpen = [] { return PowerSavingWindow::Instance != nullptr; };
     auto* interior = managers->AddComponent<InteriorManager>();
     interior->roomParent = &world->transform();
     interior->cameraMain = camera;

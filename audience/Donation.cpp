@@ -1,10 +1,12 @@
 #include "audience/Donation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
+#include "progression/ReviewWindow.h"
 #include "shell/MissionRows.h"
 #include "core/TextFormat.h"
 #include "core/Constants.h"
@@ -179,14 +181,17 @@ void Donation::Collect(size_t which) {
     user->donationCount += 1;
     user->SaveData(Datas::DONATION_COUNT);
     if (GameManager* gm = GameManager::Instance()) gm->CheckDonationAchievement();
+    // The review request follows the third donation taken, once: closing later donations
+    // without taking them does not ask again.
+    askReview_ = ReviewWindow::ShouldAsk(user->donationCount);
     Close();
 }
 
 void Donation::Close() {
     if (ChattingManager* chat = ChattingManager::Instance()) chat->chat().donationLimitedTime = kBlockSeconds;
-    // The review window (asked for at the third donation) does not exist yet.
     if (Instance == this) Instance = nullptr;
     CloseUI();
+    if (std::exchange(askReview_, false)) ReviewWindow::OpenWindow();
 }
 
 void Donation::OnDestroy() {

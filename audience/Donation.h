@@ -54,4 +54,5 @@ private:
     // Steps shared by both collections: count, pay, zero, save, close.
     void Collect(size_t which);
     platform::Vector3 RewardPosition(size_t which) const;
+    bool askReview_ = false;
 };

@@ -22,6 +22,7 @@
 #include "broadcast/TopBar.h"
 #include "broadcast/TouchReader.h"
 #include "broadcast/TouchEffect.h"
+#include "progression/UpdateWindow.h"
 #include "broadcast/TouchMoney.h"
 #include "broadcast/TweenPlay.h"
 #include "core/Constants.h"
@@ -540,6 +541,11 @@ void BroadcastWindow::PlayCharacterAnimation(int32_t _animation, int32_t _emotio
 }
 
 // ---------------------------------------------------------------- layout
+
+void BroadcastWindow::OnClickPromotion() {
+    Click();
+    UpdateWindow::OpenWindow();
+}
 
 void BroadcastWindow::UpdateUIReverse() {
     BottomLayout::Place(*this, GameManager::Instance() && User().IsBottomUIReverse, false);

@@ -229,7 +229,7 @@ public:
     void OnClickAbility() { ShowPopup(POPUP::Ability); }
     void OnClickMoney();
     void OnClickJewel();
-    void OnClickPromotion() { Click(); }
+    void OnClickPromotion();
     void OnProcessOpenItems();
     void OnProcessCloseItems();
     void OnProcessOpenCameras();

@@ -11,4 +11,6 @@ public:
 
     void Setting_MainMission(MissionWindow& window) override;
     void OnClickProcess(MissionWindow& window) override;
+    // The bar, its "cur / max" and the button's word (claim when full, else the shortcut).
+    void UpdateMainMissionProgress(MissionWindow& window) override;
 };

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "audience/InteriorManager.h"
 #include "broadcast/BroadcastWindow.h"
+#include "platform/GameObject.h"
+#include "progression/PowerSavingWindow.h"
 #include "platform/Screen.h"
 #include "platform/UrlOpener.h"
 #include "services/AnalyticsManager.h"
@@ -64,7 +67,12 @@ void GameOptionHooks::UpdateUIReverse() {
     if (BroadcastWindow::Instance) BroadcastWindow::Instance->UpdateUIReverse();
 }
 
-void GameOptionHooks::OpenPowerSaving() {}
+void GameOptionHooks::OpenPowerSaving() { PowerSavingWindow::OpenWindow(); }
+
+void GameOptionHooks::ShowRoom(bool shown) {
+    InteriorManager* interior = InteriorManager::Instance();
+    if (interior && interior->cameraMain) interior->cameraMain->SetActive(shown);
+}
 
 bool GameOptionHooks::OpenURL(const std::string& url) { return urlOpener_ && urlOpener_->OpenURL(url); }
 

@@ -35,6 +35,7 @@ public:
     void SetFrameRate(int framesPerSecond) override;
     void UpdateUIReverse() override;
     void OpenPowerSaving() override;
+    void ShowRoom(bool shown) override;
     std::string StoreUrl() const override { return settings_.storeUrl; }
     bool OpenURL(const std::string& url) override;
     std::string Version() const override { return settings_.version; }

@@ -13,4 +13,6 @@ public:
     virtual void Setting_MainMission(MissionWindow& window) = 0;
     // The claim or shortcut button.
     virtual void OnClickProcess(MissionWindow& window) = 0;
+    // Redraws the section's progress bar and button (the count moved while the window is open).
+    virtual void UpdateMainMissionProgress(MissionWindow& window) = 0;
 };

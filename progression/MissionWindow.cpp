@@ -7,6 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/UIBuild.h"
 #include "platform/UILabel.h"
+#include "platform/UIPanel.h"
+#include "platform/UIScrollView.h"
 #include "platform/UISprite.h"
 #include "progression/MainMissionSection.h"
 #include "progression/MenuText.h"
@@ -49,12 +51,37 @@ void MissionWindow::Start() {
 void MissionWindow::Setting_MainMission() {
     if (MainMissionSection::Instance) {
         MainMissionSection::Instance->Setting_MainMission(*this);
-    } else if (objMainMission) {
-        objMainMission->SetActive(false);
+    } else {
+        OnOffMainMissionObj(false);
     }
     // The caption names the line under it: the main mission while one is shown.
     const bool main = objMainMission && objMainMission->activeSelf();
     frame.lblCaption->SetText(menu::Word(main ? LOCALIZINGWORD::UI_MAIN_MISSION : LOCALIZINGWORD::UI_REPEAT_MISSION));
+}
+
+void MissionWindow::OnOffMainMissionObj(bool _isOnOff) {
+    if (!objMainMission) return;
+    const float top = _isOnOff ? kListTopUnderMain : kListTopAlone;
+    if (objMainMission->activeSelf() == _isOnOff && frame.trsGrid && frame.trsGrid->localPosition.y == top) return;
+    objMainMission->SetActive(_isOnOff);
+    auto* panel = panelScrollView ? panelScrollView->GetComponent<platform::UIPanel>() : nullptr;
+    if (!panel || !frame.trsGrid) return;
+    // The list window starts under the section, or where the section stood; its content goes
+    // back to the top.
+    panel->baseClipRegion = {0, (top + menu::kListBottom) / 2, menu::kListWidth, top - menu::kListBottom};
+    panelScrollView->transform().localPosition = {};
+    panel->clipOffsetX = panel->clipOffsetY = 0;
+    frame.trsGrid->localPosition.y = top;
+    if (scrollView) scrollView->ResetPosition();
+}
+
+void MissionWindow::LayoutMainMissionReward() {
+    if (!labelRewardAmount || !spriteReward || !labelReward) return;
+    const float amount = labelRewardAmount->printedWidth();
+    const bool icon = spriteReward->gameObject().activeSelf();
+    const float iconX = -amount - 45;
+    spriteReward->transform().localPosition.x = iconX;
+    labelReward->transform().localPosition.x = icon ? iconX - 45 : -amount - 22;
 }
 
 void MissionWindow::SetGUI(int32_t index) {
@@ -176,6 +203,10 @@ void MissionWindow::Update() {
     if (!gm) return;
     for (int32_t i = 0; i < static_cast<int32_t>(ItemList.size()); ++i)
         if (SubMissions::Progress(*gm->userData, i) != ItemList[static_cast<size_t>(i)].shownProgress) SetGUI(i);
+    if (objMainMission && objMainMission->activeSelf() && gm->userData->MainMissionCur != shownMainCur_) {
+        shownMainCur_ = gm->userData->MainMissionCur;
+        if (MainMissionSection::Instance) MainMissionSection::Instance->UpdateMainMissionProgress(*this);
+    }
 }
 
 void MissionWindow::Build(platform::GameObject& root) {
@@ -219,21 +250,55 @@ void MissionWindow::Build(platform::GameObject& root) {
         w->ItemList.push_back(item);
     }
 
-    // The main mission takes the totals line's place.
-    w->objMainMission = &w->frame.lblTotalLeft->transform().parent()->gameObject();
-    w->lblMainMissionTitle = w->frame.lblTotalLeft;
-    w->lblMainMissionTitle->gameObject().SetActive(true);
-    w->lblMainMissionProgress = w->frame.lblTotalRight;
-    w->lblMainMissionProgress->gameObject().SetActive(true);
-    w->lblMainMissionProgress->transform().localPosition = {190, 0, 0};
-    w->lblMainMissionProgress->SetSize(200, 60);
-    w->btnProcess = Child(*w->objMainMission, "Process", 352, 0);
-    Sprite(*w->btnProcess, "ui_menu_price", 200, 76, 3);
-    w->lblProcess = CenteredLabel(*Child(*w->btnProcess, "Label", 0, 4), 30, true, menu::kWhite, 4);
+    // The main mission takes the totals line's place, on a card of its own: the title and the
+    // button, the detail, the progress bar and the reward. The list starts under it.
+    platform::GameObject* totals = &w->frame.lblTotalLeft->transform().parent()->gameObject();
+    totals->SetActive(false);
+    const float cardTop = menu::kFrameY + menu::kFrameHeight / 2 - 219;
+    const float cardHeight = cardTop - kListTopUnderMain - 12;
+    platform::GameObject* card = Child(root, "MainMission", 0, cardTop - cardHeight / 2);
+    w->objMainMission = card;
+    Sprite(*card, "ui_menu_row", menu::kRowWidth, cardHeight, 3);
+    const float left = -menu::kRowWidth / 2 + 30;
+    w->lblMainMissionTitle = Label(*Child(*card, "Title", left, 86), 36, true, menu::kInk, 6);
+    w->lblMainMissionTitle->pivot = platform::UIWidget::Pivot::Left;
+    w->lblMainMissionTitle->SetOverflow(platform::UILabel::Overflow::ShrinkContent);
+    w->lblMainMissionTitle->SetSize(620, 56);
+    w->lblMainMissionDetail = Label(*Child(*card, "Detail", left, 26), 26, false, menu::kSoftInk, 6);
+    w->lblMainMissionDetail->pivot = platform::UIWidget::Pivot::Left;
+    w->lblMainMissionDetail->SetOverflow(platform::UILabel::Overflow::ShrinkContent);
+    w->lblMainMissionDetail->SetSize(620, 64);
+
+    w->btnProcess = Child(*card, "Process", 330, 56);
+    Sprite(*w->btnProcess, "ui_menu_price", 220, 90, 7);
+    w->lblProcess = CenteredLabel(*Child(*w->btnProcess, "Label", 0, 4), 32, true, menu::kWhite, 8);
     w->lblProcess->SetOverflow(platform::UILabel::Overflow::ShrinkContent);
-    w->lblProcess->SetSize(170, 56);
+    w->lblProcess->SetSize(190, 64);
     menu::OnClick(*w->btnProcess, [w] {
         if (MainMissionSection::Instance) MainMissionSection::Instance->OnClickProcess(*w);
     });
-    w->lblMainMissionTitle->SetSize(400, 60);
+
+    platform::GameObject* bar = Child(*card, "Bar", left + 225, -40);
+    Sprite(*bar, "ui_menu_bar_bg", 450, 46, 4)->SetColor(kBarBack);
+    w->sprMainMissionBar = Sprite(*Child(*bar, "Fill"), "ui_menu_bar_fill", 440, 36, 5);
+    w->sprMainMissionBar->type = platform::UISprite::Type::Filled;
+    w->sprMainMissionBar->SetColor(kBarFill);
+    w->lblMainMissionProgress = CenteredLabel(*Child(*bar, "Text", 0, 2), 28, true, menu::kWhite, 6);
+    w->lblMainMissionProgress->effect = platform::UILabel::Effect::Outline;
+    w->lblMainMissionProgress->effectColor = {90, 40, 60, 255};
+    w->lblMainMissionProgress->SetOverflow(platform::UILabel::Overflow::ShrinkContent);
+    w->lblMainMissionProgress->SetSize(420, 40);
+
+    // The reward: the amount ends at the card's right edge; the icon and the caption stand left
+    // of it (LayoutMainMissionReward), under the progress bar's row.
+    platform::GameObject* reward = Child(*card, "Reward", menu::kRowWidth / 2 - 30, -98);
+    w->labelRewardAmount = Label(*Child(*reward, "Amount"), 30, true, menu::kGold, 6);
+    w->labelRewardAmount->pivot = platform::UIWidget::Pivot::Right;
+    w->labelRewardAmount->SetOverflow(platform::UILabel::Overflow::ResizeFreely);
+    w->spriteReward = Sprite(*Child(*reward, "Icon"), "ui_goods_icon_0", 56, 56, 6);
+    w->labelReward = Label(*Child(*reward, "Caption"), 28, true, menu::kSoftInk, 6);
+    w->labelReward->pivot = platform::UIWidget::Pivot::Right;
+    w->labelReward->SetText(menu::Word(LOCALIZINGWORD::UI_REWARD));
+    card->SetActive(false);
+    w->OnOffMainMissionObj(false);
 }

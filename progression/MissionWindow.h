@@ -42,6 +42,15 @@ public:
     platform::UILabel* lblMainMissionProgress = nullptr;
     platform::GameObject* btnProcess = nullptr;
     platform::UILabel* lblProcess = nullptr;
+    platform::UILabel* lblMainMissionDetail = nullptr;
+    platform::UISprite* sprMainMissionBar = nullptr;  // the progress bar's fill
+    platform::UISprite* spriteReward = nullptr;
+    platform::UILabel* labelRewardAmount = nullptr;
+    platform::UILabel* labelReward = nullptr;  // the reward caption, left of the icon
+    // The list's top edge with the main-mission section shown, and without it (the list then
+    // takes the section's place).
+    static constexpr float kListTopUnderMain = 138;
+    static constexpr float kListTopAlone = 400;
 
     void SetGUI(int32_t index);
     void OnClickReward_Normal(int32_t index);
@@ -51,6 +60,10 @@ public:
     // Per frame: the ad buttons' cooldown.
     void Update_Function();
     void Setting_MainMission() override;
+    // Shows or hides the main-mission section; the list moves up into its place when it hides.
+    void OnOffMainMissionObj(bool _isOnOff);
+    // Puts the reward caption and icon left of the amount, as wide as the amount is.
+    void LayoutMainMissionReward();
 
     // MissionRows: the broadcast screen counts taps and play seconds straight onto the rows.
     int32_t RowCount() const override { return static_cast<int32_t>(ItemList.size()); }
@@ -64,5 +77,6 @@ public:
     static void Build(platform::GameObject& root);
 
 private:
+    int32_t shownMainCur_ = -1;
     void Grant(int32_t index, bool withAd);
 };

@@ -1,5 +1,5 @@
 #pragma once
-// What the options window reaches beyond the menus: the game-services manager (sign-in, cloud
+// What the options window and the screens it opens reach beyond the menus: the game-services manager (sign-in, cloud
 // save and restore, achievements, leaderboard), the screen's frame rate, the broadcast screen's
 // mirrored bar, the power-saving screen, the store page and the run's settings. The game
 // installs its implementation in Instance; without one the services are unavailable (a notice
@@ -29,6 +29,8 @@ public:
     virtual void SetFrameRate(int /*framesPerSecond*/) {}
     virtual void UpdateUIReverse() {}
     virtual void OpenPowerSaving() {}
+    // The room behind the interface (hidden while the power-saving screen is shown).
+    virtual void ShowRoom(bool /*shown*/) {}
     // The store page's address from the settings (empty: none) and the desktop's handler.
     virtual std::string StoreUrl() const { return {}; }
     virtual bool OpenURL(const std::string& /*url*/) { return false; }

@@ -20,6 +20,9 @@
 #include "progression/ManagerWindow.h"
 #include "progression/MissionWindow.h"
 #include "progression/Option.h"
+#include "progression/PowerSavingWindow.h"
+#include "progression/ReviewWindow.h"
+#include "progression/UpdateWindow.h"
 #include "progression/PackageWindow.h"
 #include "progression/Roulette.h"
 #include "progression/RouletteContents.h"
@@ -149,6 +152,9 @@ void ProgressionResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("Shop", ShopWindow::Build);
     prefabs.Register("Package", PackageWindow::Build);
     prefabs.Register("Option", Option::Build);
+    prefabs.Register("PowerSavingWindow", PowerSavingWindow::Build);
+    prefabs.Register("ReviewWindow", ReviewWindow::Build);
+    prefabs.Register("UpdateWindow", UpdateWindow::Build);
     prefabs.Register("Achievements", AchievementWindow::Build);
     prefabs.Register("Leaderboard", LeaderboardWindow::Build);
 }

@@ -131,6 +131,7 @@ std::optional<std::string> ReadWebDavPassword(const std::string& passwordFile, s
 
 struct WebDavCloudStore::Reply {
     long status = 0;  // 0: no answer
+    bool certificateRefused = false;
     std::vector<uint8_t> body;
 };
 
@@ -190,7 +191,9 @@ WebDavCloudStore::Reply WebDavCloudStore::Request(const std::string& method, con
     // No "Expect: 100-continue" round trip for small uploads.
     list = curl_slist_append(list, "Expect:");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
-    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    const CURLcode done = curl_easy_perform(curl);
+    if (done == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    reply.certificateRefused = done == CURLE_PEER_FAILED_VERIFICATION || done == CURLE_SSL_CERTPROBLEM;
     curl_slist_free_all(list);
     return reply;
 }
@@ -201,6 +204,10 @@ bool WebDavCloudStore::CheckWritable(std::string* error) {
         return false;
     }
     const Reply root = Request("PROPFIND", "", nullptr, {"Depth: 0"});
+    if (root.certificateRefused) {
+        if (error) *error = "the certificate of " + Describe() + " could not be verified; nothing was sent";
+        return false;
+    }
     if (root.status == 0) {
         if (error) *error = "cannot reach " + Describe();
         return false;

@@ -21,6 +21,7 @@
 #include "progression/LuckyBox.h"
 #include "progression/MissionWindow.h"
 #include "progression/ProgressionResources.h"
+#include "progression/ReviewWindow.h"
 
 namespace {
 
@@ -415,6 +416,34 @@ TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextF
     EXPECT_EQ(User().donationCount, 2);
 }
 
+// The review request follows the third donation taken and no other: not the second, not a
+// donation window closed untaken at three, not the fourth.
+TEST_F(ChatScreenTest, TheReviewRequestFollowsTheThirdDonationOnly) {
+    Start();
+    auto take = [&] {
+        Donation::OpenDonation("Fan", 10, "hi", false);
+        Frames(1);
+        ASSERT_NE(Donation::Instance, nullptr);
+        Donation::Instance->OnClickBaseReward();
+        Frames(1);
+    };
+    take();
+    take();
+    EXPECT_EQ(ReviewWindow::Instance, nullptr);
+    take();
+    ASSERT_NE(ReviewWindow::Instance, nullptr);
+    ReviewWindow::Instance->OnClickCancel();
+    Frames(1);
+    Donation::OpenDonation("Fan", 10, "hi", false);
+    Frames(1);
+    Donation::Instance->Close();
+    Frames(1);
+    EXPECT_EQ(ReviewWindow::Instance, nullptr);
+    take();
+    EXPECT_EQ(User().donationCount, 4);
+    EXPECT_EQ(ReviewWindow::Instance, nullptr);
+}
+
 TEST_F(ChatScreenTest, WithTheMissionWindowOpenANewMissionAndADonationReachItAtOnce) {
     extraResources.push_back(
         {"Mission", [](platform::GameObject& root) { root.AddComponent<FakeMissionWindow>(); }});
@@ -485,3 +514,100 @@ TEST_F(ChatScreenTest, InAFeverTheDonorIsThankedButTheStreamerKeepsDancing) {
 }
 
 }  // namespace
+
+TEST_F(ChatScreenTest, TheMissionWindowShowsTheMainMissionsDetailRewardAndProgressFittingInEveryLanguage) {
+    struct Case {
+        REWARD reward;
+        int32_t amount;
+        bool chain;
+        const char* icon;  // null: hidden
+    };
+    const Case cases[] = {
+        {REWARD::Money, 50000, true, "ui_goods_icon_0"}, {REWARD::Money, 300, false, "ui_goods_icon_0"},
+        {REWARD::Jewel, 200, true, "ui_goods_icon_1"},   {REWARD::LuckyBox, 10, false, "ui_shop_item_1"},
+        {REWARD::Kimbab, 15, false, "ui_shop_item_4"},   {REWARD::Hobby, 1, false, nullptr},
+        {REWARD::CareerPoint, 1500, true, "ui_goods_icon_3"}, {REWARD::Costume, 1, true, "ui_portrait_3"},
+    };
+    for (const char* locale : {"ko_KR.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+        language = platform::FixedSystemLanguage{locale};
+        Start();
+        PopupManager::Instance()->Show(POPUP::Mission);
+        Frames(2);
+        auto* w = dynamic_cast<MissionWindow*>(PopupManager::Instance()->uwPopup);
+        ASSERT_NE(w, nullptr);
+        // No mission: the section is hidden and the list takes its place.
+        EXPECT_FALSE(w->objMainMission->activeSelf());
+        EXPECT_EQ(w->frame.trsGrid->localPosition.y, MissionWindow::kListTopAlone);
+
+        User().MainMission = MISSION::Fever;
+        User().MainMissionMax = 20;
+        User().MainMissionCur = 5;
+        w->Setting_MainMission();
+        const platform::Rect card = w->objMainMission->GetComponent<platform::UISprite>()->DesignBounds();
+        for (const Case& c : cases) {
+            const std::string where = std::string(locale) + " reward " + std::to_string(ToInt(c.reward));
+            User().MainMissionReward = c.reward;
+            User().MainMissionRewardAmount = Decimal(c.amount);
+            User().MainMissionFirstStep = c.chain ? 5 : 16;
+            // The costume is the chain's renewal reward; its target is the costume's number.
+            const bool costume = c.reward == REWARD::Costume;
+            User().MainMission = costume ? MISSION::Rebirth : MISSION::Fever;
+            User().MainMissionMax = costume ? 1 : 20;
+            User().MainMissionCur = costume ? 0 : 5;
+            w->Setting_MainMission();
+            Frames(1);
+            ASSERT_TRUE(w->objMainMission->activeSelf()) << where;
+            EXPECT_EQ(w->frame.trsGrid->localPosition.y, MissionWindow::kListTopUnderMain) << where;
+            EXPECT_EQ(w->lblMainMissionDetail->text(),
+                      words->Get_LocalizingWord(costume ? "MISSION_DETAIL_14" : "MISSION_DETAIL_11"))
+                << where;
+            EXPECT_FALSE(w->labelRewardAmount->text().empty()) << where;
+            EXPECT_EQ(w->spriteReward->gameObject().activeSelf(), c.icon != nullptr) << where;
+            if (c.icon) {
+                EXPECT_EQ(w->spriteReward->spriteName, c.icon) << where;
+            }
+            // The icon stands 45 left of the amount (the caption 45 further), or the caption 22.
+            const float amountWidth = w->labelRewardAmount->printedWidth();
+            const float captionX = w->labelReward->transform().localPosition.x;
+            if (c.icon) {
+                EXPECT_FLOAT_EQ(w->spriteReward->transform().localPosition.x, -amountWidth - 45) << where;
+                EXPECT_FLOAT_EQ(captionX, -amountWidth - 90) << where;
+            } else {
+                EXPECT_FLOAT_EQ(captionX, -amountWidth - 22) << where;
+            }
+            // Every text of the card fits inside it, and the reward does not run into the bar.
+            const platform::Rect bar = w->sprMainMissionBar->DesignBounds();
+            for (const platform::UILabel* l : {w->lblMainMissionTitle, w->lblMainMissionDetail, w->labelRewardAmount,
+                                               w->labelReward, w->lblProcess, w->lblMainMissionProgress}) {
+                const platform::Rect r = l->DesignBounds();
+                EXPECT_GE(r.x, card.x) << where << ": " << l->text();
+                EXPECT_LE(r.x + r.w, card.x + card.w) << where << ": " << l->text();
+                EXPECT_GE(r.y, card.y) << where << ": " << l->text();
+                EXPECT_LE(r.y + r.h, card.y + card.h) << where << ": " << l->text();
+            }
+            EXPECT_FALSE(Overlap(w->labelReward->DesignBounds(), w->lblMainMissionDetail->DesignBounds())) << where;
+            EXPECT_FALSE(Overlap(bar, w->lblMainMissionDetail->DesignBounds())) << where;
+            EXPECT_FALSE(Overlap(bar, w->labelReward->DesignBounds())) << where;
+            if (c.icon) {
+                EXPECT_FALSE(Overlap(bar, w->spriteReward->DesignBounds())) << where;
+            }
+        }
+        // Progress while the window is open reaches its bar and its button.
+        User().MainMission = MISSION::Fever;
+        User().MainMissionMax = 20;
+        User().MainMissionCur = 5;
+        w->Setting_MainMission();
+        EXPECT_FLOAT_EQ(w->sprMainMissionBar->fillAmount, 0.25f);
+        EXPECT_EQ(w->lblMainMissionProgress->text(), "5 / 20");
+        W()->rules.progressLiveCur = 299;
+        User().OnProgressMissionForDelta(MISSION::Fever, 15);
+        Frames(1);
+        EXPECT_FLOAT_EQ(w->sprMainMissionBar->fillAmount, 1.0f);
+        EXPECT_EQ(w->lblProcess->text(), words->Get_LocalizingWord(LOCALIZINGWORD::UI_GET_REWARD));
+        // Claimed: the section hides and the list moves up into its place, its first row at the top.
+        TapObject(*w->btnProcess);
+        EXPECT_FALSE(w->objMainMission->activeSelf());
+        EXPECT_EQ(w->frame.trsGrid->localPosition.y, MissionWindow::kListTopAlone);
+        TearDown();
+    }
+}

@@ -87,6 +87,20 @@ TEST_F(WebDavTest, AWrongPasswordIsRefusedAndNeverLoggedOrShown) {
     EXPECT_EQ(inUrl.Describe(), "http://127.0.0.1:1/x/");
 }
 
+TEST(WebDavTlsTest, AServerWhoseCertificateCannotBeVerifiedGetsNoPassword) {
+    if (WebDavServer::Binary().empty() || access("/usr/bin/openssl", X_OK) != 0)
+        GTEST_SKIP() << "rclone or openssl is not installed; no TLS WebDAV server";
+    TempDir served, certs;
+    WebDavServer server(served.Path(), certs.Path());
+    ASSERT_TRUE(server.Available());
+    ASSERT_EQ(server.Url().rfind("https://", 0), 0u);
+    platform::WebDavCloudStore store({server.Url() + "x", WebDavServer::kUser, WebDavServer::kPassword});
+    std::string why;
+    EXPECT_FALSE(store.CheckWritable(&why));
+    EXPECT_NE(why.find("certificate"), std::string::npos) << why;
+    EXPECT_TRUE(fs::is_empty(served.Path()));  // nothing was written past the refused certificate
+}
+
 TEST(WebDavNoServerTest, AnUnreachableServerFailsSignInAndEveryRead) {
     platform::WebDavCloudStore store({"http://127.0.0.1:9/nothing", "", ""});
     std::string why;

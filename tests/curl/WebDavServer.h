@@ -23,15 +23,25 @@ public:
         return {};
     }
 
-    explicit WebDavServer(const std::filesystem::path& folder) {
+    // With tls, the server shows a self-signed certificate made in certDir (openssl).
+    explicit WebDavServer(const std::filesystem::path& folder, const std::filesystem::path& certDir = {}) {
         const std::string bin = Binary();
         if (bin.empty()) return;
         port_ = FreePort();
         const std::string addr = "127.0.0.1:" + std::to_string(port_);
+        const std::string cert = (certDir / "cert.pem").string(), key = (certDir / "key.pem").string();
+        tls_ = !certDir.empty();
+        if (tls_ && !MakeCertificate(cert, key)) return;
         pid_ = fork();
         if (pid_ == 0) {
-            execl(bin.c_str(), "rclone", "serve", "webdav", folder.c_str(), "--addr", addr.c_str(), "--user", kUser,
-                  "--pass", kPassword, "--config", "/dev/null", "-q", static_cast<char*>(nullptr));
+            if (tls_) {
+                execl(bin.c_str(), "rclone", "serve", "webdav", folder.c_str(), "--addr", addr.c_str(), "--user", kUser,
+                      "--pass", kPassword, "--config", "/dev/null", "-q", "--cert", cert.c_str(), "--key", key.c_str(),
+                      static_cast<char*>(nullptr));
+            } else {
+                execl(bin.c_str(), "rclone", "serve", "webdav", folder.c_str(), "--addr", addr.c_str(), "--user", kUser,
+                      "--pass", kPassword, "--config", "/dev/null", "-q", static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
         // Up when it accepts a connection.
@@ -47,9 +57,20 @@ public:
     WebDavServer& operator=(const WebDavServer&) = delete;
 
     bool Available() const { return pid_ > 0; }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    std::string Url() const { return (tls_ ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_) + "/"; }
 
 private:
+    static bool MakeCertificate(const std::string& cert, const std::string& key) {
+        const pid_t p = fork();
+        if (p == 0) {
+            execl("/usr/bin/openssl", "openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.c_str(),
+                  "-out", cert.c_str(), "-days", "1", "-subj", "/CN=127.0.0.1", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(p, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     static int FreePort() {
         const int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -72,5 +93,6 @@ private:
         return ok;
     }
     pid_t pid_ = -1;
+    bool tls_ = false;
     int port_ = 0;
 };
