@@ -11,6 +11,8 @@
 #include "app/BotView.h"
 #include "platform/DrawList.h"
 
+class UserData;
+
 class BroadcastWindow;
 class GameManager;
 
@@ -47,8 +49,13 @@ private:
         int openMenu = -1;
         std::vector<std::pair<int32_t, platform::Rect>> prices;
         std::optional<platform::Rect> close;
+        std::optional<platform::Rect> shop;
+        BotView::Store store;  // the open shop's controls
     };
     void GlanceMenus(const BroadcastWindow& w);
+    void GlanceStore(const BroadcastWindow& w);
+    // What the shop sells this player now (career points and jewels against its prices).
+    static void StoreOffers(const UserData& user, BotView::Store& store);
     // What each menu sells next, priced and weighed.
     static void Offers(BotView& view);
     void Glance(const BroadcastWindow& w);
