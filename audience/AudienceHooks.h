@@ -10,12 +10,14 @@ public:
     void UpdateUseItemTime() override;
     void SetChatUpdate(bool on) override;
     void UpdateMissionTime() override;
+    void UpdateCommunityTime() override;
     void UpdateCostumeTime() override;
     void ClearChatting() override;
     void UpdateEquipmentTime() override;
     void UpdateInteriorTime() override;
     void UpdatePetTime() override;
     void CloseDonationWindow() override;
+    void StartTutorialSequence() override;
     // The broadcast loop's leaderboard timer: the score goes to the game services, when they run.
     void PostLeaderboardScore(int64_t score) override;
 

@@ -28,6 +28,7 @@ public:
     virtual void UpdatePetTime() { notBuilt_.Note("UpdatePetTime"); }
     // A claimed main mission: the chat may post the next one.
     virtual void UpdateMissionTime() { notBuilt_.Note("UpdateMissionTime"); }
+    virtual void UpdateCommunityTime() { notBuilt_.Note("UpdateCommunityTime"); }
 
     // --- streamer and pet ---
     virtual bool HasCharacterManager() const {

@@ -64,7 +64,8 @@ void GameCloudScreen::HideTransition() {
 }
 
 void GameCloudScreen::ShowTransition() {
-    if (BroadcastWindow* w = BroadcastWindow::Instance; w && w->objTransition) w->objTransition->SetActive(true);
+    // Darkens over the rebuild and clears again on its own.
+    if (BroadcastWindow* w = BroadcastWindow::Instance) w->PlayTransition();
 }
 
 void GameCloudScreen::RebuildRoomAndScreen() {
@@ -80,6 +81,8 @@ void GameCloudScreen::RestartChat() {
     GameManager* gm = GameManager::Instance();
     BroadcastAudienceHooks& audience = BroadcastWindow::Audience();
     audience.ClearChatting();
+    // The restored game's questions start over too, not only its reactions.
+    audience.UpdateCommunityTime();
     if (gm && gm->userData && gm->userData->MainMission == MISSION::NONE) audience.UpdateMissionTime();
 }
 

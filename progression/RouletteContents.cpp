@@ -1,17 +1,18 @@
 #include "progression/RouletteContents.h"
 
 #include "platform/UILabel.h"
+#include "progression/MenuText.h"
 
 void RouletteContents::Set_RouletteType(ROULETTE _type) {
     type = _type;
-    const char* text = nullptr;
+    LOCALIZINGWORD word = LOCALIZINGWORD::NONE;
     switch (_type) {
-        case ROULETTE::Failed: text = "꽝"; break;
-        case ROULETTE::TouchLimitedFor2Mins: text = "2분간 터치 금지"; break;
-        case ROULETTE::AutoTouchFor1Min: text = "1분간 자동 터치"; break;
-        case ROULETTE::GoRestRoom: text = "화장실 가기"; break;
-        case ROULETTE::TurnBackFor5Mins: text = "5분간 뒤돌기"; break;
+        case ROULETTE::Failed: word = LOCALIZINGWORD::ROULETTE_FAILED; break;
+        case ROULETTE::TouchLimitedFor2Mins: word = LOCALIZINGWORD::ROULETTE_TOUCH_LIMITED; break;
+        case ROULETTE::AutoTouchFor1Min: word = LOCALIZINGWORD::ROULETTE_AUTO_TOUCH; break;
+        case ROULETTE::GoRestRoom: word = LOCALIZINGWORD::ROULETTE_REST_ROOM; break;
+        case ROULETTE::TurnBackFor5Mins: word = LOCALIZINGWORD::ROULETTE_TURN_BACK; break;
         default: break;
     }
-    if (text && label) label->SetText(text);
+    if (word != LOCALIZINGWORD::NONE && label) label->SetText(menu::Word(word));
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 559> kNames = {
+constexpr std::array<const char*, 564> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -568,6 +568,11 @@ constexpr std::array<const char*, 559> kNames = {
     "OPTION_TEST_JEWEL",
     "OPTION_TEST_CAREER",
     "UPDATE_NOTES_TITLE",
+    "ROULETTE_FAILED",
+    "ROULETTE_TOUCH_LIMITED",
+    "ROULETTE_AUTO_TOUCH",
+    "ROULETTE_REST_ROOM",
+    "ROULETTE_TURN_BACK",
 };
 
 struct NameEntry {
@@ -576,7 +581,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 556> kByName = {{
+constexpr std::array<NameEntry, 561> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -933,6 +938,11 @@ constexpr std::array<NameEntry, 556> kByName = {{
     {"PET_9", LOCALIZINGWORD::PET_9},
     {"REVIEW_WINDOW_MENT", LOCALIZINGWORD::REVIEW_WINDOW_MENT},
     {"REVIEW_WINDOW_OK", LOCALIZINGWORD::REVIEW_WINDOW_OK},
+    {"ROULETTE_AUTO_TOUCH", LOCALIZINGWORD::ROULETTE_AUTO_TOUCH},
+    {"ROULETTE_FAILED", LOCALIZINGWORD::ROULETTE_FAILED},
+    {"ROULETTE_REST_ROOM", LOCALIZINGWORD::ROULETTE_REST_ROOM},
+    {"ROULETTE_TOUCH_LIMITED", LOCALIZINGWORD::ROULETTE_TOUCH_LIMITED},
+    {"ROULETTE_TURN_BACK", LOCALIZINGWORD::ROULETTE_TURN_BACK},
     {"SERVICES_SIGNED_OUT", LOCALIZINGWORD::SERVICES_SIGNED_OUT},
     {"SHOP_GOLD_1", LOCALIZINGWORD::SHOP_GOLD_1},
     {"SHOP_GOLD_2", LOCALIZINGWORD::SHOP_GOLD_2},

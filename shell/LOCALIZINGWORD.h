@@ -563,10 +563,15 @@ enum class LOCALIZINGWORD : int32_t {
     OPTION_TEST_JEWEL = 555,
     OPTION_TEST_CAREER = 556,
     UPDATE_NOTES_TITLE = 557,
+    ROULETTE_FAILED = 558,
+    ROULETTE_TOUCH_LIMITED = 559,
+    ROULETTE_AUTO_TOUCH = 560,
+    ROULETTE_REST_ROOM = 561,
+    ROULETTE_TURN_BACK = 562,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 557;
+inline constexpr int32_t kLocalizingWordLast = 562;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);

@@ -95,7 +95,12 @@ protected:
             "\"MENT_GET_ENERGYDRINK\",\"Energy x{0}\",\"Energy x{0}\",\"Energy x{0}\"\n"
             "\"MENT_GET_HOBBY\",\"Piece: {0}\",\"Piece: {0}\",\"Piece: {0}\"\n"
             "\"MENT_GET_CAREER\",\"+{0} career\",\"+{0} career\",\"+{0} career\"\n"
-            "\"MENT_GET_COSTUME\",\"Costume: {0}\",\"Costume: {0}\",\"Costume: {0}\"\n";
+            "\"MENT_GET_COSTUME\",\"Costume: {0}\",\"Costume: {0}\",\"Costume: {0}\"\n"
+            "\"ROULETTE_FAILED\",\"Miss\",\"Miss\",\"Miss\"\n"
+            "\"ROULETTE_TOUCH_LIMITED\",\"No taps\",\"No taps\",\"No taps\"\n"
+            "\"ROULETTE_AUTO_TOUCH\",\"Auto taps\",\"Auto taps\",\"Auto taps\"\n"
+            "\"ROULETTE_REST_ROOM\",\"Restroom\",\"Restroom\",\"Restroom\"\n"
+            "\"ROULETTE_TURN_BACK\",\"Turn back\",\"Turn back\",\"Turn back\"\n";
         for (int i = 1; i <= 15; ++i) {
             const std::string n = "Hobby" + std::to_string(i);
             resources.texts["Language_translation"] +=

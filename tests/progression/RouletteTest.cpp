@@ -74,7 +74,7 @@ TEST_F(RouletteTest, OpensWithTheStreamersFramesAndFourNamedEntriesThatScroll) {
     ASSERT_EQ(Window()->contents.size(), 4u);
     const ROULETTE types[] = {ROULETTE::TouchLimitedFor2Mins, ROULETTE::AutoTouchFor1Min, ROULETTE::GoRestRoom,
                               ROULETTE::TurnBackFor5Mins};
-    const char* names[] = {"2분간 터치 금지", "1분간 자동 터치", "화장실 가기", "5분간 뒤돌기"};
+    const char* names[] = {"No taps", "Auto taps", "Restroom", "Turn back"};
     for (int i = 0; i < 4; ++i) {
         RouletteContents* c = Window()->contents[i];
         EXPECT_EQ(c->type, types[i]);
@@ -126,16 +126,15 @@ TEST_F(RouletteTest, StreamerReactsOnlyOutsideAFeverAndOnlyForTheShow) {
     }
 }
 
-TEST(RouletteContentsTest, UnknownTypeKeepsTheLabel) {
-    platform::Engine engine;
-    auto* obj = engine.CreateObject("Entry");
+TEST_F(RouletteTest, AnEntryIsNamedFromTheWordTableAndAnUnknownTypeKeepsTheLabel) {
+    auto* obj = engine->CreateObject("Entry");
     auto* c = obj->AddComponent<RouletteContents>();
     c->label = obj->AddComponent<platform::UILabel>();
     c->Set_RouletteType(ROULETTE::Failed);
-    EXPECT_EQ(c->label->text(), "꽝");
+    EXPECT_EQ(c->label->text(), "Miss");
     c->Set_RouletteType(ROULETTE::NONE);
     EXPECT_EQ(c->type, ROULETTE::NONE);
-    EXPECT_EQ(c->label->text(), "꽝");
+    EXPECT_EQ(c->label->text(), "Miss");
 }
 
 }  // namespace
