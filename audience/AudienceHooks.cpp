@@ -7,6 +7,8 @@
 #include "audience/Donation.h"
 #include "audience/InteriorManager.h"
 #include "audience/SpeechBalloon.h"
+#include "audience/TutorialRunner.h"
+#include "broadcast/BroadcastWindow.h"
 
 void AudienceHooks::UpdateFeverTime() {
     if (ChattingManager* c = ChattingManager::Instance()) c->UpdateFeverTime();
@@ -111,4 +113,8 @@ void AudienceHooks::Load_Room() {
 void AudienceHooks::Load_Pet(int32_t pet) {
     if (pet < 0 || pet >= ToInt(PET::END)) return;
     if (InteriorManager* im = InteriorManager::Instance()) im->Load_Pet(pet);
+}
+
+void AudienceHooks::StartTutorialSequence() {
+    if (BroadcastWindow::Instance) TutorialRunner::StartOn(*BroadcastWindow::Instance);
 }

@@ -17,6 +17,7 @@ public:
     void UpdateInteriorTime() override;
     void UpdatePetTime() override;
     void CloseDonationWindow() override;
+    void StartTutorialSequence() override;
     // The broadcast loop's leaderboard timer: the score goes to the game services, when they run.
     void PostLeaderboardScore(int64_t score) override;
 

@@ -64,7 +64,8 @@ void GameCloudScreen::HideTransition() {
 }
 
 void GameCloudScreen::ShowTransition() {
-    if (BroadcastWindow* w = BroadcastWindow::Instance; w && w->objTransition) w->objTransition->SetActive(true);
+    // Darkens over the rebuild and clears again on its own.
+    if (BroadcastWindow* w = BroadcastWindow::Instance) w->PlayTransition();
 }
 
 void GameCloudScreen::RebuildRoomAndScreen() {

@@ -61,6 +61,10 @@ TEST_F(CloudInGameTest, RestoreWithoutASavedGameSaysSoThenASaveAndARestoreBringT
     ASSERT_GT(FramesUntil([] { return GameManager::Instance()->gameData.nGameState == GAME_STATE::PLAY; }, 400), 0);
     EXPECT_GE(User().Money(), Decimal(1000));
     EXPECT_FALSE(services.IsCloudBusy());
+    // The cover over the rebuild clears again: the broadcast screen shows.
+    Frames(160);
+    ASSERT_NE(BroadcastWindow::Instance->objTransition, nullptr);
+    EXPECT_FALSE(BroadcastWindow::Instance->objTransition->activeSelf());
 }
 
 }  // namespace
