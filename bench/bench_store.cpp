@@ -94,11 +94,11 @@ void PrintWrites(const char* settings, const char* pace, const WriteFigures& f,
     for (double v : f.us) mean += v;
     mean /= static_cast<double>(f.us.size());
     std::printf("%-9s %-10s %7zu writes %6.2f s  mean %6.2f  p50 %6.2f  p99 %7.2f  p99.9 %8.1f  max %8.1f us"
-                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us\n",
+                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts\n",
                 settings, pace, f.us.size(), f.wallSeconds, mean, Percentile(f.us, 0.50), Percentile(f.us, 0.99),
                 Percentile(f.us, 0.999), Percentile(f.us, 1.0), f.slowBlocked, f.slowPreempted,
                 static_cast<long long>(c.background), static_cast<long long>(c.forced),
-                static_cast<long long>(c.longestUs));
+                static_cast<long long>(c.longestUs), static_cast<long long>(c.restarts));
 }
 
 void Populate(UserData& u) {
@@ -152,7 +152,12 @@ int main(int argc, char** argv) {
         const char* name;
         platform::SqliteStoreSettings settings;
     };
-    const Setting settings[] = {{"shared", platform::SqliteStoreSettings::Shared()}, {"game", {}}};
+    // "next-sync": the game's settings, but the first write after each full checkpoint starts the
+    // log over and syncs its header, as SQLite does by itself.
+    platform::SqliteStoreSettings nextSync;
+    nextSync.limits.offFrameSyncs = false;
+    const Setting settings[] = {
+        {"shared", platform::SqliteStoreSettings::Shared()}, {"next-sync", nextSync}, {"game", {}}};
     constexpr int kHourTaps = 72'000;  // the grinder taps 20 times a second
     const int pacedTaps = static_cast<int>(pacedSeconds * 20);
     std::printf("store writes, the grinder's hour (%d taps) at full speed, and %.0f s at the pace of play\n",

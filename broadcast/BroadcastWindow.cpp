@@ -517,8 +517,8 @@ void BroadcastWindow::HideAbilityAlarm() {
     MenuAlarms::Set(spriteAlram, MenuAlarms::Profile, false);
 }
 
-void BroadcastWindow::HideUploadAlarm() {
-    MenuAlarms::Set(spriteAlram, MenuAlarms::Upload, false);
+void BroadcastWindow::SetUploadAlarm(bool _lit) {
+    MenuAlarms::Set(spriteAlram, MenuAlarms::Upload, _lit);
 }
 
 void BroadcastWindow::SetMissionAlarm(bool _lit) {

@@ -243,7 +243,7 @@ public:
     void UpdateUseItemTime() override { Audience().UpdateUseItemTime(); }
     void HideHobbyAlarm() override;
     void HideAbilityAlarm() override;
-    void HideUploadAlarm() override;
+    void SetUploadAlarm(bool _lit) override;
     void SetMissionAlarm(bool _lit) override;
     float MissionAdsTime() const override { return rules.missionAdsTime; }
     void SetMissionAdsTime(float _seconds) override { rules.missionAdsTime = _seconds; }

@@ -88,7 +88,11 @@ void LevelUpPlate::UpdateAffordable(BroadcastWindow& w) {
 void LevelUpPlate::Celebrate(BroadcastWindow& w, int32_t levels) {
     if (w.tweenScaleLevelUp && !w.tweenScaleLevelUp->isPlaying()) PlayOnce(w.tweenScaleLevelUp, 0.3f);
     if (!w.labelLevelUpGain) return;
-    w.labelLevelUpGain->SetText("+" + std::to_string(levels) + " Lv.");
+    // Appended rather than "+" + string: GCC 12 flags that with a false -Wrestrict at -O3.
+    std::string gain = "+";
+    gain += std::to_string(levels);
+    gain += " Lv.";
+    w.labelLevelUpGain->SetText(gain);
     w.labelLevelUpGain->SetAlpha(1);
     PlayOnce(w.tweenAlphaLevelUpGain, 0.35f);
     PlayOnce(w.tweenPosLevelUpGain, 0.6f);

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int32_t kUploadNone = 0;
 constexpr int32_t kUploadStandby = 1;
+constexpr int32_t kUploadEditing = 2;
+constexpr int32_t kUploadEditComplete = 3;
 
 }  // namespace
 
@@ -69,6 +71,10 @@ void OpeningSequence::SetUp(BroadcastWindow& w) {
     for (UploadYoutubeData& slot : user.UploadYoutube)
         if (slot.nState == kUploadNone) slot.nState = kUploadStandby;
     user.SaveData(Datas::UPLOAD_YOUTUBE);
+    // The upload button says so while any of them waits (the upload window keeps it in step).
+    w.SetUploadAlarm(std::any_of(user.UploadYoutube.begin(), user.UploadYoutube.end(), [](const UploadYoutubeData& s) {
+        return s.nState == kUploadStandby || s.nState == kUploadEditing || s.nState == kUploadEditComplete;
+    }));
     // 6. One timer and one bonus per consumable.
     w.rules.itemsActiveTime.fill(0);
     w.rules.itemsActiveMoney.fill(Decimal(0));

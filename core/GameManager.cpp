@@ -499,6 +499,7 @@ void GameManager::ShowAdsSuccess() {
     auto callback = std::move(adsCallback);
     adsCallback = nullptr;
     adsFailedCount = 0;
+    ++adsRewarded;
     if (callback) callback();
 }
 

@@ -21,7 +21,10 @@ constexpr Color kGageBack{241, 56, 90, 255};
 constexpr Color kGageDone{45, 130, 120, 255};
 
 std::string TwoDigits(int32_t n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    // Appending (not "literal" + string) keeps GCC 12's -Wrestrict false positive at -O3 away.
+    std::string out = n < 10 ? "0" : "";
+    out += std::to_string(n);
+    return out;
 }
 
 }  // namespace

@@ -103,7 +103,10 @@ void MissionWindow::SetGUI(int32_t index) {
     item.shownProgress = progress;
     item.lblReward_Normal->SetText(menu::Word(LOCALIZINGWORD::UI_GET_REWARD) + " x" +
                                    std::to_string(SubMissions::Reward(table, index, false)));
-    item.lblReward_WatchAds->SetText("x" + std::to_string(SubMissions::Reward(table, index, true)));
+    // Appended rather than "x" + string: GCC 12 flags that with a false -Wrestrict at -O3.
+    std::string watchAds = "x";
+    watchAds += std::to_string(SubMissions::Reward(table, index, true));
+    item.lblReward_WatchAds->SetText(watchAds);
 }
 
 void MissionWindow::SetRowProgress(int32_t row, int32_t delta) {

@@ -64,10 +64,10 @@ public:
     virtual void UpdatePetTime() { notBuilt_.Note("UpdatePetTime"); }
     // The hobby window is open: its button's dot goes out.
     virtual void HideHobbyAlarm() { notBuilt_.Note("HideHobbyAlarm"); }
-    // Clears the profile button's dot (the profile was looked at) and the upload button's
-    // (no video waits to be edited).
+    // Clears the profile button's dot (the profile was looked at).
     virtual void HideAbilityAlarm() { notBuilt_.Note("HideAbilityAlarm"); }
-    virtual void HideUploadAlarm() { notBuilt_.Note("HideUploadAlarm"); }
+    // The upload button's dot: lit while a recorded video waits to be edited or uploaded.
+    virtual void SetUploadAlarm(bool /*_lit*/) { notBuilt_.Note("SetUploadAlarm"); }
     // The mission button's dot: lit while something can be claimed.
     virtual void SetMissionAlarm(bool /*_lit*/) { notBuilt_.Note("SetMissionAlarm"); }
     // The cooldown of the sub missions' with-ad reward, which the broadcast screen counts down.

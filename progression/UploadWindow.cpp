@@ -200,7 +200,7 @@ int32_t UploadWindow::DrawEdit() {
     lblEditWaiting->SetText(menu::Word(LOCALIZINGWORD::UPLOAD_WAITING) + " " +
                             menu::Word(LOCALIZINGWORD::UI_COUNT, std::to_string(waiting)));
     lblEditWaiting->SetColor(waiting > 0 ? platform::Color{230, 40, 60, 255} : kOffWord);
-    if (waiting == 0) Hooks().HideUploadAlarm();
+    Hooks().SetUploadAlarm(waiting > 0);
     const bool editing = remaining >= 0;
     btnEdit.root->SetActive(!editing);
     btnEdit.sprite->spriteName = waiting > 0 ? "ui_menu_price" : "ui_menu_price_off";

@@ -66,7 +66,12 @@ bool StoreBackups::Make(const SqlitePreferences& store, const DateTime& when, st
     fs::path target = folder_ / (base + std::string(kExtension));
     for (int n = 2; fs::exists(target, ec); ++n) target = folder_ / (base + "-" + std::to_string(n) + std::string(kExtension));
     // A dot name is never listed, so a copy cut short by a kill or a full disk is never taken for a backup.
-    const fs::path temp = folder_ / ("." + target.filename().string() + ".part-" + std::to_string(getpid()));
+    // Built by appending: "literal" + string trips GCC 12's -Wrestrict false positive at -O3.
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".part-";
+    tempName += std::to_string(getpid());
+    const fs::path temp = folder_ / tempName;
     fs::remove(temp, ec);
     if (!store.BackupTo(temp, why)) {
         fs::remove(temp, ec);

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace platform {
 
 WalCheckpointer::WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path walFile,
@@ -30,7 +32,7 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 WalCheckpointStats WalCheckpointer::Stats() const {
-    return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load()};
+    return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load(), restarts_.load()};
 }
 
 // Runs in every commit, on the writing thread, with the store mutex held.
@@ -40,20 +42,37 @@ int WalCheckpointer::OnCommit(void* p, sqlite3*, const char*, int pages) {
     if (pages < self->logPages_.load(std::memory_order_relaxed)) self->checkpointedPages_.store(0);
     self->logPages_.store(pages);
     self->lastCommitNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
-    if (pages - self->checkpointedPages_.load() >= self->limits_.forcePages && self->Checkpoint()) self->forced_++;
+    if (pages - self->checkpointedPages_.load() >= self->limits_.forcePages && self->Checkpoint(false)) self->forced_++;
     return SQLITE_OK;
 }
 
-bool WalCheckpointer::Checkpoint() {
+bool WalCheckpointer::Checkpoint(bool restartAfter) {
     int logPages = 0, copied = 0;
     const auto t0 = Clock::now();
     // PASSIVE never waits: nothing else reads this store, so it copies the whole log.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+    if (rc == SQLITE_OK) checkpointedPages_.store(copied);
+    const bool ok = rc == SQLITE_OK;
+    // Only after a quiet one: while writes never pause the next write follows at once anyway.
+    // Never from the commit hook: a write there would run inside the commit that called it.
+    if (ok && restartAfter && limits_.offFrameSyncs && copied == logPages && logPages > 0) RestartLog();
     const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
     if (us > longestUs_.load()) longestUs_.store(us);
-    if (rc != SQLITE_OK) return false;
-    checkpointedPages_.store(copied);
-    return true;
+    return ok;
+}
+
+// The first commit after a full checkpoint starts the log over and syncs its new header, a disk
+// flush on whichever thread commits. Rewriting the header field user_version with its own value
+// makes that commit ours, here, rather than the next tap's.
+void WalCheckpointer::RestartLog() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) != SQLITE_OK) return;
+    const bool have = sqlite3_step(st) == SQLITE_ROW;
+    const int version = have ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (!have) return;
+    const std::string set = "PRAGMA user_version=" + std::to_string(version);
+    if (sqlite3_exec(db_, set.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) restarts_++;
 }
 
 void WalCheckpointer::Presync(int pages) {
@@ -78,13 +97,14 @@ void WalCheckpointer::Run() {
         const auto idle = Clock::now().time_since_epoch() - std::chrono::nanoseconds(lastCommitNs_.load());
         const bool quiet =
             (pending >= limits_.quietPages && idle >= limits_.quietFor) || idle >= limits_.idleFor;
-        // Writes that never pause: flush the log first without the store's mutex, so that the
-        // checkpoint after it holds the writer up only for the last few pages and the database.
+        // Flush the log first without the store's mutex, so that the checkpoint after it holds
+        // the writer up only for the last few pages and the database (writes that never pause),
+        // or for nothing but the database (a pause).
         const bool busy = !quiet && pending >= limits_.presyncPages;
-        if (busy) Presync(pages);
+        if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) Presync(pages);
         if (quiet || busy) {
             std::lock_guard<std::mutex> lock(storeMutex_);
-            if (canCheckpoint_(owner_) && Checkpoint()) {
+            if (canCheckpoint_(owner_) && Checkpoint(quiet)) {
                 background_++;
                 syncedPages_ = pages;  // a checkpoint syncs the log first
             }

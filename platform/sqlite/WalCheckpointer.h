@@ -6,7 +6,9 @@
 // nothing for a few milliseconds, as between the frames of real play. While writes never pause
 // (a simulation at full speed) it first flushes the log file through its own descriptor, without
 // the mutex, so that the checkpoint it then runs finds little left to sync and holds the writer
-// up only briefly.
+// up only briefly. Before a quiet checkpoint it flushes the log the same way, and after one that
+// copied the whole log it starts the log over itself: otherwise the next write (the next tap)
+// would sync the new log header on the frame thread.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +32,10 @@ struct WalCheckpointLimits {
     // While writes never pause, the log is flushed and checkpointed each time it has grown by
     // this many pages.
     int presyncPages = 4096;
+    // The thread flushes the log before a quiet checkpoint too, and a checkpoint that copied the
+    // whole log starts it over itself (see RestartLog), so the next write need not sync the new
+    // log header. false (both as SQLite does them) only to measure the difference.
+    bool offFrameSyncs = true;
 };
 
 struct WalCheckpointStats {
@@ -37,6 +43,7 @@ struct WalCheckpointStats {
     int64_t forced = 0;      // checkpoints run in a commit because the log hit its limit
     int64_t presyncs = 0;    // flushes of the log file by the thread
     int64_t longestUs = 0;   // the longest checkpoint, the longest a writer can wait for one
+    int64_t restarts = 0;    // logs started over by a checkpoint rather than by the next write
 };
 
 class WalCheckpointer {
@@ -54,7 +61,8 @@ public:
 private:
     static int OnCommit(void* self, sqlite3* db, const char* dbName, int pages);
     void Run();
-    bool Checkpoint();  // caller holds the store mutex
+    bool Checkpoint(bool restartAfter);  // caller holds the store mutex
+    void RestartLog();  // caller holds the store mutex
     void Presync(int pages);
 
     using Clock = std::chrono::steady_clock;
@@ -68,7 +76,7 @@ private:
     std::atomic<int> logPages_{0};         // pages in the log after the last commit
     std::atomic<int> checkpointedPages_{0};  // of those, already copied into the database
     std::atomic<int64_t> lastCommitNs_{0};
-    std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0};
+    std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0}, restarts_{0};
     int syncedPages_ = 0;  // thread only
     int walFd_ = -1;       // thread only
 

@@ -9,6 +9,7 @@
 #include "progression/ManagerWindow.h"
 #include "progression/MissionWindow.h"
 #include "progression/ProgressionResources.h"
+#include "progression/UploadWindow.h"
 #include "shell/PopupManager.h"
 
 namespace {
@@ -70,6 +71,43 @@ TEST_F(MenuPopupsTest, OpeningTheHobbyWindowPutsOutItsDot) {
     Frames(2);
     ASSERT_NE(Shown<HobbyWindow>(), nullptr);
     EXPECT_FALSE(Dot(5));
+}
+
+// Each broadcast records the empty video slots; the upload button's dot says a video waits
+// until none does, which the upload window finds when it opens.
+TEST_F(MenuPopupsTest, TheUploadDotLightsWhileAVideoWaitsAndTheUploadWindowKeepsItInStep) {
+    StartGame();
+    EXPECT_TRUE(Dot(7));
+    EXPECT_EQ(User().UploadYoutube[0].nState, ToInt(UPLOAD_STATE::STANDBY));
+
+    W()->OnClickUpload();
+    Frames(2);
+    ASSERT_NE(Shown<UploadWindow>(), nullptr);
+    EXPECT_TRUE(Dot(7));  // videos still wait
+    PopupManager::Instance()->Close();
+    Frames(1);
+
+    for (UploadYoutubeData& slot : User().UploadYoutube) slot.nState = ToInt(UPLOAD_STATE::UPLOAD_COMPLETE);
+    User().SaveData(Datas::UPLOAD_YOUTUBE);
+    W()->OnClickUpload();
+    Frames(2);
+    ASSERT_NE(Shown<UploadWindow>(), nullptr);
+    EXPECT_FALSE(Dot(7));
+    PopupManager::Instance()->Close();
+    Frames(1);
+
+    // The next broadcast with every video uploaded starts dark; one edit finished while the
+    // game was closed lights it again.
+    for (const bool oneWaits : {false, true}) {
+        if (oneWaits) {
+            User().UploadYoutube[3].nState = ToInt(UPLOAD_STATE::EDIT_COMPLETE);
+            User().SaveData(Datas::UPLOAD_YOUTUBE);
+        }
+        engine.reset();
+        words.reset();
+        StartGame();
+        EXPECT_EQ(Dot(7), oneWaits);
+    }
 }
 
 // Taps count towards the repeating tap mission; while the mission window is open they go

@@ -314,6 +314,8 @@ TEST_F(SqlitePreferencesTest, CheckpointsKeepTheLogShortAndLoseNothing) {
         while (s->CheckpointStats().background == 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_GE(s->CheckpointStats().background, 1);
+        // The thread started the log over itself, so the next write does not sync its header.
+        EXPECT_GE(s->CheckpointStats().restarts, 1);
         s->SetText("LAST", "after the pause");
     }
     auto s = Open();
