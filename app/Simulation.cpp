@@ -1,5 +1,7 @@
 #include "app/Simulation.h"
 
+#include "platform/AdSimulationSettings.h"
+
 #include "platform/CloudGameServicesClient.h"
 #include "platform/CloudSettings.h"
 #include "platform/FolderCloudStore.h"
@@ -234,6 +236,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     std::unique_ptr<platform::Preferences> store;
     std::unique_ptr<platform::LocalNotifications> notifications;
     std::unique_ptr<platform::CloudGameServicesClient> cloud;
+    platform::AdSimulationSettings ads;
     if (!config.inMemory) {
         auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(config.dataDir));
         if (dir) {
@@ -244,6 +247,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
                 return out;
             }
             store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir), config.storeSettings);
+            ads.ApplyFile(*dir / std::string(platform::AdSimulationSettings::kFileName));
         }
         if (!store) {
             // A simulation that cannot save would not carry over: refuse rather than pretend.
@@ -280,6 +284,14 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     gc.locale = config.locale;
     gc.seed = config.seed.value_or(1);
     gc.cosmeticSeed = config.cosmeticSeed;
+    for (const auto& [key, value] : config.adOverrides) {
+        if (!ads.Set(key, value)) {
+            out.exitCode = 2;
+            out.error = "bad ad setting " + key + " = " + value;
+            return out;
+        }
+    }
+    gc.ads = ads;
     gc.gameServices = cloud.get();
 
     GameSession game(gc);
@@ -302,6 +314,7 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     const auto wallStart = std::chrono::steady_clock::now();
     SimulationProgress progress(stderr, config.progress);
     sim.Play(config.seconds, r, &progress);
+    if (const GameManager* gm = GameManager::Instance()) r.adsWatched = gm->adsRewarded;
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     r.end = sim.Sample();
     if (const GameManager* gm = GameManager::Instance()) r.language = gm->gameData.nLanguage;

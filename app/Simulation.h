@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/SimulationReport.h"
 #include "platform/NowSource.h"
@@ -63,6 +65,9 @@ struct SimulationConfig {
     // Draw the run's chart into this PNG, beside the run of this CSV when compare is given.
     std::optional<std::filesystem::path> plot;  // drawn by the camera, as the screenshot
     std::optional<std::filesystem::path> compare;
+    // The simulated ad networks: the data folder's ads.cfg (unless inMemory), then these
+    // settings (key, value), as a real run takes them.
+    std::vector<std::pair<std::string, std::string>> adOverrides;
 };
 
 struct SimulationOutcome {

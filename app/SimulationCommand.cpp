@@ -24,6 +24,7 @@ int RunSimulationCommand(const AppOptions& options, const std::filesystem::path&
     if (options.compare) c.compare = *options.compare;
     c.menu = options.menu;
     c.camera = camera;
+    c.adOverrides = options.adOverrides;
 
     SimulationOutcome out = RunSimulation(c);
     if (out.exitCode == 2) {

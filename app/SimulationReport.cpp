@@ -54,8 +54,8 @@ std::string SimulationReport::Summary() const {
                botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses,
                botStats.careerPresses, botStats.costumePresses, botStats.jewelPresses);
     out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
-                  " missions claimed\n",
-                  botStats.donationPresses, botStats.adPresses, botStats.claimPresses);
+                  " missions claimed; %" PRId64 " ads watched to the end\n",
+                  botStats.donationPresses, botStats.adPresses, botStats.claimPresses, adsWatched);
     if (wallSeconds > 0) out += Format("  speed:    %.0f simulated seconds per wall second\n", Speed());
     return out;
 }

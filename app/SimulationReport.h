@@ -20,6 +20,7 @@ public:
     std::vector<SimulationSample> minutes;  // at 60, 120, ... simulated seconds
     bool keepMinutes = true;                // false: the run records no minute samples
     BotStats botStats;
+    int64_t adsWatched = 0;  // rewarded ads seen to the end in this run
     double wallSeconds = 0;  // how long the play part took on the machine
     double firstRenewalSecond = -1;  // simulated second of the run's first renewal; -1: none
     // The run's language: money is printed as the game shows it in this language.

@@ -16,7 +16,10 @@
 #include "platform/AudioDevice.h"
 #include "platform/DataDir.h"
 #include "platform/DataDirLock.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/FileAnalyticsClient.h"
 #include "platform/FileLocalNotifications.h"
+#include "platform/ProcessRunner.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Log.h"
@@ -143,6 +146,7 @@ int main(int argc, char** argv) {
     platform::AdSimulationSettings ads;
     std::optional<platform::DataDirLock> lock;
     std::unique_ptr<platform::GameServicesClient> gameServices;
+    std::unique_ptr<platform::FileAnalyticsClient> analytics;
     if (auto dir = platform::OpenDataDir(platform::DataDirSources::FromEnvironment(options.dataDir))) {
         gameServices = OpenGameServices(*dir, options);
         lock = platform::DataDirLock::Acquire(*dir);
@@ -154,6 +158,8 @@ int main(int argc, char** argv) {
         store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
         notifications = std::make_unique<platform::FileLocalNotifications>(
             *dir / std::string(platform::FileLocalNotifications::kFileName), now);
+        analytics = std::make_unique<platform::FileAnalyticsClient>(
+            *dir / std::string(platform::FileAnalyticsClient::kFileName), now);
     }
     if (!store) {
         platform::Log("no data folder: this run keeps its saved data in memory");
@@ -163,6 +169,11 @@ int main(int argc, char** argv) {
         store = std::move(memory);
     }
     if (!notifications) notifications = std::make_unique<NoReminders>();
+    // A window on a desktop also hands the reminders to the user's service manager, so they
+    // appear while the game is closed; headless runs keep the schedule only.
+    platform::SpawnProcessRunner processes;
+    std::unique_ptr<platform::DesktopNotifications> desktopReminders;
+    if (!options.headless) desktopReminders = std::make_unique<platform::DesktopNotifications>(*notifications, processes);
     for (const auto& [key, value] : options.adOverrides) ads.Set(key, value);
 
     // Headless runs measure text with the real faces; a window brings its own (opening the
@@ -179,7 +190,9 @@ int main(int argc, char** argv) {
 
     GameSessionConfig config;
     config.store = store.get();
-    config.notifications = notifications.get();
+    config.notifications = desktopReminders ? static_cast<platform::LocalNotifications*>(desktopReminders.get())
+                                            : notifications.get();
+    config.analytics = analytics.get();
     config.now = &now;
     config.assetsDir = assets;
     config.locale = options.lang;

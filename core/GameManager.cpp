@@ -121,7 +121,7 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
     if (links.HasCharacterManager()) links.CreateCharacter();
 
     if (!userData->IsTutorial) links.OpenTutorialWindow();
-    // Until the tutorial exists, opening it marks it played and the scene starts as for a
+    // Until the introduction exists, opening it marks the tutorial played and the scene starts as for a
     // returning player.
     if (!userData->IsTutorial) {
         if (links.HasInteriorManager()) {
@@ -499,6 +499,7 @@ void GameManager::ShowAdsSuccess() {
     auto callback = std::move(adsCallback);
     adsCallback = nullptr;
     adsFailedCount = 0;
+    ++adsRewarded;
     if (callback) callback();
 }
 

@@ -84,6 +84,7 @@ public:
     std::function<void()> adsCallback;
     int32_t adsValue = 0;
     int32_t adsFailedCount = 0;
+    int64_t adsRewarded = 0;  // views that ended with their reward, this run (the simulation reports it)
     std::atomic<bool> isSkipAds{false};  // may be raised off the main thread
     // The top-right corner of the screen in interface units; measured by the title's start button.
     platform::Vector3 screenRect{};

@@ -61,7 +61,7 @@ GameSession::GameSession(const GameSessionConfig& config)
     shell.links = links_.get();
     shell.plugins = config_.plugins;
     shell.ads = config_.ads;
-    shell.analytics = &analytics_;
+    shell.analytics = config_.analytics ? config_.analytics : &analytics_;
     shell.assetsDir = config_.assetsDir;
     shell.gameServices = config_.gameServices;
     if (config_.gameServices) {

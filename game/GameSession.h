@@ -61,6 +61,8 @@ struct GameSessionConfig {
     // desktop's handler for web addresses (null: nothing opens).
     GameOptionSettings options;
     platform::UrlOpener* urlOpener = nullptr;
+    // Where analytics events go; null: kept in memory only.
+    platform::AnalyticsClient* analytics = nullptr;
     // The game-services client (cloud save, achievements, leaderboard); null: none.
     platform::GameServicesClient* gameServices = nullptr;
     // Draws the cloud save's cover from a frame; none: saved games without a cover.

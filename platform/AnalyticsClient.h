@@ -18,6 +18,12 @@ public:
     virtual void CheckAndFixDependencies(std::function<void(bool available)> done) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const std::string& parameter, int32_t value) = 0;
+    // Push messages: a new registration token, and an incoming message with its sender. A
+    // client without push messages keeps them and never calls them.
+    virtual void SetPushListeners(std::function<void()> onToken, std::function<void(const std::string& from)> onMessage) {
+        (void)onToken;
+        (void)onMessage;
+    }
 };
 
 struct AnalyticsEvent {

@@ -12,10 +12,16 @@ AnalyticsManager::~AnalyticsManager() {
 
 void AnalyticsManager::Start() {
     client_->CheckAndFixDependencies([this](bool available) {
-        if (available)
-            isSettingComplete_ = true;
-        else
+        if (!available) {
             platform::Log("error: Could not resolve all analytics dependencies");
+            return;
+        }
+        isSettingComplete_ = true;
+        // The token itself is the player's: only its arrival is logged.
+        client_->SetPushListeners([] { platform::LogDebug("analytics: received a registration token"); },
+                                  [](const std::string& from) {
+                                      platform::LogDebug("Received a new message from: " + from);
+                                  });
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's wrapper around the analytics client. Events logged before the client is ready
 // are passed on all the same; the game neither queues them nor reads any result.
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -22,5 +23,6 @@ public:
 
 private:
     platform::AnalyticsClient* client_;
-    bool isSettingComplete_ = false;
+    // Set from the client's readiness report, which may come from its own task.
+    std::atomic<bool> isSettingComplete_ = false;
 };

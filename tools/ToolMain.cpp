@@ -1,6 +1,7 @@
 #include "tools/ToolMain.h"
 
 #include "core/DataTable.h"
+#include "tools/AnalyticsCommand.h"
 #include "tools/CloudCommand.h"
 #include "tools/PlotCommand.h"
 #include "tools/SaveCommand.h"
@@ -22,6 +23,8 @@ void PrintUsage(std::ostream& out) {
            "      list the store's backups, newest first (time, level, money)\n"
            "  streamer-tool save restore-backup N [--data-dir DIR]\n"
            "      put backup N back (after backing up the current save)\n"
+           "  streamer-tool analytics [--data-dir DIR]\n"
+           "      how many times each analytics event was logged (the data folder's analytics.jsonl)\n"
            "  streamer-tool cloud save|restore|list [--cloud-dir DIR | --cloud-url URL] [--data-dir DIR]\n"
            "      copy the saved game to or from the cloud location, or list what it holds\n"
            "  streamer-tool plot RUN.csv FILE.png [OTHER.csv] [--lang ko|en|ja]\n"
@@ -48,6 +51,8 @@ int RunTool(std::span<const std::string> args, const ToolContext& context, std::
         }
     } else if (args[0] == "save") {
         code = RunSave(args.subspan(1), context, out, err);
+    } else if (args[0] == "analytics") {
+        code = RunAnalytics(args.subspan(1), context, out, err);
     } else if (args[0] == "cloud") {
         code = RunCloud(args.subspan(1), context, out, err);
     } else if (args[0] == "plot") {

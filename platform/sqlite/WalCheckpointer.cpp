@@ -53,7 +53,8 @@ bool WalCheckpointer::Checkpoint(bool restartAfter) {
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
     if (rc == SQLITE_OK) checkpointedPages_.store(copied);
     const bool ok = rc == SQLITE_OK;
-    // Not from the commit hook: a write there would run inside the commit that called it.
+    // Only after a quiet one: while writes never pause the next write follows at once anyway.
+    // Never from the commit hook: a write there would run inside the commit that called it.
     if (ok && restartAfter && limits_.offFrameSyncs && copied == logPages && logPages > 0) RestartLog();
     const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
     if (us > longestUs_.load()) longestUs_.store(us);
@@ -103,7 +104,7 @@ void WalCheckpointer::Run() {
         if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) Presync(pages);
         if (quiet || busy) {
             std::lock_guard<std::mutex> lock(storeMutex_);
-            if (canCheckpoint_(owner_) && Checkpoint(true)) {
+            if (canCheckpoint_(owner_) && Checkpoint(quiet)) {
                 background_++;
                 syncedPages_ = pages;  // a checkpoint syncs the log first
             }

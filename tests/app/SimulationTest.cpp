@@ -86,6 +86,43 @@ TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     EXPECT_GE(b.end.money, b.start.money + b.start.moneyPerSecond * Decimal(29));
 }
 
+// The simulated ad networks follow the data folder's ads.cfg and the command line's settings in
+// a simulation as in a real run: with no fill, or every load and show failing, the casual bot
+// asks for its doubled donations and never gets one.
+TEST(SimulationRun, AdSettingsReachTheSimulatedNetworks) {
+    struct Case {
+        const char* name;
+        const char* adsCfg;  // written to the data folder, or null
+        std::vector<std::pair<std::string, std::string>> overrides;
+        bool watched;
+    };
+    const Case cases[] = {
+        {"defaults", nullptr, {}, true},
+        {"options", nullptr, {{"fill_rate", "0"}, {"load_failure_rate", "1"}, {"show_failure_rate", "1"}}, false},
+        {"ads.cfg", "fill_rate = 0\n", {}, false},
+        {"show fails", nullptr, {{"show_failure_rate", "1"}}, false},
+    };
+    for (const Case& k : cases) {
+        TempDir dir;
+        if (k.adsCfg) std::ofstream(dir.Path() / "ads.cfg") << k.adsCfg;
+        SimulationConfig c = Config(dir, "casual", 1800);
+        c.adOverrides = k.overrides;
+        SimulationOutcome out = RunSimulation(c);
+        ASSERT_EQ(out.exitCode, 0) << k.name << ": " << out.error;
+        ASSERT_GT(out.report.botStats.adPresses, 0) << k.name << ": the bot asked for an ad";
+        if (k.watched) {
+            EXPECT_GT(out.report.adsWatched, 0) << k.name;
+        } else {
+            EXPECT_EQ(out.report.adsWatched, 0) << k.name;
+        }
+        EXPECT_NE(out.report.Summary().find(std::to_string(out.report.adsWatched) + " ads watched"), std::string::npos);
+    }
+    TempDir dir;
+    SimulationConfig bad = Config(dir, "casual", 10);
+    bad.adOverrides = {{"fill_rate", "2"}};
+    EXPECT_EQ(RunSimulation(bad).exitCode, 2);
+}
+
 // Play skips building draw lists for speed; that must not change what happens. With the same
 // seed two runs end alike, drawn or not.
 TEST(SimulationRun, SameSeedSameOutcomeWithOrWithoutDrawing) {

@@ -25,3 +25,42 @@ TEST(AnalyticsManagerTest, PassesEventsOnAndBecomesReadyWhenTheClientIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client that reports its readiness when told and can deliver push messages.
+struct PushClient : platform::AnalyticsClient {
+    bool available = true;
+    std::function<void(bool)> pending;
+    std::function<void()> onToken;
+    std::function<void(const std::string&)> onMessage;
+    void CheckAndFixDependencies(std::function<void(bool)> done) override { pending = std::move(done); }
+    void LogEvent(const std::string&) override {}
+    void LogEvent(const std::string&, const std::string&, int32_t) override {}
+    void SetPushListeners(std::function<void()> t, std::function<void(const std::string&)> m) override {
+        onToken = std::move(t);
+        onMessage = std::move(m);
+    }
+};
+
+// The listeners are registered only once the client reports itself available.
+TEST(AnalyticsManagerTest, PushListenersOnlyAfterTheClientIsReady) {
+    for (const bool available : {false, true}) {
+        PushClient client;
+        platform::Engine engine;
+        auto* m = engine.CreateObject("GameManager")->AddComponent<AnalyticsManager>(client);
+        engine.Step(0.1f);
+        ASSERT_TRUE(client.pending);
+        EXPECT_FALSE(client.onToken);
+        client.pending(available);
+        EXPECT_EQ(m->IsSettingComplete(), available);
+        EXPECT_EQ(static_cast<bool>(client.onToken), available);
+        EXPECT_EQ(static_cast<bool>(client.onMessage), available);
+        if (available) {
+            client.onToken();
+            client.onMessage("sender");
+        }
+    }
+}
+
+}  // namespace
