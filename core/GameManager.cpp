@@ -121,7 +121,7 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
     if (links.HasCharacterManager()) links.CreateCharacter();
 
     if (!userData->IsTutorial) links.OpenTutorialWindow();
-    // Until the tutorial exists, opening it marks it played and the scene starts as for a
+    // Until the introduction exists, opening it marks the tutorial played and the scene starts as for a
     // returning player.
     if (!userData->IsTutorial) {
         if (links.HasInteriorManager()) {

@@ -20,7 +20,7 @@ inline bool IsRunning(int32_t step) { return !IsFinished(step); }
 inline bool IsFirstTap(int32_t step) { return step == 0; }
 inline bool SpeaksAtFever(int32_t step) { return step >= kFeverSpeechStep; }
 
-// Until the tutorial exists, a player entering the main scene for the first time is treated
+// Until the introduction exists, a player entering the main scene for the first time is treated
 // as having played it: the tutorial is marked complete (step and flag saved) and its own
 // first main mission, entry 0 of the fixed chain, counts as done, with its reward queued
 // (saved) for the reward window, so the chain goes on from entry 1. A player who finished the

@@ -38,8 +38,9 @@ void ShellSceneLinks::StartChatting() {
     if (ChattingManager* chat = ChattingManager::Instance()) chat->SetUpdate(true);
 }
 
-// There is no tutorial yet: a first run counts as having played it, and the main scene then
-// opens the broadcast as for a returning player.
+// There is no introduction yet: a first run counts as having played the tutorial, and the main
+// scene then opens the broadcast as for a returning player. (A save that stands inside the
+// guided broadcast resumes it on the broadcast screen.)
 void ShellSceneLinks::OpenTutorialWindow() {
     if (GameManager* gm = GameManager::Instance()) TutorialProgress::FinishWithoutTutorial(*gm->userData, gm->dataTable);
 }

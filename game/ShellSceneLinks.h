@@ -9,8 +9,8 @@ public:
     void StartSoundSources(platform::GameObject& root) override;
     void SettingLanguage() override;
     void AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) override;
-    // The broadcast screen: opened for play; until the tutorial exists, a player who has not
-    // finished it gets the broadcast screen too.
+    // The broadcast screen: opened for play; until the introduction exists, a player who has
+    // not played the tutorial gets the broadcast screen too.
     void OpenBroadcastWindow() override;
     // The chat rides on the broadcast screen: attached when it opens, started by the root object.
     bool HasChattingManager() const override;
