@@ -47,6 +47,9 @@ private:
         int openMenu = -1;
         std::vector<std::pair<int32_t, platform::Rect>> prices;
         std::optional<platform::Rect> close;
+        std::optional<platform::Rect> cameraMenu, shop, shopClose;
+        bool cameraMenuOpen = false, shopOpen = false;
+        std::vector<platform::Rect> cameras;
     };
     void GlanceMenus(const BroadcastWindow& w);
     // What each menu sells next, priced and weighed.

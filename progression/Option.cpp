@@ -32,9 +32,9 @@ OptionHooks& Hooks() {
 GameManager* GM() { return GameManager::Instance(); }
 
 constexpr float kTilePitchX = 300;
-constexpr float kTilePitchY = 236;
+constexpr float kTilePitchY = 226;
 constexpr float kTileW = 280;
-constexpr float kTileH = 222;
+constexpr float kTileH = 212;
 
 struct Tile {
     UISprite* picture = nullptr;
@@ -49,7 +49,7 @@ Tile AddTile(GameObject& grid, int index, const char* name, const char* picture,
     Tile t;
     Sprite(*o, "ui_menu_row", kTileW, kTileH, parts::kPanel);
     t.picture = Sprite(*Child(*o, "Picture", 0, 26), picture, 140, 140, parts::kPanelIcon);
-    t.label = parts::FitLabel(*Child(*o, "Label", 0, -78), 32, true, menu::kInk, parts::kText, kTileW - 24, 52);
+    t.label = parts::FitLabel(*Child(*o, "Label", 0, -74), 32, true, menu::kInk, parts::kText, kTileW - 24, 50);
     menu::OnClick(*o, std::move(fn));
     return t;
 }
