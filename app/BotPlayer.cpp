@@ -1,5 +1,7 @@
 #include "app/BotPlayer.h"
 
+#include "core/Enums.h"
+
 #include <array>
 
 #include "app/CasualBot.h"
@@ -67,6 +69,41 @@ void BotPlayer::PlayPoint(const BotView& view, float& x, float& y) {
         y = a.y + Uniform(0.0f, a.h);
         if (!view.OnInterface(x, y)) return;
     }
+}
+
+std::optional<platform::Rect> BotPlayer::MissionPress(const BotView& view) {
+    if (view.shopOpen) return view.shopCloseButton;  // looked round; the visit counts as it closes
+    switch (static_cast<MISSION>(view.mainMission)) {
+        case MISSION::ChangeCamera:
+            if (!view.cameraButtons.empty())
+                return view.cameraButtons[static_cast<size_t>(Uniform(0.0f, 0.999f) * static_cast<float>(view.cameraButtons.size()))];
+            if (view.cameraMenuButton && !view.cameraMenuOpen) return view.cameraMenuButton;
+            return std::nullopt;
+        case MISSION::VisitShop: return view.shopButton;
+        case MISSION::UseItem:
+        case MISSION::GetHobby:
+        case MISSION::LuckyBoxOpen:
+            // Slot 0: the lucky box.
+            if (view.itemCounts[0] <= 0) return std::nullopt;
+            if (view.itemButtons[0]) return view.itemButtons[0];
+            if (view.itemsMenuButton && !view.itemsMenuOpen) return view.itemsMenuButton;
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+const BotView::Shopping::Offer* BotPlayer::MissionOffer(const BotView& view) {
+    using Shop = BotView::Shopping;
+    int menu = -1;
+    switch (static_cast<MISSION>(view.mainMission)) {
+        case MISSION::BuyEquipment: menu = Shop::kEquipment; break;
+        case MISSION::BuyInterior: menu = Shop::kInterior; break;
+        case MISSION::BuyPet: menu = Shop::kPet; break;
+        default: return nullptr;
+    }
+    for (const auto& o : view.shopping.offers)
+        if (o.menu == menu && o.index <= view.mainMissionItem) return &o;
+    return nullptr;
 }
 
 double BotPlayer::Return(const BotView::Shopping::Offer& o, double tapsPerSecond) {

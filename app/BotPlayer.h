@@ -53,6 +53,11 @@ protected:
     // Shopping through the menu windows: opens the wanted offer's menu when it is affordable,
     // presses its price button there, and closes the window (also when the wanted button does
     // not show up in time). The press to make this frame, if any.
+    // What the main mission asks a player to press (a camera viewpoint, the shop, a lucky box),
+    // and the shop closed again after the visit.
+    std::optional<platform::Rect> MissionPress(const BotView& view);
+    // For a buy mission, the offer on the way to the item it names (bought in order).
+    static const BotView::Shopping::Offer* MissionOffer(const BotView& view);
     std::optional<platform::Rect> ShoppingPress(const BotView& view, const BotView::Shopping::Offer* wanted);
     // The cheapest offer that adds anything, and the one that adds the most money per price
     // (a tap counted tapsPerSecond times a second); null when there is none.

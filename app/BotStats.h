@@ -11,6 +11,7 @@ struct BotStats {
     int64_t careerPresses = 0;  // presses in the profile and upload menus and on their buttons
     int64_t donationPresses = 0;  // donations taken without an ad
     int64_t adPresses = 0;        // donations asked to be doubled by an ad
+    int64_t missionPresses = 0;   // presses a main mission asked for (a viewpoint, the shop, a box)
     int64_t claimPresses = 0;     // completed main missions claimed
     int64_t shopPresses = 0;      // presses that open a menu window or close it
     int64_t buyPresses = 0;       // price buttons pressed in a menu window

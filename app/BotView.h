@@ -39,6 +39,18 @@ struct BotView {
     std::optional<platform::Rect> donationAdButton;
     // The main-mission banner when its mission is complete (a tap claims it).
     std::optional<platform::Rect> missionClaimButton;
+    // The main mission the banner asks for (a MISSION value, -1: none) and, for the buy kinds,
+    // the index of the item it names.
+    int32_t mainMission = -1;
+    int32_t mainMissionItem = -1;
+    // The camera fold-out's button, whether it is out, and its viewpoint buttons a touch reaches.
+    std::optional<platform::Rect> cameraMenuButton;
+    bool cameraMenuOpen = false;
+    std::vector<platform::Rect> cameraButtons;
+    // The shop's menu button, and while the shop is on show its close button.
+    std::optional<platform::Rect> shopButton;
+    bool shopOpen = false;
+    std::optional<platform::Rect> shopCloseButton;
 
     // The menus that sell equipment, interior, pets and managers, and the level-up as a
     // purchase to weigh against them.

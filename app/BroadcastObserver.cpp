@@ -7,6 +7,7 @@
 #include "broadcast/MainMissionBanner.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
+#include "progression/ShopWindow.h"
 #include "platform/BoxCollider.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
@@ -96,7 +97,19 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         if (const platform::Transform* a = t.Find("AdReward")) controls_.donationAd = Pressable(&a->gameObject());
     }
     GlanceMenus(w);
-    GlanceStore(w);
+    GlanceStore();
+    controls_.cameraMenu = Pressable(w.btnCameras);
+    controls_.cameraMenuOpen = !w.btnCameras || !w.btnCameras->activeInHierarchy();
+    for (const platform::UISprite* c : w.spriteCameras)
+        if (c)
+            if (auto r = Pressable(&c->gameObject())) controls_.cameras.push_back(*r);
+    if (w.labelLocalization.size() > 4 && w.labelLocalization[4])
+        controls_.shop = Pressable(&w.labelLocalization[4]->gameObject());
+    if (const PopupManager* p = PopupManager::Instance(); p && p->nPopupType == POPUP::Shop)
+        if (auto* shop = dynamic_cast<const ShopWindow*>(p->uwPopup)) {
+            controls_.shopOpen = true;
+            controls_.shopClose = Pressable(shop->frame.btnClose);
+        }
     if (w.labelLocalization.size() > 7 && w.labelLocalization[7] && w.labelLocalization[7]->transform().parent())
         controls_.profile = Pressable(&w.labelLocalization[7]->transform().parent()->gameObject());
     if (w.labelUpload && w.labelUpload->transform().parent())
@@ -151,10 +164,8 @@ void BroadcastObserver::GlanceMenus(const BroadcastWindow& w) {
     }
 }
 
-void BroadcastObserver::GlanceStore(const BroadcastWindow& w) {
+void BroadcastObserver::GlanceStore() {
     using Store = BotView::Store;
-    if (w.labelLocalization.size() > 4 && w.labelLocalization[4])
-        controls_.shop = Pressable(&w.labelLocalization[4]->gameObject());
     const PopupManager* popups = PopupManager::Instance();
     auto* shop = popups ? dynamic_cast<const ShopWindow*>(popups->uwPopup) : nullptr;
     if (!shop) return;
@@ -266,6 +277,14 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view.donationBaseButton = controls_.donationBase;
     view.donationAdButton = controls_.donationAd;
     view.missionClaimButton = controls_.claim;
+    view.mainMission = ToInt(user.MainMission);
+    view.mainMissionItem = user.MainMissionMax;
+    view.cameraMenuButton = controls_.cameraMenu;
+    view.cameraMenuOpen = controls_.cameraMenuOpen;
+    view.cameraButtons = controls_.cameras;
+    view.shopButton = controls_.shop;
+    view.shopOpen = controls_.shopOpen;
+    view.shopCloseButton = controls_.shopClose;
     view.shopping.menuButtons = controls_.menus;
     view.shopping.openMenu = controls_.openMenu;
     view.shopping.priceButtons = controls_.prices;

@@ -49,11 +49,13 @@ private:
         int openMenu = -1;
         std::vector<std::pair<int32_t, platform::Rect>> prices;
         std::optional<platform::Rect> close;
-        std::optional<platform::Rect> shop;
+        std::optional<platform::Rect> cameraMenu, shop, shopClose;
+        bool cameraMenuOpen = false, shopOpen = false;
+        std::vector<platform::Rect> cameras;
         BotView::Store store;  // the open shop's controls
     };
     void GlanceMenus(const BroadcastWindow& w);
-    void GlanceStore(const BroadcastWindow& w);
+    void GlanceStore();
     // What the shop sells this player now (career points and jewels against its prices).
     static void StoreOffers(const UserData& user, BotView::Store& store);
     // What each menu sells next, priced and weighed.

@@ -23,6 +23,10 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
         aim = Aim::Claim;
         return view.missionClaimButton;
     }
+    if (auto r = MissionPress(view)) {
+        aim = Aim::Mission;
+        return r;
+    }
     if (auto r = CareerButton(view, false)) {
         aim = Aim::Career;
         return r;
@@ -37,13 +41,19 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
     if (view.store.open) return std::nullopt;  // its page is still coming in
     // The cheapest useful item in the menus, bought when the money is there; the level waits
     // while such an item costs less than it.
-    const BotView::Shopping::Offer* want = Cheapest(view);
+    // A buy mission's item comes first, as a player saving for what the mission names.
+    const BotView::Shopping::Offer* missionWant = MissionOffer(view);
+    const BotView::Shopping::Offer* want = missionWant ? missionWant : Cheapest(view);
     if (auto r = ShoppingPress(view, want)) {
         aim = Aim::Shop;
         return r;
     }
     if (view.shopping.openMenu >= 0) return std::nullopt;  // the window's list is still gliding
-    const bool saving = want && view.shopping.level && want->price < view.shopping.level->price;
+    // Levels wait for a cheaper item, and for the mission's item while it costs no more than a
+    // few levels' worth (a player saves a minute or two for what the mission asks).
+    const bool saving = want && view.shopping.level &&
+                        (want->price < view.shopping.level->price ||
+                         (want == missionWant && want->price <= kMissionSaving * view.shopping.level->price));
     // Snacks: drink, kimbab, energy drink. The lucky box opens a window of its own; left alone.
     for (int slot = 1; slot < BotView::kItemSlots; ++slot) {
         if (view.itemCounts[slot] <= 0 || view.itemRunning[slot]) continue;
@@ -103,6 +113,9 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
                     break;
                 case Aim::Level:
                     ++stats_.levelPresses;
+                    break;
+                case Aim::Mission:
+                    ++stats_.missionPresses;
                     break;
                 case Aim::Career:
                     ++stats_.careerPresses;

@@ -16,6 +16,8 @@ public:
     static constexpr float kButtonGap = 0.25f;
     // After a menu window opens or closes, the screen's slides finish first.
     static constexpr float kSettleGap = 0.6f;
+    // Levels wait for a buy mission's item up to this many times the next level's price.
+    static constexpr double kMissionSaving = 12;
 
     explicit CasualBot(uint32_t seed);
     std::string_view Name() const override { return "casual"; }
@@ -23,7 +25,7 @@ public:
     platform::InputSnapshot Decide(const BotView& view) override;
 
 private:
-    enum class Aim { Dismiss, Donation, Ad, Claim, Career, Shop, Snack, Menu, Level };
+    enum class Aim { Dismiss, Donation, Ad, Claim, Mission, Career, Shop, Snack, Menu, Level };
     // The button worth pressing now, if any.
     std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim);
 

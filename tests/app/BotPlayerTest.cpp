@@ -2,7 +2,9 @@
 // they go for and when, and the same choices for the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "app/BotPlayer.h"
 #include "app/GrinderBot.h"
+#include "core/Enums.h"
 
 namespace {
 
@@ -531,4 +534,77 @@ TEST(BotPlayerShop, CostumesForCareerPointsAndJewelsSpentAboveAReserve) {
         EXPECT_EQ(bot->Stats().jewelPresses, c.jewelPresses) << c.bot;
         EXPECT_FALSE(shop.open) << c.bot;
     }
+}
+
+// The casual player does what the main mission on the banner asks, as a player reading it would:
+// a viewpoint (opening the camera fold-out first), a visit to the shop and out again, a lucky box,
+// and for a buy mission the item it names before a cheaper one, saving for it over levels.
+TEST(CasualBotTest, WorksTowardTheMainMissionOnTheBanner) {
+    const float dt = 0.3f;
+    constexpr Rect kCameraMenu{950, 1300, 100, 100};
+    constexpr Rect kCamera{950, 1000, 100, 100};
+    constexpr Rect kShopMenu{950, 600, 100, 100};
+    constexpr Rect kShopClose{900, 200, 90, 90};
+    constexpr Rect kBox{160, 1350, 120, 120};
+    auto base = [&](MISSION m) {
+        BotView v = Shop(dt, 1000, 5000, Offer{.index = 1, .price = 20000, .perSecond = 5},
+                         Offer{.index = 0, .price = 900, .perTap = 50});
+        v.mainMission = ToInt(m);
+        v.mainMissionItem = 1;
+        v.cameraMenuButton = kCameraMenu;
+        v.shopButton = kShopMenu;
+        return v;
+    };
+    struct Case {
+        const char* name;
+        BotView view;
+        Rect expected;
+    };
+    BotView cameraOpen = base(MISSION::ChangeCamera);
+    cameraOpen.cameraMenuOpen = true;
+    cameraOpen.cameraButtons = {kCamera};
+    BotView shopOpen = base(MISSION::VisitShop);
+    shopOpen.shopOpen = true;
+    shopOpen.shopCloseButton = kShopClose;
+    BotView box = base(MISSION::LuckyBoxOpen);
+    box.itemCounts[0] = 2;
+    box.itemButtons[0] = kBox;
+    BotView pet = base(MISSION::BuyPet);
+    pet.shopping.offers[0].price = 800;  // now affordable, and dearer than the monitor would not matter
+    pet.shopping.offers[0].affordable = true;
+    pet.shopping.offers[1].price = 500;
+    pet.shopping.offers[1].affordable = true;
+    const Case cases[] = {
+        {"camera fold-out", base(MISSION::ChangeCamera), kCameraMenu},
+        {"viewpoint", cameraOpen, kCamera},
+        {"shop", base(MISSION::VisitShop), kShopMenu},
+        {"shop closed after the visit", shopOpen, kShopClose},
+        {"lucky box", box, kBox},
+        {"the mission's pet before a cheaper monitor", pet, kPetMenu},
+        {"no mission: the cheapest item", base(MISSION::NONE), kEquipmentMenu},
+    };
+    for (const Case& c : cases) {
+        auto bot = BotPlayer::Create("casual", 4);
+        std::optional<Touch> first;
+        for (int i = 0; i < 4 && !first; ++i)
+            for (const Touch& t : bot->Decide(c.view).touches)
+                if (t.phase == TouchPhase::Began) first = t;
+        ASSERT_TRUE(first) << c.name;
+        EXPECT_TRUE(c.expected.Contains(first->x, first->y)) << c.name << ": pressed " << first->x << "," << first->y;
+    }
+
+    // Saving for the mission's pet: the level (affordable, a twelfth of the pet's price or more)
+    // waits; a pet dearer than that lets the level go.
+    auto levels = [&](double petPrice) {
+        auto bot = BotPlayer::Create("casual", 5);
+        BotView v = Shop(dt, 6000, 5000, Offer{.index = 1, .price = petPrice, .perSecond = 5},
+                         Offer{.index = 0, .price = 1e9, .perTap = 50});
+        v.mainMission = ToInt(MISSION::BuyPet);
+        v.mainMissionItem = 1;
+        std::vector<BotView> screens(6, v);
+        const std::vector<std::string> p = Presses(*bot, screens);
+        return std::count(p.begin(), p.end(), "level");
+    };
+    EXPECT_EQ(levels(50000), 0);
+    EXPECT_GT(levels(70000), 0);
 }

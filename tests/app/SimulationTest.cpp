@@ -245,6 +245,10 @@ TEST_F(SimulationSessionTest, CasualOpensTheSnackMenuAndUsesEverySnackItHas) {
 TEST_F(SimulationSessionTest, CasualClosesTheComebackRewardAndKeepsPlaying) {
     // Back after five hours: the screen opens with a reward window of 30 jewels.
     store.SetText("APP_EXIT_TIME", now.LocalNow().AddSeconds(-5 * 3600).ToText());
+    // Past the first missions (the camera one pays jewels in seconds), so the jewels counted are
+    // the comeback's alone: a random mission takes far longer than this run to finish.
+    store.SetInt("MAINMISSION_TYPE", -1);
+    store.SetInt("MAINMISSION_STEP", 16);
     Start("casual");
     SimulationReport r;
     sim->Play(30, r);
