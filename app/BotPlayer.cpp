@@ -156,3 +156,40 @@ std::optional<platform::Rect> BotPlayer::ShoppingPress(const BotView& view, cons
     }
     return std::nullopt;
 }
+
+bool BotPlayer::StoreWanted(const BotView& view, JewelBuy jewels) {
+    const BotView::Store& st = view.store;
+    if (st.costume >= 0) return true;
+    const std::vector<int32_t>* prices = jewels.page == BotView::Store::kGold   ? &st.goldPrices
+                                         : jewels.page == BotView::Store::kItem ? &st.itemPrices
+                                                                                : nullptr;
+    if (!prices || jewels.row < 0 || static_cast<size_t>(jewels.row) >= prices->size()) return false;
+    return st.jewels >= (*prices)[static_cast<size_t>(jewels.row)] + kJewelReserve;
+}
+
+std::optional<platform::Rect> BotPlayer::StorePress(const BotView& view, JewelBuy jewels) {
+    const BotView::Store& st = view.store;
+    if (!st.open) {
+        inStore_ = 0;
+        boughtInStore_ = false;
+        if (view.dismissButton || view.shopping.openMenu != -1 || view.career.profileOpen || view.career.uploadOpen)
+            return std::nullopt;
+        return StoreWanted(view, jewels) ? st.shopButton : std::nullopt;
+    }
+    inStore_ += view.dt;
+    // One purchase a visit (its reward window comes up over the shop), then out.
+    if (!boughtInStore_ && inStore_ < kShopPatience && StoreWanted(view, jewels)) {
+        const int page = st.costume >= 0 ? BotView::Store::kCostume : jewels.page;
+        const int32_t row = st.costume >= 0 ? st.costume : jewels.row;
+        if (st.page != page) return st.pageButtons[static_cast<size_t>(page)];
+        for (const auto& [r, rect] : st.priceButtons)
+            if (r == row) {
+                boughtInStore_ = true;
+                ++(page == BotView::Store::kCostume ? stats_.costumePresses : stats_.jewelPresses);
+                return rect;
+            }
+        return std::nullopt;  // the page's list may still be gliding to the row
+    }
+    if (view.dismissButton) return std::nullopt;
+    return st.closeButton;
+}

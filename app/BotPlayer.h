@@ -64,6 +64,17 @@ protected:
     static const BotView::Shopping::Offer* Cheapest(const BotView& view);
     static const BotView::Shopping::Offer* BestReturn(const BotView& view, double tapsPerSecond);
     static double Return(const BotView::Shopping::Offer& o, double tapsPerSecond);
+    // The shop: the best costume the career points buy comes first; otherwise the row of the
+    // jewel page wanted (page -1: none), bought only while kJewelReserve jewels stay over for
+    // an outsourced edit. The press to make this frame, if any.
+    struct JewelBuy {
+        int page = -1;
+        int32_t row = 0;
+    };
+    static constexpr int32_t kJewelReserve = 50;
+    std::optional<platform::Rect> StorePress(const BotView& view, JewelBuy jewels);
+    // Whether the shop has something for this player now (it is worth opening).
+    static bool StoreWanted(const BotView& view, JewelBuy jewels);
 
     std::mt19937 rng_;
     BotStats stats_;
@@ -72,4 +83,6 @@ private:
     float inWindow_ = 0;
     bool boughtHere_ = false;
     float careerWait_ = 0;  // seconds until the menus are looked at again
+    float inStore_ = 0;
+    bool boughtInStore_ = false;
 };

@@ -15,4 +15,6 @@ struct BotStats {
     int64_t claimPresses = 0;     // completed main missions claimed
     int64_t shopPresses = 0;      // presses that open a menu window or close it
     int64_t buyPresses = 0;       // price buttons pressed in a menu window
+    int64_t costumePresses = 0;   // costume price buttons pressed in the shop
+    int64_t jewelPresses = 0;     // money and snack price buttons pressed in the shop
 };

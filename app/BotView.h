@@ -94,6 +94,20 @@ struct BotView {
         std::optional<platform::Rect> closeButton;
     };
     Career career;
+    // The shop: costumes for career points, money and snacks for jewels.
+    struct Store {
+        enum Page : int { kGold = 0, kItem = 1, kCostume = 2, kPages = 3 };
+        std::optional<platform::Rect> shopButton;  // on the broadcast screen
+        bool open = false;
+        int page = -1;  // the page on show
+        std::array<std::optional<platform::Rect>, kPages> pageButtons{};
+        std::vector<std::pair<int32_t, platform::Rect>> priceButtons;  // rows of the page on show
+        std::optional<platform::Rect> closeButton;
+        int32_t costume = -1;  // the dearest costume row the career points buy now; -1: none
+        int32_t jewels = 0;
+        std::vector<int32_t> goldPrices, itemPrices;  // jewels, by row
+    };
+    Store store;
 
     bool OnInterface(float x, float y) const { return onInterface && onInterface(x, y); }
 };

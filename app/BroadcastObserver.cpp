@@ -24,6 +24,9 @@
 #include "progression/ManagerWindow.h"
 #include "progression/MissionWindow.h"
 #include "progression/OwnedItemList.h"
+#include "progression/ShopCatalog.h"
+#include "progression/ShopPurchase.h"
+#include "progression/ShopWindow.h"
 #include "progression/UploadWindow.h"
 #include "shell/PopupManager.h"
 #include "shell/SaveFailedWindow.h"
@@ -94,6 +97,7 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
         if (const platform::Transform* a = t.Find("AdReward")) controls_.donationAd = Pressable(&a->gameObject());
     }
     GlanceMenus(w);
+    GlanceStore();
     controls_.cameraMenu = Pressable(w.btnCameras);
     controls_.cameraMenuOpen = !w.btnCameras || !w.btnCameras->activeInHierarchy();
     for (const platform::UISprite* c : w.spriteCameras)
@@ -158,6 +162,35 @@ void BroadcastObserver::GlanceMenus(const BroadcastWindow& w) {
         // Another team's menu on show: the bot only needs a way out.
         controls_.openMenu = -2;
     }
+}
+
+void BroadcastObserver::GlanceStore() {
+    using Store = BotView::Store;
+    const PopupManager* popups = PopupManager::Instance();
+    auto* shop = popups ? dynamic_cast<const ShopWindow*>(popups->uwPopup) : nullptr;
+    if (!shop) return;
+    Store& st = controls_.store;
+    st.open = true;
+    st.page = ToInt(shop->nMenuType);
+    for (size_t p = 0; p < Store::kPages; ++p) st.pageButtons[p] = Pressable(shop->btnMenu[p].root);
+    const std::vector<menu::Row>& rows = shop->ItemList[static_cast<size_t>(st.page)];
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].objCost && rows[i].objCost->activeInHierarchy())
+            if (auto r = Pressable(rows[i].objCost)) st.priceButtons.emplace_back(static_cast<int32_t>(i), *r);
+    st.closeButton = Pressable(shop->frame.btnClose);
+}
+
+void BroadcastObserver::StoreOffers(const UserData& user, BotView::Store& store) {
+    store.jewels = user.jewel;
+    store.costume = -1;
+    for (int32_t i = 0; i < ShopCatalog::RowCount(SHOP_MENU::COSTUME); ++i)
+        if (ShopPurchase::CanBuy(user, SHOP_MENU::COSTUME, i) == ShopResult::Ok) store.costume = i;
+    store.goldPrices.clear();
+    store.itemPrices.clear();
+    for (int32_t i = 0; i < ShopCatalog::RowCount(SHOP_MENU::GOLD); ++i)
+        store.goldPrices.push_back(ShopCatalog::Price(SHOP_MENU::GOLD, i));
+    for (int32_t i = 0; i < ShopCatalog::RowCount(SHOP_MENU::ITEM); ++i)
+        store.itemPrices.push_back(ShopCatalog::Price(SHOP_MENU::ITEM, i));
 }
 
 void BroadcastObserver::Offers(BotView& view) {
@@ -257,6 +290,9 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view.shopping.priceButtons = controls_.prices;
     view.shopping.closeButton = controls_.close;
     Offers(view);
+    view.store = controls_.store;
+    view.store.shopButton = controls_.shop;
+    StoreOffers(user, view.store);
     LookAtCareer(*gm, view.career);
     for (size_t k = 0; k < static_cast<size_t>(BotView::kItemSlots); ++k) {
         view.itemCounts[k] = user.ShopItems[k];

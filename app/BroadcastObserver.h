@@ -11,6 +11,8 @@
 #include "app/BotView.h"
 #include "platform/DrawList.h"
 
+class UserData;
+
 class BroadcastWindow;
 class GameManager;
 
@@ -50,8 +52,12 @@ private:
         std::optional<platform::Rect> cameraMenu, shop, shopClose;
         bool cameraMenuOpen = false, shopOpen = false;
         std::vector<platform::Rect> cameras;
+        BotView::Store store;  // the open shop's controls
     };
     void GlanceMenus(const BroadcastWindow& w);
+    void GlanceStore();
+    // What the shop sells this player now (career points and jewels against its prices).
+    static void StoreOffers(const UserData& user, BotView::Store& store);
     // What each menu sells next, priced and weighed.
     static void Offers(BotView& view);
     void Glance(const BroadcastWindow& w);

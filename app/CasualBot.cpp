@@ -31,6 +31,14 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
         aim = Aim::Career;
         return r;
     }
+    // The shop: a costume the career points buy, and the snack it has fewer of (drink or
+    // kimbab) while the jewels allow.
+    const JewelBuy snack{BotView::Store::kItem, view.itemCounts[1] <= view.itemCounts[2] ? 1 : 2};
+    if (auto r = StorePress(view, snack)) {
+        aim = Aim::Shop;
+        return r;
+    }
+    if (view.store.open) return std::nullopt;  // its page is still coming in
     // The cheapest useful item in the menus, bought when the money is there; the level waits
     // while such an item costs less than it.
     // A buy mission's item comes first, as a player saving for what the mission names.

@@ -108,6 +108,23 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         ++stats_.careerPresses;
         return;
     }
+    // The shop: a costume the career points buy, and money for jewels, the largest pack the
+    // jewels pay for (money is levels to a grinder).
+    JewelBuy money{BotView::Store::kGold, 0};
+    for (size_t i = 0; i < view.store.goldPrices.size(); ++i)
+        if (view.store.jewels >= view.store.goldPrices[i] + kJewelReserve) money.row = static_cast<int32_t>(i);
+    if (pressWait_ <= 0) {
+        if (auto r = StorePress(view, money)) {
+            pressWait_ = kPressGap;
+            platform::Touch t = PressInside(*r, kHoldFinger);
+            holdX_ = t.x;
+            holdY_ = t.y;
+            s.touches.push_back(t);
+            dismissing_ = true;
+            return;
+        }
+    }
+    if (view.store.open) return;
     if (pressWait_ <= 0 && (itemFirst || view.shopping.openMenu >= 0)) {
         if (auto r = ShoppingPress(view, itemFirst ? want : nullptr)) {
             pressWait_ = kPressGap;

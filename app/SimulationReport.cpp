@@ -50,9 +50,9 @@ std::string SimulationReport::Summary() const {
            " per second\n";
     out +=
         Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup, %" PRId64
-               " profile and upload\n",
+               " profile and upload, %" PRId64 " shop costume, %" PRId64 " shop for jewels\n",
                botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses,
-               botStats.careerPresses);
+               botStats.careerPresses, botStats.costumePresses, botStats.jewelPresses);
     out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
                   " missions claimed; %" PRId64 " ads watched to the end\n",
                   botStats.donationPresses, botStats.adPresses, botStats.claimPresses, adsWatched);

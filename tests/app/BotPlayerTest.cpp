@@ -433,6 +433,109 @@ TEST(BotPlayerChat, GrinderTakesDonationsAtOnceWithoutAds) {
 
 }  // namespace
 
+namespace {
+
+constexpr Rect kShopButton{20, 300, 120, 120};
+constexpr Rect kShopClose{900, 250, 90, 90};
+constexpr Rect Tab(int page) { return {200.0f + 250.0f * static_cast<float>(page), 400, 200, 80}; }
+constexpr Rect PriceRow(int32_t row) { return {700, 520.0f + 110.0f * static_cast<float>(row), 200, 90}; }
+
+// A shop that answers presses as the game's would: the button opens it on the money page, a
+// tab turns the page, a price buys (the costume is then owned, jewels are paid), close closes.
+struct FakeShop {
+    bool open = false;
+    int page = BotView::Store::kGold;
+    int32_t costume = -1;
+    int32_t jewels = 0;
+    std::vector<std::string> presses;
+
+    static constexpr int32_t kGold[] = {450, 825, 1800, 5700};
+    static constexpr int32_t kItems[] = {120, 40, 45, 35};
+
+    BotView View(float dt) const {
+        BotView v = Screen(dt);
+        v.onInterface = [](float x, float y) { return y < 1300 || kLevelUp.Contains(x, y) || kMenu.Contains(x, y); };
+        BotView::Store& s = v.store;
+        s.shopButton = kShopButton;
+        s.open = open;
+        s.page = open ? page : -1;
+        s.costume = costume;
+        s.jewels = jewels;
+        s.goldPrices.assign(std::begin(kGold), std::end(kGold));
+        s.itemPrices.assign(std::begin(kItems), std::end(kItems));
+        if (open) {
+            v.shopping.openMenu = -2;  // a popup the equipment menus do not know
+            for (int p = 0; p < BotView::Store::kPages; ++p) s.pageButtons[static_cast<size_t>(p)] = Tab(p);
+            for (int32_t r = 0; r < 7; ++r) s.priceButtons.emplace_back(r, PriceRow(r));
+            s.closeButton = kShopClose;
+        }
+        return v;
+    }
+    void Press(float x, float y) {
+        if (!open) {
+            if (kShopButton.Contains(x, y)) {
+                open = true;
+                page = BotView::Store::kGold;
+                presses.push_back("shop");
+            }
+            return;
+        }
+        for (int p = 0; p < BotView::Store::kPages; ++p)
+            if (Tab(p).Contains(x, y)) {
+                page = p;
+                presses.push_back("tab " + std::to_string(p));
+            }
+        for (int32_t r = 0; r < 7; ++r)
+            if (PriceRow(r).Contains(x, y)) {
+                if (page == BotView::Store::kCostume) costume = -1;
+                if (page == BotView::Store::kGold) jewels -= kGold[r];
+                if (page == BotView::Store::kItem) jewels -= kItems[r];
+                presses.push_back("page " + std::to_string(page) + " row " + std::to_string(r));
+            }
+        if (kShopClose.Contains(x, y)) {
+            open = false;
+            presses.push_back("close");
+        }
+    }
+};
+
+}  // namespace
+
+// Both players buy the costume their career points pay for first; the casual one spends jewels
+// on the snack it lacks, the grinder on the largest money pack; both keep an edit's worth of
+// jewels and leave the shop shut when it has nothing for them.
+TEST(BotPlayerShop, CostumesForCareerPointsAndJewelsSpentAboveAReserve) {
+    struct Case {
+        const char* bot;
+        int32_t costume, jewels;
+        std::vector<std::string> presses;
+        int64_t costumePresses, jewelPresses;
+    };
+    const Case cases[] = {
+        {"casual", 3, 0, {"shop", "tab 2", "page 2 row 3", "close"}, 1, 0},
+        {"grinder", 5, 0, {"shop", "tab 2", "page 2 row 5", "close"}, 1, 0},
+        {"casual", -1, 100, {"shop", "tab 1", "page 1 row 1", "close"}, 0, 1},   // a drink: 40 + 50 kept
+        {"casual", -1, 89, {}, 0, 0},                                             // 40 would leave 49
+        {"grinder", -1, 1000, {"shop", "page 0 row 1", "close"}, 0, 1},          // 825 + 50, not 1800
+        {"grinder", -1, 499, {}, 0, 0},
+        // A costume and jewels: one purchase a visit, the costume first, the jewels next time.
+        {"casual", 0, 100, {"shop", "tab 2", "page 2 row 0", "close", "shop", "tab 1", "page 1 row 1", "close"}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        auto bot = BotPlayer::Create(c.bot, 7);
+        FakeShop shop;
+        shop.costume = c.costume;
+        shop.jewels = c.jewels;
+        for (int frame = 0; frame < 120; ++frame)
+            for (const Touch& t : bot->Decide(shop.View(0.3f)).touches)
+                if (t.phase == TouchPhase::Began) shop.Press(t.x, t.y);
+        EXPECT_EQ(shop.presses, c.presses) << c.bot << " costume " << c.costume << " jewels " << c.jewels;
+        EXPECT_EQ(bot->Stats().costumePresses, c.costumePresses) << c.bot;
+        EXPECT_EQ(bot->Stats().jewelPresses, c.jewelPresses) << c.bot;
+        EXPECT_FALSE(shop.open) << c.bot;
+    }
+}
+
 // The casual player does what the main mission on the banner asks, as a player reading it would:
 // a viewpoint (opening the camera fold-out first), a visit to the shop and out again, a lucky box,
 // and for a buy mission the item it names before a cheaper one, saving for it over levels.

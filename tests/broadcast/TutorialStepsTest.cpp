@@ -50,7 +50,10 @@ struct FakeStage : TutorialStage {
     bool MirroredBottomBar() const override { return false; }
     TutorialPoint TargetPoint(TutorialTarget) const override { return {0, -400}; }
     std::string Word(LOCALIZINGWORD word) const override {
-        return word == W::TUTORIAL_MENT_32 ? "outfit {0}" : "w" + std::to_string(static_cast<int>(word));
+        if (word == W::TUTORIAL_MENT_32) return "outfit {0}";
+        std::string text = "w";  // appended: "w" + string trips GCC 12's false -Wrestrict at -O3
+        text += std::to_string(static_cast<int>(word));
+        return text;
     }
     std::string CostumeName() const override { return "Hoodie"; }
     int32_t Costume() const override { return 1; }
