@@ -29,7 +29,7 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
         popup->transform().localScale = Vector3::One();
         // The default panel and the effect anchor share the window's origin.
         popup->transform().localPosition = PopUpPosition(localOnGet, GetRandomVar::Cosmetic::Range(-40.0f, 40.0f),
-                                                         GetRandomVar::Cosmetic::Range(-20.0f, 30.0f));
+                                                         GetRandomVar::Cosmetic::Range(-45.0f, 35.0f));
         if (auto* tm = popup->GetComponent<TouchMoney>())
             tm->OpenTouchMoney(Global::Get_NumberString(gm.userData->MoneyPerTouch(), true, false), w.IsFeverOn());
     }

@@ -10,7 +10,8 @@ public:
     // The highest a pop-up may start: it rises 50 units and must stay under the top bar's
     // counters (whose lower row ends at 702 above the screen's middle).
     static constexpr float kPopUpCeiling = 610;
-    static constexpr float kPopUpSide = 450;
+    // A pop-up's centre stays this far from the middle so its widest amount is not cut at the edge.
+    static constexpr float kPopUpSide = 410;
     // Beside the right menu column (its buttons and captions span this height above and below
     // the screen's middle) a pop-up keeps left of the captions.
     static constexpr float kPopUpBesideMenus = 290;

@@ -215,7 +215,7 @@ def room_model(key, r):
         {"name": "Desk", "sprite": "room_desk", "size": [900, 300], "pos": [20, -127], "layer": "3D", "tint": r["desk"]},
         {"name": "Monitor_pos", "pos": [270, -4]},
         {"name": "Mic", "sprite": "room_mic", "size": [90, 195], "pos": [-150, 92], "layer": "3D", "tag": "HideForCamera1"},
-        {"name": "Pet_pos", "pos": [-250, -590], "layer": "3D"},
+        {"name": "Pet_pos", "pos": [250, -590], "layer": "3D"},
         {"name": "FrontPlant", "sprite": "room_plant", "size": [220, 380], "pos": [-470, -470], "layer": "3D",
          "tag": "HideForCamera3"},
         {"name": "FloorLamp", "sprite": "room_lamp", "size": [200, 700], "pos": [560, -300], "layer": "3D",
