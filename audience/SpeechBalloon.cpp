@@ -12,8 +12,9 @@ namespace {
 struct Placement {
     platform::Vector3 balloon, text;
 };
-constexpr Placement kLeft{{-230, 636, 0}, {-230, 649, 0}};
-constexpr Placement kRight{{215, 674, 0}, {221, 692, 0}};
+// Under the main-mission banner at the top left (its strip ends 430 below the screen's top).
+constexpr Placement kLeft{{-230, 480, 0}, {-230, 493, 0}};
+constexpr Placement kRight{{215, 480, 0}, {221, 498, 0}};
 
 // The live chat and donation popup, when nothing else was installed.
 class GameBalloonLinks : public SpeechBalloonLinks {

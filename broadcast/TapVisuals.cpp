@@ -36,5 +36,7 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
 }
 
 Vector3 TapVisuals::PopUpPosition(Vector3 at, float scatterX, float scatterY) {
-    return {std::clamp(at.x + scatterX, -kPopUpSide, kPopUpSide), std::min(at.y + 50 + scatterY, kPopUpCeiling), 0};
+    const float y = std::min(at.y + 50 + scatterY, kPopUpCeiling);
+    const float right = y <= kMenusTop && y >= kMenusBottom ? kPopUpBesideMenus : kPopUpSide;
+    return {std::clamp(at.x + scatterX, -kPopUpSide, right), y, 0};
 }

@@ -11,6 +11,10 @@ public:
     // counters (whose lower row ends at 702 above the screen's middle).
     static constexpr float kPopUpCeiling = 610;
     static constexpr float kPopUpSide = 450;
+    // Beside the right menu column (its buttons and captions span this height above and below
+    // the screen's middle) a pop-up keeps left of the captions.
+    static constexpr float kPopUpBesideMenus = 290;
+    static constexpr float kMenusTop = 740, kMenusBottom = -140;
 
     // at: the tap's position under the window's gain anchor.
     static void Show(BroadcastWindow& w, platform::Vector3 at);

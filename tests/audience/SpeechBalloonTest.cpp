@@ -1,5 +1,9 @@
 #include "StreamerFixture.h"
 
+#include "broadcast/BroadcastWindow.h"
+#include "broadcast/MainMissionBanner.h"
+#include "platform/DesignSpace.h"
+#include "platform/Transform.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
 
@@ -78,7 +82,7 @@ TEST_F(SpeechBalloonTest, WithTheDonationPopupOpenEveryBalloonIsOnTheRight) {
     for (int i = 0; i < 12; ++i) {
         B().OpenSpeechBalloon(BalloonType::Type5, "thanks", 1, false);
         EXPECT_FALSE(B().isLeft);
-        EXPECT_FLOAT_EQ(B().labelMent[0]->transform().localPosition.y, 692);
+        EXPECT_FLOAT_EQ(B().labelMent[0]->transform().localPosition.y, 498);
     }
     chat.donation = false;
     int left = 0;
@@ -88,6 +92,31 @@ TEST_F(SpeechBalloonTest, WithTheDonationPopupOpenEveryBalloonIsOnTheRight) {
     }
     EXPECT_GT(left, 5);
     EXPECT_LT(left, 35);
+}
+
+TEST_F(SpeechBalloonTest, NeitherBalloonCoversTheMainMissionBanner) {
+    ASSERT_NE(BroadcastWindow::Instance, nullptr);
+    MainMissionBanner* banner = BroadcastWindow::Instance->mainMissionBanner;
+    ASSERT_NE(banner, nullptr);
+    banner->trsPlate->localPosition = MainMissionBanner::kShown;
+    banner->spriteContentsBG->SetWidth(660);  // its longest line
+    const platform::Rect plate = banner->spriteMainMissionBG->DesignBounds();
+    const platform::Rect strip = banner->spriteContentsBG->DesignBounds();
+    auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    bool sides[2] = {false, false};
+    for (int i = 0; i < 40; ++i) {
+        B().OpenSpeechBalloon(BalloonType::Type1, "hello", 1, false);
+        Frames(1);
+        sides[B().isLeft] = true;
+        const platform::Rect r = Shape().DesignBounds();
+        EXPECT_FALSE(overlap(r, plate)) << (B().isLeft ? "left" : "right");
+        EXPECT_FALSE(overlap(r, strip)) << (B().isLeft ? "left" : "right");
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.w, platform::kDesignWidth);
+    }
+    EXPECT_TRUE(sides[0] && sides[1]);
 }
 
 // The broadcast screen's fever goes through its hooks: a dance, a jumping pet, a fever line.

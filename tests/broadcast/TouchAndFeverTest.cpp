@@ -425,6 +425,23 @@ TEST_F(TapVisualsTest, PopUpsScatterAroundTheTapAndStayUnderTheTopBar) {
         EXPECT_LE(p.y, TapVisuals::kPopUpCeiling);
         EXPECT_LE(p.x, TapVisuals::kPopUpSide);
     }
+    // Taps just left of the right menu column: no pop-up lands on a menu's caption.
+    std::vector<const platform::UILabel*> captions;
+    for (size_t i = 3; i <= 6; ++i) captions.push_back(W()->labelLocalization[i]);
+    captions.push_back(W()->labelUpload);
+    for (const platform::UILabel* c : captions) ASSERT_NE(c, nullptr);
+    for (float y : {330.0f, 470.0f, 600.0f, 730.0f, 860.0f, 990.0f}) {
+        Seconds(1);
+        input.PushTap(935, y);
+        Frames(1);
+        for (TouchMoney* m : ShownPopups()) {
+            const platform::Rect r = m->labelMoney->DesignBounds();
+            for (const platform::UILabel* c : captions)
+                EXPECT_FALSE(r.x < c->DesignBounds().x + c->DesignBounds().w && c->DesignBounds().x < r.x + r.w &&
+                             r.y < c->DesignBounds().y + c->DesignBounds().h && c->DesignBounds().y < r.y + r.h)
+                    << "a pop-up at y " << y << " covers the caption " << c->text();
+        }
+    }
 }
 
 }  // namespace
