@@ -1,12 +1,13 @@
 #pragma once
-// What the menu benchmarks share: the broadcast screen as the main scene builds it (real
-// resources, the word table in Japanese, the headless text metrics) on a given store, and the
-// median / p99 figures they print.
+// What the screen benchmarks share: the broadcast screen as the main scene builds it (real
+// resources, the word table, the headless text metrics unless told otherwise) on a given store,
+// and the median / p99 figures they print.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,16 @@ inline double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
+// Median, 99th percentile and worst of a run of timings.
+struct Figures {
+    double median = 0, p99 = 0, max = 0;
+};
+
+inline Figures Summarize(const std::vector<double>& us) {
+    if (us.empty()) return {};
+    return {Percentile(us, 0.5), Percentile(us, 0.99), *std::max_element(us.begin(), us.end())};
+}
+
 inline double Micros(Clock::time_point t0) { return std::chrono::duration<double, std::micro>(Clock::now() - t0).count(); }
 
 inline void Print(const char* what, const std::vector<double>& us) {
@@ -52,29 +63,50 @@ inline void Print(const char* what, const std::vector<double>& us) {
                 us.size());
 }
 
+// How a benchmark wants the screen built; the defaults are the menu benchmarks' own.
+struct Setup {
+    const char* bench = nullptr;  // names the failure line
+    const char* language = "ja_JP.UTF-8";
+    bool drawing = true;
+    const platform::TextMetrics* textMetrics = nullptr;  // the headless metrics when null
+    ShellSceneLinks* links = nullptr;                    // BenchLinks when null
+    std::function<void(platform::Engine&)> resources;    // registered after the broadcast screen's
+    bool progression = true;                             // the menus' resources, registered last
+    std::function<void(platform::Engine&)> stage;        // built before the root object
+    std::function<void(GameManager&)> manager;           // run once the game manager is added
+    int warmupFrames = 90;
+};
+
 struct Game {
     platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
     platform::FixedFrameClock clock{1.0f / 60.0f};
     platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
-    platform::FixedSystemLanguage language{"ja_JP.UTF-8"};
+    platform::FixedSystemLanguage language;
     platform::HeadlessTextMetrics metrics;
-    BenchLinks links;
+    BenchLinks benchLinks;
     LanguageMGR words{texts, language};
     std::unique_ptr<platform::Engine> engine;
 
-    explicit Game(platform::Preferences& store) {
+    explicit Game(platform::Preferences& store) : Game(store, Setup{}) {}
+
+    Game(platform::Preferences& store, const Setup& setup) : language{setup.language} {
         GetRandomVar::Seed(7);
         platform::EngineServices services;
         services.clock = &clock;
         services.now = &now;
-        services.textMetrics = &metrics;
+        services.textMetrics = setup.textMetrics ? setup.textMetrics : &metrics;
         engine = std::make_unique<platform::Engine>(services);
+        engine->SetDrawingEnabled(setup.drawing);
         WindowResources::Register(engine->prefabs());
         BroadcastResources::Register(engine->prefabs());
-        ProgressionResources::Register(engine->prefabs());
-        engine->scenes().RegisterScene("Main", [&](platform::Engine& e) {
+        if (setup.resources) setup.resources(*engine);
+        if (setup.progression) ProgressionResources::Register(engine->prefabs());
+        ShellSceneLinks* links = setup.links ? setup.links : &benchLinks;
+        engine->scenes().RegisterScene("Main", [&store, stage = setup.stage, hook = setup.manager, links, this](platform::Engine& e) {
+            if (stage) stage(e);
             platform::GameObject* root = e.CreateObject("GameManager");
-            root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
+            auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, links});
+            if (hook) hook(*gm);
             platform::GameObject* ui = e.CreateObject("UI Root");
             ui->layer = platform::Layers::UI;
             ui->AddComponent<platform::UIRoot>();
@@ -86,8 +118,9 @@ struct Game {
                                        &ui->CreateChild("UI_PopupParent")->transform());
         });
         engine->LoadFirstScene("Main");
-        engine->RunFrames(90, 1.0f / 60.0f);
+        engine->RunFrames(setup.warmupFrames, 1.0f / 60.0f);
         if (!BroadcastWindow::Instance) {
+            if (setup.bench) std::fprintf(stderr, "%s: ", setup.bench);
             std::fprintf(stderr, "the broadcast screen did not open\n");
             std::exit(1);
         }

@@ -8,55 +8,28 @@
 // screen drawn in software at 540 x 960 (the window's size) with the real sprites and fonts.
 // Usage: bench_broadcast [frames]   (default 3600, one minute of play)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "broadcast/BroadcastResources.h"
+#include "MenuBench.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
-#include "core/GetRandomVar.h"
 #include "core/UserData.h"
 #include "platform/AssetSpriteCatalog.h"
 #include "platform/Engine.h"
-#include "platform/FileTextResources.h"
-#include "platform/FrameClock.h"
-#include "platform/HeadlessTextMetrics.h"
 #include "platform/MemoryPreferences.h"
-#include "platform/NowSource.h"
 #include "platform/SpriteCatalog.h"
-#include "platform/SystemLanguage.h"
-#include "platform/UIRoot.h"
-#include "platform/UITouchRouter.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "platform/sqlite/SqlitePreferences.h"
-#include "shell/LanguageMGR.h"
-#include "shell/PopupManager.h"
-#include "game/ShellSceneLinks.h"
-#include "shell/UIManager.h"
-#include "shell/WindowResources.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class BenchLinks : public ShellSceneLinks {
-public:
-    void StartSoundSources(platform::GameObject&) override {}
-};
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-    return v[i];
-}
+using namespace menubench;
 
 struct Result {
     double median = 0, p99 = 0, max = 0;
@@ -69,42 +42,15 @@ struct Result {
 Result Run(platform::Preferences& store, int frames, bool drawing,
            platform::sdl::SoftwareCanvas* canvas = nullptr,
            const platform::TextMetrics* textMetrics = nullptr) {
-    GetRandomVar::Seed(7);
-    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
-    platform::FixedFrameClock clock{1.0f / 60.0f};
-    platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
-    platform::FixedSystemLanguage language{"en_US.UTF-8"};
-    platform::HeadlessTextMetrics metrics;
-    BenchLinks links;
-    LanguageMGR words(texts, language);
-    platform::EngineServices services;
-    services.clock = &clock;
-    services.now = &now;
-    services.textMetrics = textMetrics ? textMetrics : &metrics;
-    platform::Engine engine(services);
-    engine.SetDrawingEnabled(drawing);
-    WindowResources::Register(engine.prefabs());
-    BroadcastResources::Register(engine.prefabs());
-    engine.scenes().RegisterScene("Main", [&](platform::Engine& e) {
-        platform::GameObject* root = e.CreateObject("GameManager");
-        root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
-        platform::GameObject* ui = e.CreateObject("UI Root");
-        ui->layer = platform::Layers::UI;
-        ui->AddComponent<platform::UIRoot>();
-        ui->AddComponent<platform::UITouchRouter>();
-        auto* manager = ui->AddComponent<UIManager>();
-        ui->AddComponent<PopupManager>();
-        manager->SetDefaultAnchors(&ui->CreateChild("UI_parent")->transform(),
-                                   &ui->CreateChild("UI_BaseParent")->transform(),
-                                   &ui->CreateChild("UI_PopupParent")->transform());
-    });
-    engine.LoadFirstScene("Main");
-    engine.RunFrames(90, 1.0f / 60.0f);
+    Setup setup;
+    setup.bench = "bench_broadcast";
+    setup.language = "en_US.UTF-8";
+    setup.drawing = drawing;
+    setup.textMetrics = textMetrics;
+    setup.progression = false;
+    Game g(store, setup);
+    platform::Engine& engine = *g.engine;
     BroadcastWindow* w = BroadcastWindow::Instance;
-    if (!w) {
-        std::fprintf(stderr, "bench_broadcast: the broadcast screen did not open\n");
-        std::exit(1);
-    }
     UserData& user = *GameManager::Instance()->userData;
     const int tapsBefore = user.TotalTouchCount();
     const int feversBefore = user.FeverCount;
@@ -118,21 +64,23 @@ Result Run(platform::Preferences& store, int frames, bool drawing,
         }
         const auto t0 = Clock::now();
         engine.Step();
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        us.push_back(Micros(t0));
         if (canvas) {
             const auto d0 = Clock::now();
             canvas->Draw(engine.drawList());
-            drawUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - d0).count());
+            drawUs.push_back(Micros(d0));
         }
     }
     Result r;
-    r.median = Percentile(us, 0.5);
-    r.p99 = Percentile(us, 0.99);
-    r.max = *std::max_element(us.begin(), us.end());
+    const Figures step = Summarize(us);
+    r.median = step.median;
+    r.p99 = step.p99;
+    r.max = step.max;
     if (!drawUs.empty()) {
+        const Figures draw = Summarize(drawUs);
         r.drawFirst = drawUs.front();
-        r.drawMedian = Percentile(drawUs, 0.5);
-        r.drawP99 = Percentile(drawUs, 0.99);
+        r.drawMedian = draw.median;
+        r.drawP99 = draw.p99;
     }
     r.taps = user.TotalTouchCount() - tapsBefore;
     r.fevers = user.FeverCount - feversBefore;

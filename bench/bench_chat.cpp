@@ -9,53 +9,28 @@
 // list), and the lines posted.
 // Usage: bench_chat [frames]   (default 3600, one minute of play)
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "MenuBench.h"
 #include "audience/AudienceResources.h"
 #include "audience/AudienceStage.h"
 #include "audience/CharacterManager.h"
 #include "audience/ChattingManager.h"
 #include "audience/StreamerResources.h"
 #include "broadcast/BroadcastMissions.h"
-#include "broadcast/MissionWindowMainSection.h"
-#include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
+#include "broadcast/MissionWindowMainSection.h"
 #include "core/GameManager.h"
-#include "core/GetRandomVar.h"
-#include "core/UserData.h"
-#include "game/ShellSceneLinks.h"
 #include "platform/Engine.h"
-#include "platform/FileTextResources.h"
-#include "platform/FrameClock.h"
-#include "platform/HeadlessTextMetrics.h"
 #include "platform/MemoryPreferences.h"
-#include "platform/NowSource.h"
-#include "platform/SystemLanguage.h"
-#include "platform/UIRoot.h"
-#include "platform/UITouchRouter.h"
-#include "shell/LanguageMGR.h"
-#include "shell/PopupManager.h"
-#include "shell/UIManager.h"
-#include "shell/WindowResources.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class BenchLinks : public ShellSceneLinks {
-public:
-    void StartSoundSources(platform::GameObject&) override {}
-};
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-    return v[i];
-}
+using namespace menubench;
 
 struct Result {
     double median = 0, p99 = 0, max = 0;
@@ -63,47 +38,27 @@ struct Result {
 };
 
 Result Run(int frames, bool everyFrame, bool drawing) {
-    GetRandomVar::Seed(7);
     platform::MemoryPreferences store;
     store.SetInt("TUTORIAL_COMPLETE", 1);
     store.SetInt("TUTORIAL_STEP", 10);
     store.SetInt("VIEWERS", 3'000'000);
     store.SetText("PET", "0,0,0,0,0,0,2,0,0,0,0,0,0,0");
-    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
-    platform::FixedFrameClock clock{1.0f / 60.0f};
-    platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
-    platform::FixedSystemLanguage language{"en_US.UTF-8"};
-    platform::HeadlessTextMetrics metrics;
-    BenchLinks links;
-    LanguageMGR words(texts, language);
-    platform::EngineServices services;
-    services.clock = &clock;
-    services.now = &now;
-    services.textMetrics = &metrics;
-    platform::Engine engine(services);
-    engine.SetDrawingEnabled(drawing);
-    WindowResources::Register(engine.prefabs());
-    BroadcastResources::Register(engine.prefabs());
-    AudienceResources::Register(engine.prefabs());
-    StreamerResources::Register(engine.prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
-    engine.scenes().RegisterScene("Main", [&](platform::Engine& e) {
-        AudienceStage::Build(e);
-        platform::GameObject* root = e.CreateObject("GameManager");
-        auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
-        gm->missions = &BroadcastMissions::Shared();
+    Setup setup;
+    setup.bench = "bench_chat";
+    setup.language = "en_US.UTF-8";
+    setup.drawing = drawing;
+    setup.progression = false;
+    setup.resources = [](platform::Engine& e) {
+        AudienceResources::Register(e.prefabs());
+        StreamerResources::Register(e.prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
+    };
+    setup.stage = [](platform::Engine& e) { AudienceStage::Build(e); };
+    setup.manager = [](GameManager& gm) {
+        gm.missions = &BroadcastMissions::Shared();
         MainMissionSection::Instance = &MissionWindowMainSection::Shared();
-        platform::GameObject* ui = e.CreateObject("UI Root");
-        ui->layer = platform::Layers::UI;
-        ui->AddComponent<platform::UIRoot>();
-        ui->AddComponent<platform::UITouchRouter>();
-        auto* manager = ui->AddComponent<UIManager>();
-        ui->AddComponent<PopupManager>();
-        manager->SetDefaultAnchors(&ui->CreateChild("UI_parent")->transform(),
-                                   &ui->CreateChild("UI_BaseParent")->transform(),
-                                   &ui->CreateChild("UI_PopupParent")->transform());
-    });
-    engine.LoadFirstScene("Main");
-    engine.RunFrames(90, 1.0f / 60.0f);
+    };
+    Game g(store, setup);
+    platform::Engine& engine = *g.engine;
     BroadcastWindow* w = BroadcastWindow::Instance;
     ChattingManager* chat = ChattingManager::Instance();
     if (!w || !chat || !chat->isUpdate() || !CharacterManager::Instance()) {
@@ -120,12 +75,13 @@ Result Run(int frames, bool everyFrame, bool drawing) {
         if (everyFrame) chat->chat().chatSpeed = 1e-6f;
         const auto t0 = Clock::now();
         engine.Step();
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        us.push_back(Micros(t0));
     }
     Result r;
-    r.median = Percentile(us, 0.5);
-    r.p99 = Percentile(us, 0.99);
-    r.max = *std::max_element(us.begin(), us.end());
+    const Figures step = Summarize(us);
+    r.median = step.median;
+    r.p99 = step.p99;
+    r.max = step.max;
     r.lines = chat->chat().postedLines - before;
     return r;
 }

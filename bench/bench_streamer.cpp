@@ -6,60 +6,39 @@
 // window's size) with the real sprites and fonts.
 // Usage: bench_streamer [frames]   (default 3600, one minute of play)
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "MenuBench.h"
 #include "audience/AnimatorController.h"
 #include "audience/AudienceResources.h"
 #include "audience/AudienceStage.h"
 #include "audience/CharacterManager.h"
 #include "audience/PetAnimatorController.h"
 #include "audience/StreamerResources.h"
-#include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
-#include "core/GameManager.h"
-#include "core/GetRandomVar.h"
-#include "core/UserData.h"
-#include "game/ShellSceneLinks.h"
 #include "platform/AssetSpriteCatalog.h"
 #include "platform/Engine.h"
-#include "platform/FileTextResources.h"
-#include "platform/FrameClock.h"
-#include "platform/HeadlessTextMetrics.h"
 #include "platform/MemoryPreferences.h"
-#include "platform/NowSource.h"
 #include "platform/SpriteCatalog.h"
-#include "platform/SystemLanguage.h"
-#include "platform/UIRoot.h"
-#include "platform/UITouchRouter.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/SpriteLibrary.h"
-#include "shell/LanguageMGR.h"
-#include "shell/PopupManager.h"
-#include "shell/UIManager.h"
-#include "shell/WindowResources.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace menubench;
 
-class BenchLinks : public ShellSceneLinks {
+class QuietLinks : public BenchLinks {
 public:
-    void StartSoundSources(platform::GameObject&) override {}
     void LogEvent(const std::string&) override {}
     void LogEvent(const std::string&, const std::string&, int32_t) override {}
 };
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-    return v[i];
-}
 
 struct Result {
     double median = 0, p99 = 0, drawMedian = 0, drawP99 = 0;
@@ -67,46 +46,27 @@ struct Result {
 };
 
 Result Run(int frames, bool drawing, platform::sdl::SoftwareCanvas* canvas, const platform::TextMetrics* metrics) {
-    GetRandomVar::Seed(7);
     const std::filesystem::path assets = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
     platform::MemoryPreferences store;
     store.SetInt("TUTORIAL_COMPLETE", 1);
     store.SetInt("TUTORIAL_STEP", 10);
     store.SetText("EQUIPMENT", "0,0,0,0,0,0,0,0,2,0,0,0,0,0");
     store.SetText("PET", "0,0,0,0,0,0,2,0,0,0,0,0,0,0");
-    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
-    platform::FixedFrameClock clock{1.0f / 60.0f};
-    platform::FileTextResources texts{assets};
-    platform::FixedSystemLanguage language{"en_US.UTF-8"};
-    platform::HeadlessTextMetrics headless;
-    BenchLinks links;
-    LanguageMGR words(texts, language);
-    platform::EngineServices services;
-    services.clock = &clock;
-    services.now = &now;
-    services.textMetrics = metrics ? metrics : &headless;
-    platform::Engine engine(services);
-    engine.SetDrawingEnabled(drawing);
-    WindowResources::Register(engine.prefabs());
-    BroadcastResources::Register(engine.prefabs());
-    AudienceResources::Register(engine.prefabs());
-    StreamerResources::Register(engine.prefabs(), assets);
-    engine.scenes().RegisterScene("Main", [&](platform::Engine& e) {
-        AudienceStage::Build(e);
-        platform::GameObject* root = e.CreateObject("GameManager");
-        root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
-        platform::GameObject* ui = e.CreateObject("UI Root");
-        ui->layer = platform::Layers::UI;
-        ui->AddComponent<platform::UIRoot>();
-        ui->AddComponent<platform::UITouchRouter>();
-        auto* manager = ui->AddComponent<UIManager>();
-        ui->AddComponent<PopupManager>();
-        manager->SetDefaultAnchors(&ui->CreateChild("UI_parent")->transform(),
-                                   &ui->CreateChild("UI_BaseParent")->transform(),
-                                   &ui->CreateChild("UI_PopupParent")->transform());
-    });
-    engine.LoadFirstScene("Main");
-    engine.RunFrames(90, 1.0f / 60.0f);
+    QuietLinks links;
+    Setup setup;
+    setup.bench = "bench_streamer";
+    setup.language = "en_US.UTF-8";
+    setup.drawing = drawing;
+    setup.textMetrics = metrics;
+    setup.links = &links;
+    setup.progression = false;
+    setup.resources = [&assets](platform::Engine& e) {
+        AudienceResources::Register(e.prefabs());
+        StreamerResources::Register(e.prefabs(), assets);
+    };
+    setup.stage = [](platform::Engine& e) { AudienceStage::Build(e); };
+    Game g(store, setup);
+    platform::Engine& engine = *g.engine;
     BroadcastWindow* w = BroadcastWindow::Instance;
     CharacterManager* cm = CharacterManager::Instance();
     if (!w || !cm || !cm->pet) {
@@ -125,11 +85,11 @@ Result Run(int frames, bool drawing, platform::sdl::SoftwareCanvas* canvas, cons
         }
         const auto t0 = Clock::now();
         engine.Step();
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        us.push_back(Micros(t0));
         if (canvas) {
             const auto d0 = Clock::now();
             canvas->Draw(engine.drawList());
-            drawUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - d0).count());
+            drawUs.push_back(Micros(d0));
         }
         if (cm->animatorController->CurrentAnimation != last) ++r.gestures;
         last = cm->animatorController->CurrentAnimation;
@@ -137,11 +97,13 @@ Result Run(int frames, bool drawing, platform::sdl::SoftwareCanvas* canvas, cons
         if (p == PetAnimations::Jump && lastPet != PetAnimations::Jump) ++r.jumps;
         lastPet = p;
     }
-    r.median = Percentile(us, 0.5);
-    r.p99 = Percentile(us, 0.99);
+    const Figures step = Summarize(us);
+    r.median = step.median;
+    r.p99 = step.p99;
     if (!drawUs.empty()) {
-        r.drawMedian = Percentile(drawUs, 0.5);
-        r.drawP99 = Percentile(drawUs, 0.99);
+        const Figures draw = Summarize(drawUs);
+        r.drawMedian = draw.median;
+        r.drawP99 = draw.p99;
     }
     return r;
 }

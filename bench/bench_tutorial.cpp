@@ -6,92 +6,40 @@
 // steps the run went through.
 // Usage: bench_tutorial [frames]   (default 7200, two minutes of play)
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
+#include "MenuBench.h"
 #include "audience/AudienceResources.h"
 #include "audience/TutorialRunner.h"
 #include "broadcast/BroadcastMissions.h"
-#include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
-#include "core/GetRandomVar.h"
 #include "core/UserData.h"
-#include "game/ShellSceneLinks.h"
 #include "platform/Engine.h"
-#include "platform/FileTextResources.h"
-#include "platform/FrameClock.h"
-#include "platform/HeadlessTextMetrics.h"
 #include "platform/MemoryPreferences.h"
-#include "platform/NowSource.h"
-#include "platform/SystemLanguage.h"
-#include "platform/UIRoot.h"
-#include "platform/UITouchRouter.h"
-#include "progression/ProgressionResources.h"
-#include "shell/LanguageMGR.h"
-#include "shell/PopupManager.h"
-#include "shell/UIManager.h"
-#include "shell/WindowResources.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class BenchLinks : public ShellSceneLinks {
-public:
-    void StartSoundSources(platform::GameObject&) override {}
-};
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-    return v[i];
-}
+using namespace menubench;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(60, std::atoi(argv[1])) : 7200;
-    GetRandomVar::Seed(7);
     platform::MemoryPreferences store;
     store.SetInt("TUTORIAL_COMPLETE", 1);
     store.SetInt("TUTORIAL_STEP", 0);
-    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
-    platform::FixedFrameClock clock{1.0f / 60.0f};
-    platform::FileTextResources texts{std::filesystem::path(STREAMER_SOURCE_DIR) / "assets"};
-    platform::FixedSystemLanguage language{"en_US.UTF-8"};
-    platform::HeadlessTextMetrics metrics;
-    BenchLinks links;
-    LanguageMGR words(texts, language);
-    platform::EngineServices services;
-    services.clock = &clock;
-    services.now = &now;
-    services.textMetrics = &metrics;
-    platform::Engine engine(services);
-    engine.SetDrawingEnabled(true);
-    WindowResources::Register(engine.prefabs());
-    BroadcastResources::Register(engine.prefabs());
-    AudienceResources::Register(engine.prefabs());
-    ProgressionResources::Register(engine.prefabs());
-    engine.scenes().RegisterScene("Main", [&](platform::Engine& e) {
-        platform::GameObject* root = e.CreateObject("GameManager");
-        auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
-        gm->missions = &BroadcastMissions::Shared();
-        platform::GameObject* ui = e.CreateObject("UI Root");
-        ui->layer = platform::Layers::UI;
-        ui->AddComponent<platform::UIRoot>();
-        ui->AddComponent<platform::UITouchRouter>();
-        auto* manager = ui->AddComponent<UIManager>();
-        ui->AddComponent<PopupManager>();
-        manager->SetDefaultAnchors(&ui->CreateChild("UI_parent")->transform(),
-                                   &ui->CreateChild("UI_BaseParent")->transform(),
-                                   &ui->CreateChild("UI_PopupParent")->transform());
-    });
-    engine.LoadFirstScene("Main");
-    engine.RunFrames(120, 1.0f / 60.0f);
+    Setup setup;
+    setup.bench = "bench_tutorial";
+    setup.language = "en_US.UTF-8";
+    setup.resources = [](platform::Engine& e) { AudienceResources::Register(e.prefabs()); };
+    setup.manager = [](GameManager& gm) { gm.missions = &BroadcastMissions::Shared(); };
+    setup.warmupFrames = 120;
+    Game g(store, setup);
+    platform::Engine& engine = *g.engine;
     BroadcastWindow* w = BroadcastWindow::Instance;
     TutorialRunner* runner = TutorialRunner::Instance;
     if (!w || !runner) {
@@ -119,10 +67,10 @@ int main(int argc, char** argv) {
         stepUs.push_back(std::chrono::duration<double, std::micro>(s1 - s0).count());
         frameUs.push_back(std::chrono::duration<double, std::micro>(s1 - f0).count());
     }
-    std::printf("tutorial step (runner Update)      median %8.2f us   p99 %8.2f us   max %8.2f us\n",
-                Percentile(stepUs, 0.5), Percentile(stepUs, 0.99), *std::max_element(stepUs.begin(), stepUs.end()));
-    std::printf("whole frame with the tutorial      median %8.1f us   p99 %8.1f us\n", Percentile(frameUs, 0.5),
-                Percentile(frameUs, 0.99));
+    const Figures step = Summarize(stepUs), frame = Summarize(frameUs);
+    std::printf("tutorial step (runner Update)      median %8.2f us   p99 %8.2f us   max %8.2f us\n", step.median,
+                step.p99, step.max);
+    std::printf("whole frame with the tutorial      median %8.1f us   p99 %8.1f us\n", frame.median, frame.p99);
     std::printf("%zu frames, steps %d to %d (saved %d)\n", stepUs.size(), firstStep, runner->Steps().Step(),
                 user.TutorialStep);
     return 0;

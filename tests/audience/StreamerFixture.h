@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../broadcast/InterfaceRoot.h"
 #include "audience/AnimatorController.h"
 #include "audience/AudienceHooks.h"
 #include "audience/StreamerResources.h"
@@ -98,16 +99,7 @@ protected:
             AudienceStage::Build(e);
             platform::GameObject* root = e.CreateObject("GameManager");
             root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
-            platform::GameObject* ui = e.CreateObject("UI Root");
-            ui->layer = platform::Layers::UI;
-            ui->AddComponent<platform::UIRoot>();
-            ui->AddComponent<platform::UITouchRouter>();
-            auto* manager = ui->AddComponent<UIManager>();
-            ui->AddComponent<PopupManager>();
-            platform::GameObject* base = ui->CreateChild("UI_BaseParent");
-            platform::GameObject* popup = ui->CreateChild("UI_PopupParent");
-            platform::GameObject* windows = ui->CreateChild("UI_parent");
-            manager->SetDefaultAnchors(&windows->transform(), &base->transform(), &popup->transform());
+            BuildInterfaceRoot(e);
         });
         engine->LoadFirstScene("Main");
         Frames(96);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "InterfaceRoot.h"
 #include "broadcast/BroadcastMissions.h"
 #include "broadcast/MissionWindowMainSection.h"
 #include "broadcast/BroadcastResources.h"
@@ -119,16 +120,7 @@ protected:
             auto* gm = root->AddComponent<GameManager>(store, now, GameManagerServices{nullptr, nullptr, &links});
             gm->missions = &BroadcastMissions::Shared();  // as the game installs them
             MainMissionSection::Instance = &MissionWindowMainSection::Shared();
-            platform::GameObject* ui = e.CreateObject("UI Root");
-            ui->layer = platform::Layers::UI;
-            ui->AddComponent<platform::UIRoot>();
-            ui->AddComponent<platform::UITouchRouter>();
-            auto* manager = ui->AddComponent<UIManager>();
-            ui->AddComponent<PopupManager>();
-            platform::GameObject* base = ui->CreateChild("UI_BaseParent");
-            platform::GameObject* popup = ui->CreateChild("UI_PopupParent");
-            platform::GameObject* windows = ui->CreateChild("UI_parent");
-            manager->SetDefaultAnchors(&windows->transform(), &base->transform(), &popup->transform());
+            BuildInterfaceRoot(e);
         });
         engine->LoadFirstScene("Main");
         Frames(96);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameSessionFixture.h"
+#include "CloudSessionFixture.h"
 #include "audience/ChatSimulation.h"
 #include "audience/ChattingManager.h"
 #include "broadcast/BroadcastWindow.h"
@@ -11,7 +11,7 @@ namespace {
 
 // The chat through a cloud restore in the running game: quiet while the save is loaded and the
 // screen rebuilt, then running again from an empty panel with its timers started over.
-class CloudChatInGameTest : public GameSessionFixture {
+class CloudChatInGameTest : public CloudSessionFixture {
 protected:
     ChatSimulation& Chat() { return ChattingManager::Instance()->chat(); }
     GAME_STATE State() { return GameManager::Instance()->gameData.nGameState; }
@@ -19,16 +19,7 @@ protected:
         // A player past the first broadcast, so the chat runs from the start.
         store.SetInt("TUTORIAL_COMPLETE", 1);
         store.SetInt("TUTORIAL_STEP", 10);
-        StartGame();
-        ASSERT_GT(FramesUntil([] { return GameServicesManager::instance && GameServicesManager::instance->IsServiceLogin; }),
-                  0);
-        ASSERT_GT(FramesUntil([&] {
-                      window.Script().PushTap(540, 960);
-                      return engine().scenes().ActiveSceneName() == "Main";
-                  }),
-                  0);
-        ASSERT_GT(FramesUntil([] { return BroadcastWindow::Instance != nullptr; }), 0);
-        Frames(30);
+        CloudSessionFixture::GoLive();
     }
 };
 

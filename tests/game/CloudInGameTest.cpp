@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "GameSessionFixture.h"
+#include "CloudSessionFixture.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
 #include "platform/UILabel.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class CloudInGameTest : public GameSessionFixture {
+class CloudInGameTest : public CloudSessionFixture {
 protected:
     std::string Word(LOCALIZINGWORD w) { return LanguageMGR::Instance()->Get_LocalizingWord(w); }
     std::string Toast() {
@@ -20,18 +20,6 @@ protected:
         return m && m->labelShortMsg ? m->labelShortMsg->text() : std::string();
     }
     UserData& User() { return *GameManager::Instance()->userData; }
-    void GoLive() {
-        StartGame();
-        ASSERT_GT(FramesUntil([] { return GameServicesManager::instance && GameServicesManager::instance->IsServiceLogin; }),
-                  0);
-        ASSERT_GT(FramesUntil([&] {
-                      window.Script().PushTap(540, 960);
-                      return engine().scenes().ActiveSceneName() == "Main";
-                  }),
-                  0);
-        ASSERT_GT(FramesUntil([] { return BroadcastWindow::Instance != nullptr; }), 0);
-        Frames(30);
-    }
 };
 
 TEST_F(CloudInGameTest, RestoreWithoutASavedGameSaysSoThenASaveAndARestoreBringTheGameBack) {

@@ -1,0 +1,24 @@
+#pragma once
+// The running game signed in to the simulated game services, past the title, on the broadcast
+// screen: where the cloud save and restore are reached from.
+#include <gtest/gtest.h>
+
+#include "GameSessionFixture.h"
+#include "broadcast/BroadcastWindow.h"
+#include "services/GameServicesManager.h"
+
+class CloudSessionFixture : public GameSessionFixture {
+protected:
+    void GoLive() {
+        StartGame();
+        ASSERT_GT(FramesUntil([] { return GameServicesManager::instance && GameServicesManager::instance->IsServiceLogin; }),
+                  0);
+        ASSERT_GT(FramesUntil([&] {
+                      window.Script().PushTap(540, 960);
+                      return engine().scenes().ActiveSceneName() == "Main";
+                  }),
+                  0);
+        ASSERT_GT(FramesUntil([] { return BroadcastWindow::Instance != nullptr; }), 0);
+        Frames(30);
+    }
+};
