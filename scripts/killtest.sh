@@ -31,7 +31,8 @@ keys_only() { grep -v '"store":' "$1"; }
 
 # ---- grinder simulations killed at random moments
 # Counters that only grow; the level too, but only between two renewals (a renewal starts it over).
-COUNTERS=(TOUCHCOUNT FEVER_COUNT USE_ITEM_COUNT RENEWALCOUNT CAREERPOINT LEVEL)
+# Career points are not among them: the player spends them on costumes.
+COUNTERS=(TOUCHCOUNT FEVER_COUNT USE_ITEM_COUNT RENEWALCOUNT LEVEL)
 declare -A last
 for f in 0 1 2; do mkdir -p "$WORK/sim$f"; for c in "${COUNTERS[@]}"; do last[$f.$c]=0; done; done
 sims=$(( N - N / 3 ))
