@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         // A fresh save: nothing stored.
         expectBroadcast = false;
+        links.introduction = true;
         extraRegistrations.push_back(AudienceResources::Register);
         extraRegistrations.push_back(ProgressionResources::Register);
     }

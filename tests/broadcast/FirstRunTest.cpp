@@ -5,6 +5,7 @@
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "core/TextFormat.h"
 #include "core/DataTable.h"
+#include "core/TutorialProgress.h"
 #include "shell/MessageWindow.h"
 
 namespace {
@@ -78,6 +79,19 @@ TEST_F(FirstRunTest, ASaveThatFinishedTheTutorialIsLeftAsItWas) {
     EXPECT_EQ(store.GetInt("TUTORIAL_COMPLETE"), 1);
     EXPECT_GE(User().MainMissionFirstStep, 5) << "the chain carries on where it stood";
     EXPECT_TRUE(User().RewardItems.empty()) << "no second tutorial reward";
+}
+
+TEST(TutorialProgressRules, FinishingWithoutTheTutorialGrantsTheFirstMissionOnlyOnce) {
+    platform::MemoryPreferences store;
+    platform::ManualNowSource now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
+    const DataTable table;
+    UserData user(&store, now);
+    user.TutorialStep = 6;  // left part-way through an older tutorial
+    user.MainMissionFirstStep = 1;
+    EXPECT_TRUE(TutorialProgress::FinishWithoutTutorial(user, table));
+    EXPECT_TRUE(TutorialProgress::IsFinished(user.TutorialStep));
+    EXPECT_TRUE(user.RewardItems.empty()) << "its first mission was already handed out";
+    EXPECT_FALSE(TutorialProgress::FinishWithoutTutorial(user, table));
 }
 
 }  // namespace
