@@ -27,18 +27,18 @@ void AchievementWindow::Start() {
 
 void AchievementWindow::Refresh() {
     GameServicesManager* services = GameServicesManager::instance;
-    Draw({});
+    DrawRows({});
     if (!services || !services->IsServiceLogin) return;
     frame.lblCaption->SetText(menu::Word(LOCALIZINGWORD::SERVICES_LOADING));
     services->LoadAchievements([this, alive = std::weak_ptr<char>(alive_)](
                                    platform::ServiceStatus, std::map<std::string, std::string> unlockedAt) {
         if (alive.expired()) return;
         frame.lblCaption->SetText(menu::Word(LOCALIZINGWORD::ACHIEVEMENT_CAPTION));
-        Draw(unlockedAt);
+        DrawRows(unlockedAt);
     });
 }
 
-void AchievementWindow::Draw(const std::map<std::string, std::string>& unlockedAt) {
+void AchievementWindow::DrawRows(const std::map<std::string, std::string>& unlockedAt) {
     const UserData* user = User();
     std::array<bool, kAchievementCount> flags{};
     if (user) flags = user->IsAchievementComplete;

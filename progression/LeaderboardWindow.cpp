@@ -33,7 +33,7 @@ void LeaderboardWindow::Refresh() {
     GameServicesManager* services = GameServicesManager::instance;
     const bool signedIn = services && services->IsServiceLogin;
     if (!signedIn) {
-        Draw({}, false);
+        DrawRows({}, false);
         return;
     }
     for (menu::Row& r : rows) r.root->SetActive(false);
@@ -43,11 +43,11 @@ void LeaderboardWindow::Refresh() {
     services->LoadScores([this, alive = std::weak_ptr<char>(alive_)](
                              platform::ServiceStatus status, std::vector<platform::LeaderboardScore> scores) {
         if (alive.expired()) return;
-        Draw(scores, status != platform::ServiceStatus::NotSignedIn);
+        DrawRows(scores, status != platform::ServiceStatus::NotSignedIn);
     });
 }
 
-void LeaderboardWindow::Draw(const std::vector<platform::LeaderboardScore>& scores, bool signedIn) {
+void LeaderboardWindow::DrawRows(const std::vector<platform::LeaderboardScore>& scores, bool signedIn) {
     GameServicesManager* services = GameServicesManager::instance;
     signedIn = signedIn && services;
     const auto list =

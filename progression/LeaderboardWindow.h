@@ -28,7 +28,7 @@ public:
     static void Build(platform::GameObject& root);
 
 private:
-    void Draw(const std::vector<platform::LeaderboardScore>& scores, bool signedIn);
+    void DrawRows(const std::vector<platform::LeaderboardScore>& scores, bool signedIn);
     // An answer that comes after the window closed finds this gone and is dropped.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
