@@ -207,7 +207,7 @@ protected:
         // otherwise.
         if (!store.GetInt("TUTORIAL_COMPLETE").has_value()) {
             store.SetInt("TUTORIAL_COMPLETE", 1);
-            store.SetInt("TUTORIAL_STEP", 10);
+            if (!store.GetInt("TUTORIAL_STEP").has_value()) store.SetInt("TUTORIAL_STEP", 10);
         }
         notifications = std::make_unique<platform::FileLocalNotifications>(dir.Path() / "reminders", now);
         GameSessionConfig c;
