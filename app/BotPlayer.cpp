@@ -72,7 +72,9 @@ void BotPlayer::PlayPoint(const BotView& view, float& x, float& y) {
 }
 
 std::optional<platform::Rect> BotPlayer::MissionPress(const BotView& view) {
-    if (view.shopOpen) return view.shopCloseButton;  // looked round; the visit counts as it closes
+    // Looked round; the visit counts as it closes. A shop opened for anything else is the
+    // shopping's own to close (closing it here would undo every visit for snacks or costumes).
+    if (view.shopOpen) return view.mainMission == ToInt(MISSION::VisitShop) ? view.shopCloseButton : std::nullopt;
     switch (static_cast<MISSION>(view.mainMission)) {
         case MISSION::ChangeCamera:
             if (!view.cameraButtons.empty())
@@ -192,4 +194,50 @@ std::optional<platform::Rect> BotPlayer::StorePress(const BotView& view, JewelBu
     }
     if (view.dismissButton) return std::nullopt;
     return st.closeButton;
+}
+
+std::optional<platform::Rect> BotPlayer::TutorialPress(const BotView& view) {
+    const BotView::Tutorial& t = view.tutorial;
+    if (!t.on || !t.highlighted || view.shopping.openMenu != -1 || view.store.open) return std::nullopt;
+    if (t.highlightedMenu < 0 && !view.canAffordLevel) return std::nullopt;
+    if (t.highlightedMenu >= 0) {
+        ledTo_ = t.highlightedMenu;
+        sinceLed_ = 0;
+        ledOpen_ = false;
+        // A new visit for ShoppingPress, which may not have seen the screen without a window.
+        inWindow_ = 0;
+        boughtHere_ = false;
+    }
+    ++stats_.tutorialPresses;
+    return t.highlighted;
+}
+
+const BotView::Shopping::Offer* BotPlayer::TutorialOffer(const BotView& view) {
+    if (ledTo_ < 0) return nullptr;
+    sinceLed_ += view.dt;
+    if (view.shopping.openMenu == ledTo_) {
+        ledOpen_ = true;
+        for (const auto& o : view.shopping.offers)
+            if (o.menu == ledTo_) return &o;
+        return nullptr;
+    }
+    // Closed again after the visit, or it never opened: the guide has been followed.
+    if (ledOpen_ || sinceLed_ > kShopPatience) ledTo_ = -1;
+    return nullptr;
+}
+
+bool BotPlayer::Saving(const BotView& view) {
+    const BotView::Tutorial& t = view.tutorial;
+    saving_ -= view.dt;
+    if (t.on && (t.ask == BotView::Tutorial::Ask::Buy || (t.highlighted && t.highlightedMenu >= 0)))
+        saving_ = kEagerSeconds;
+    return saving_ > 0 || ledTo_ >= 0;
+}
+
+bool BotPlayer::Eager(const BotView& view) {
+    using Ask = BotView::Tutorial::Ask;
+    eager_ -= view.dt;
+    if (view.tutorial.on && (view.tutorial.ask == Ask::TapFast || view.tutorial.ask == Ask::FillGauge))
+        eager_ = kEagerSeconds;
+    return eager_ > 0;
 }
