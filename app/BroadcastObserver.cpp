@@ -30,6 +30,7 @@
 #include "progression/ShopCatalog.h"
 #include "progression/ShopPurchase.h"
 #include "progression/ShopWindow.h"
+#include "progression/UploadChannel.h"
 #include "progression/UploadWindow.h"
 #include "shell/LanguageMGR.h"
 #include "shell/MessageWindow.h"
@@ -45,6 +46,15 @@ const platform::BoxCollider* OwnCollider(const platform::GameObject* o) {
         if (auto* c = o->GetComponent<platform::BoxCollider>(); c && c->enabled()) return c;
     }
     return nullptr;
+}
+
+// Bonus viewers (of equipment, interior and the cafe manager) earn only through the videos:
+// each upload pays UploadChannel::kRevenuePerView per viewer. With the videos kept edited one
+// after another, as both bots do, that is this much money a second per viewer.
+double BonusViewerWorth() {
+    double seconds = 0;
+    for (int32_t t : CInt_Array::UploadYoutubeTime) seconds += t;
+    return UploadChannel::kRevenuePerView * static_cast<double>(CInt_Array::UploadYoutubeTime.size()) / seconds;
 }
 
 }  // namespace
@@ -286,6 +296,8 @@ void BroadcastObserver::Offers(BotView& view) {
         if (l.kind != ItemListKind::Pet) o.perTap = gold * touchBase * touchTimes;
         if (l.kind != ItemListKind::Equipment) o.perSecond = gold * viewers * secondTimes;
         o.viewers = list.Viewer(next);
+        // A pet's viewers are a faster viewer gauge, not bonus viewers.
+        if (l.kind != ItemListKind::Pet) o.perSecond += o.viewers * BonusViewerWorth();
         o.affordable = u.Money() >= list.Cost(next);
         view.shopping.offers.push_back(o);
     }
@@ -298,6 +310,7 @@ void BroadcastObserver::Offers(BotView& view) {
         o.index = kCafe;
         o.price = staff.Price(kCafe).ToDouble();
         o.viewers = CInt_Array::ManagerAbility[kCafe][static_cast<size_t>(staff.Level(kCafe))] - staff.Ability(kCafe);
+        o.perSecond = o.viewers * BonusViewerWorth();
         o.affordable = u.Money() >= staff.Price(kCafe);
         view.shopping.offers.push_back(o);
     }

@@ -22,7 +22,9 @@
 #include "app/BotPlayer.h"
 #include "app/BroadcastObserver.h"
 #include "app/FrameStepHistogram.h"
+#include "app/IntroPlayer.h"
 #include "app/SimulationProgress.h"
+#include "audience/TutorialWindow.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
 #include "core/TutorialProgress.h"
@@ -101,6 +103,7 @@ void Simulation::Frame() {
 
 bool Simulation::EnterPlay(double seconds) {
     BroadcastObserver eyes(game_.engine());
+    IntroPlayer intro(eyes);
     double t = 0, sincePress = kStartRetrySeconds;
     while (t < seconds && !game_.QuitRequested()) {
         if (InPlay()) return true;
@@ -122,6 +125,9 @@ bool Simulation::EnterPlay(double seconds) {
             window_.Script().PushTap(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
             sincePress = 0;
         }
+        // A new player's introduction: read through, then the live button.
+        if (const TutorialWindow* story = TutorialWindow::Instance)
+            if (auto tap = intro.Decide(*story, dt_)) window_.Script().PushTap(tap->x, tap->y);
         Frame();
         t += dt_;
         sincePress += dt_;

@@ -288,6 +288,28 @@ TEST_F(SimulationSessionTest, GrinderAtTheRenewalLevelRenewsDressesAndPlaysOn) {
     EXPECT_EQ(sim->Sample().renewals, 1);
 }
 
+// With every list bought, the bonus viewers of the cafe manager are the grinder's one purchase
+// besides levels (no renewal yet: three are done, the next wants level 1500). It hires it
+// through the manager window, level after level, when that returns more than a level.
+TEST_F(SimulationSessionTest, GrinderHiresTheCafeManagerWhenItIsTheBestBuyLeft) {
+    auto owned = [](int n) {
+        std::string s = "2";
+        for (int i = 1; i < n; ++i) s += ",1";
+        return s;
+    };
+    store.SetInt("LEVEL", 1100);
+    store.SetInt("RENEWALCOUNT", 3);
+    store.SetText("MONEY", "185175");
+    store.SetText("EQUIPMENT", owned(14));
+    store.SetText("INTERIOR", owned(9));
+    store.SetText("PET", owned(14));
+    Start("grinder");
+    SimulationReport r;
+    sim->Play(60, r);
+    EXPECT_EQ(User().ManagerLevel[5], 5);
+    EXPECT_GE(bot->Stats().buyPresses, 5);
+}
+
 // The casual player never renews, but wears its best costume and looks after its videos.
 TEST_F(SimulationSessionTest, CasualWearsItsBestCostumeUploadsAndNeverRenews) {
     store.SetInt("LEVEL", 1300);
