@@ -27,6 +27,7 @@
 #include "audience/TutorialWindow.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
+#include "core/TutorialProgress.h"
 #include "platform/DataDir.h"
 #include "platform/DataDirLock.h"
 #include "platform/FileLocalNotifications.h"
@@ -164,6 +165,7 @@ SimulationSample Simulation::Sample() const {
     s.interiorOwned = OwnedItemList(*gm, ItemListKind::Interior).OwnedCount();
     s.petsOwned = OwnedItemList(*gm, ItemListKind::Pet).OwnedCount();
     for (int32_t level : u.ManagerLevel) s.managerLevels += level;
+    s.tutorialStep = u.IsTutorial ? u.TutorialStep : -1;
     return s;
 }
 
@@ -180,6 +182,8 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
     const double startedAt = played_;
     const GameManager* atStart = GameManager::Instance();
     const int32_t renewalsAtStart = atStart && atStart->userData ? atStart->userData->RenewalCount() : 0;
+    int32_t tutorialStep = Sample().tutorialStep;
+    report.tutorialStepSecond = startedAt;
     // Frame boundaries are counted, not summed, so a minute is the same frame in every run.
     const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
     const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
@@ -196,6 +200,17 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
         if (report.firstRenewalSecond < 0) {
             const GameManager* gm = GameManager::Instance();
             if (gm && gm->userData && gm->userData->RenewalCount() > renewalsAtStart) report.firstRenewalSecond = played_;
+        }
+        if (const GameManager* gm = GameManager::Instance(); gm && gm->userData) {
+            const int32_t step = gm->userData->IsTutorial ? gm->userData->TutorialStep : -1;
+            if (step != tutorialStep) {
+                report.tutorialStepSecond = played_;
+                report.tutorialSteps.emplace_back(step, played_);
+                if (TutorialProgress::IsFinished(step) && !TutorialProgress::IsFinished(tutorialStep) &&
+                    report.tutorialFinishedSecond < 0)
+                    report.tutorialFinishedSecond = played_;
+                tutorialStep = step;
+            }
         }
         if (f % framesPerMinute == 0 && report.keepMinutes) report.minutes.push_back(Sample());
         if (progress && (f & 255) == 0) progress->Update(played_ - startedAt);
