@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/BotPlayer.h"
@@ -52,7 +53,12 @@ public:
         const auto t0 = Clock::now();
         canvas_.Draw(frame);
         drawMs.push_back(Ms(Clock::now() - t0));
-        if (firstBroadcast < 0 && BroadcastWindow::Instance != nullptr) firstBroadcast = static_cast<long>(drawMs.size()) - 1;
+        // The broadcast screen's first frame that shows it (the loading frames before draw no sprite).
+        const bool sprites = std::any_of(frame.commands.begin(), frame.commands.end(), [](const platform::DrawCommand& c) {
+            return std::holds_alternative<platform::DrawSprite>(c);
+        });
+        if (firstBroadcast < 0 && BroadcastWindow::Instance != nullptr && sprites)
+            firstBroadcast = static_cast<long>(drawMs.size()) - 1;
     }
     void SetRenderResolution(platform::PixelSize size) override { input_.SetRenderResolution(size); }
     platform::PixelSize RenderResolution() const override { return input_.RenderResolution(); }
