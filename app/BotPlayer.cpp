@@ -72,8 +72,11 @@ void BotPlayer::PlayPoint(const BotView& view, float& x, float& y) {
 }
 
 std::optional<platform::Rect> BotPlayer::MissionPress(const BotView& view) {
-    if (view.shopOpen) return view.shopCloseButton;  // looked round; the visit counts as it closes
-    switch (static_cast<MISSION>(view.mainMission)) {
+    const auto mission = static_cast<MISSION>(view.mainMission);
+    // Looked round; the visit counts as it closes. A shop opened to buy something is left to
+    // StorePress, which closes it after the purchase: closing it here undid every such visit.
+    if (view.shopOpen) return mission == MISSION::VisitShop ? view.shopCloseButton : std::nullopt;
+    switch (mission) {
         case MISSION::ChangeCamera:
             if (!view.cameraButtons.empty())
                 return view.cameraButtons[static_cast<size_t>(Uniform(0.0f, 0.999f) * static_cast<float>(view.cameraButtons.size()))];

@@ -1,7 +1,20 @@
 #include "app/CasualBot.h"
 
+#include "core/Enums.h"
+
 CasualBot::CasualBot(uint32_t seed) : BotPlayer(seed) {
     nextTap_ = Uniform(kMinTapGap, kMaxTapGap);
+}
+
+int32_t CasualBot::MissionSnack(const BotView& view) {
+    SHOP_ITEM item = SHOP_ITEM::END;
+    switch (static_cast<MISSION>(view.mainMission)) {
+        case MISSION::UseEnergyDrink: item = SHOP_ITEM::EnergyDrink; break;
+        case MISSION::LuckyBoxOpen:
+        case MISSION::GetHobby: item = SHOP_ITEM::LuckyBox; break;
+        default: return -1;
+    }
+    return view.itemCounts[static_cast<size_t>(ToInt(item))] <= 0 ? ToInt(item) : -1;
 }
 
 std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& aim) {
@@ -31,9 +44,12 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
         aim = Aim::Career;
         return r;
     }
-    // The shop: a costume the career points buy, and the snack it has fewer of (drink or
-    // kimbab) while the jewels allow.
-    const JewelBuy snack{BotView::Store::kItem, view.itemCounts[1] <= view.itemCounts[2] ? 1 : 2};
+    // The shop: a costume the career points buy, the snack the main mission needs when none is
+    // left (saving jewels for it), else the snack it has fewer of (drink or kimbab) while the
+    // jewels allow.
+    const int32_t needed = MissionSnack(view);
+    const JewelBuy snack{BotView::Store::kItem,
+                         needed >= 0 ? needed : (view.itemCounts[1] <= view.itemCounts[2] ? 1 : 2)};
     if (auto r = StorePress(view, snack)) {
         aim = Aim::Shop;
         return r;

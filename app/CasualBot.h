@@ -26,6 +26,8 @@ public:
 
 private:
     enum class Aim { Dismiss, Donation, Ad, Claim, Mission, Career, Shop, Snack, Menu, Level };
+    // The shop's snack row the main mission needs and the player has none of, or -1.
+    static int32_t MissionSnack(const BotView& view);
     // The button worth pressing now, if any.
     std::optional<platform::Rect> ChooseButton(const BotView& view, Aim& aim);
 

@@ -50,6 +50,10 @@ void GameCloudScreen::EndToast() {
     if (MessageWindow* toast = MessageWindow::Instance()) toast->isTerminated = true;
 }
 
+void GameCloudScreen::ShowWaiting(bool waiting) {
+    if (MessageWindow* toast = MessageWindow::Instance()) toast->SetWaiting(waiting);
+}
+
 std::vector<uint8_t> GameCloudScreen::CoverPng(float /*width*/, float /*height*/) {
     // The whole frame, scaled into the cover: the screen rectangle is in interface units, not
     // pixels, so reading that many pixels would take only a corner of the screen.

@@ -26,6 +26,7 @@ public:
 
     void ShowToast(Toast toast) override;
     void EndToast() override;
+    void ShowWaiting(bool waiting) override;
     std::vector<uint8_t> CoverPng(float width, float height) override;
     void StopChat() override;
     void HideTransition() override;

@@ -26,7 +26,7 @@ public:
     std::string PlayerId() const override { return signedIn_ ? playerId_ : std::string(); }
     std::string Describe() const override { return store_->Describe(); }
     std::string Machine() const override { return machine_; }
-    bool SignsInSlowly() const override { return store_->IsRemote(); }
+    bool IsRemote() const override { return store_->IsRemote(); }
 
     ServiceStatus ReportScore(const std::string& leaderboardId, int64_t score, const std::string& playerName) override;
     ServiceStatus LoadScores(const std::string& leaderboardId, std::vector<LeaderboardScore>* out) override;

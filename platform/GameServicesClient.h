@@ -1,7 +1,8 @@
 #pragma once
 // The game-services client as the game uses it: signing in, the player's id, achievements, a
 // leaderboard and saved games with their metadata and cover image. Calls complete before they
-// return; "Success" is the only status the game tells apart from the others.
+// return (a remote client's may take seconds, see IsRemote); "Success" is the only status the
+// game tells apart from the others.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,9 +47,9 @@ public:
     virtual std::string PlayerId() const = 0;
     // What the backend is talking to, for messages (never a password).
     virtual std::string Describe() const = 0;
-    // True when signing in goes over the network and may take seconds: the game then signs in
-    // off the main loop. While a sign-in runs, only IsAuthenticated (false) may be called.
-    virtual bool SignsInSlowly() const { return false; }
+    // True when every call goes over the network and may take seconds: the game then makes its
+    // calls from a thread of its own, one at a time, and reads only IsAuthenticated meanwhile.
+    virtual bool IsRemote() const { return false; }
     // This machine's name as the leaderboard lists it; empty when the backend has none.
     virtual std::string Machine() const { return {}; }
 

@@ -26,13 +26,25 @@ void AchievementWindow::Start() {
 }
 
 void AchievementWindow::Refresh() {
+    GameServicesManager* services = GameServicesManager::instance;
+    DrawRows({});
+    if (!services || !services->IsServiceLogin) return;
+    frame.lblCaption->SetText(menu::Word(LOCALIZINGWORD::SERVICES_LOADING));
+    services->LoadAchievements([this, alive = std::weak_ptr<char>(alive_)](
+                                   platform::ServiceStatus, std::map<std::string, std::string> unlockedAt) {
+        if (alive.expired()) return;
+        frame.lblCaption->SetText(menu::Word(LOCALIZINGWORD::ACHIEVEMENT_CAPTION));
+        DrawRows(unlockedAt);
+    });
+}
+
+void AchievementWindow::DrawRows(const std::map<std::string, std::string>& unlockedAt) {
     const UserData* user = User();
     std::array<bool, kAchievementCount> flags{};
     if (user) flags = user->IsAchievementComplete;
-    std::map<std::string, std::string> unlockedAt;
     GameServicesManager* services = GameServicesManager::instance;
-    if (services) services->LoadAchievements(&unlockedAt);
-    const auto entries = ServicesBoards::Achievements(flags, unlockedAt, GameServicesManager::AchievementIds());
+    const auto entries =
+        ServicesBoards::Achievements(flags, unlockedAt, GameServicesManager::AchievementIds());
     int32_t unlocked = 0;
     for (size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
         const AchievementEntry& e = entries[i];
@@ -51,7 +63,8 @@ void AchievementWindow::Refresh() {
     }
     frame.lblTotalLeft->SetText(menu::Word(LOCALIZINGWORD::ACHIEVEMENT_PROGRESS, std::to_string(unlocked)));
     const bool signedIn = services && services->IsServiceLogin;
-    frame.lblTotalRight->SetText(signedIn ? services->m_userserviceid : menu::Word(LOCALIZINGWORD::SERVICES_SIGNED_OUT));
+    frame.lblTotalRight->SetText(signedIn ? services->m_userserviceid
+                                          : menu::Word(LOCALIZINGWORD::SERVICES_SIGNED_OUT));
 }
 
 void AchievementWindow::Build(platform::GameObject& root) {

@@ -31,11 +31,28 @@ void LeaderboardWindow::Start() {
 
 void LeaderboardWindow::Refresh() {
     GameServicesManager* services = GameServicesManager::instance;
-    std::vector<platform::LeaderboardScore> scores;
     const bool signedIn = services && services->IsServiceLogin;
-    if (signedIn) services->LoadScores(&scores);
-    const auto list = ServicesBoards::Leaderboard(scores, signedIn ? services->m_userserviceid : std::string(),
-                                                  signedIn ? services->Machine() : std::string());
+    if (!signedIn) {
+        DrawRows({}, false);
+        return;
+    }
+    for (menu::Row& r : rows) r.root->SetActive(false);
+    frame.lblCaption->SetText(menu::Word(LOCALIZINGWORD::SERVICES_LOADING));
+    frame.lblTotalLeft->SetText(menu::Word(LOCALIZINGWORD::LEADERBOARD_TITLE));
+    frame.lblTotalRight->SetText("");
+    services->LoadScores([this, alive = std::weak_ptr<char>(alive_)](
+                             platform::ServiceStatus status, std::vector<platform::LeaderboardScore> scores) {
+        if (alive.expired()) return;
+        DrawRows(scores, status != platform::ServiceStatus::NotSignedIn);
+    });
+}
+
+void LeaderboardWindow::DrawRows(const std::vector<platform::LeaderboardScore>& scores, bool signedIn) {
+    GameServicesManager* services = GameServicesManager::instance;
+    signedIn = signedIn && services;
+    const auto list =
+        ServicesBoards::Leaderboard(scores, signedIn ? services->m_userserviceid : std::string(),
+                                    signedIn ? services->Machine() : std::string());
     for (size_t i = 0; i < rows.size(); ++i) {
         menu::Row& r = rows[i];
         const bool shown = i < list.size();
@@ -44,8 +61,9 @@ void LeaderboardWindow::Refresh() {
         const LeaderboardRow& row = list[i];
         const std::string who = row.score.playerName.empty() ? row.score.playerId : row.score.playerName;
         r.sprImage->SetSprite("ui_goods_icon_2");
-        r.lblName->SetText(std::to_string(row.rank) + ". " + who +
-                           (row.mine ? " (" + menu::Word(LOCALIZINGWORD::LEADERBOARD_YOU) + ")" : std::string()));
+        r.lblName->SetText(
+            std::to_string(row.rank) + ". " + who +
+            (row.mine ? " (" + menu::Word(LOCALIZINGWORD::LEADERBOARD_YOU) + ")" : std::string()));
         r.lblEffect->SetText(row.score.machine);
         r.lblEffect2->SetText(row.score.when.substr(0, 10));
         r.sprBG->SetColor(row.mine ? kMine : kOther);

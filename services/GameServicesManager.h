@@ -4,13 +4,16 @@
 // reports achievements and the leaderboard score, and copies the whole player record to and
 // from the one cloud saved game. A failed or impossible cloud operation says so with its own
 // toast and leaves the record as it was; "saved" and "loaded" appear only after a real save or
-// restore. The screens it needs (toasts, the cover picture, the rebuild after a restore, the
+// restore. On a location over the network every call runs on a worker thread in the order it was
+// made and its result is applied on the main loop, so frames go on while the server answers.
+// The screens it needs (toasts, the cover picture, the rebuild after a restore, the
 // achievements and leaderboard windows) come through CloudScreenHooks, installed by the game.
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/GameServicesClient.h"
+#include "services/CloudWorker.h"
 
 class UserData;
 
@@ -29,6 +33,9 @@ public:
     virtual ~CloudScreenHooks() = default;
     virtual void ShowToast(Toast /*toast*/) {}
     virtual void EndToast() {}
+    // A save or restore has waited on the location long enough that the player should see it
+    // is still going (true), or its answer came (false).
+    virtual void ShowWaiting(bool /*waiting*/) {}
     // The 80 x 128 cover drawn from the screen rectangle (0, 0, width, height) in interface
     // units, as PNG; empty when nothing can be drawn.
     virtual std::vector<uint8_t> CoverPng(float /*width*/, float /*height*/) { return {}; }
@@ -50,6 +57,8 @@ public:
     static constexpr const char* kSavedGameName = "LastSavePlayerData";
     static constexpr const char* kLeaderboardId = "viewers";
     static constexpr float kRetrySeconds = 10.0f;
+    // A save or restore that takes longer than this shows that it is still going.
+    static constexpr float kSlowSeconds = 0.4f;
 
     inline static GameServicesManager* instance = nullptr;
 
@@ -87,27 +96,48 @@ public:
 
     // The leaderboard score callers submit: viewers plus the extra viewers.
     static int64_t LeaderboardScore();
-    // For the windows: the location's achievements (id -> date) and scores.
-    platform::ServiceStatus LoadAchievements(std::map<std::string, std::string>* out);
-    platform::ServiceStatus LoadScores(std::vector<platform::LeaderboardScore>* out);
+    // For the windows: the location's achievements (id -> date) and scores, handed to done on
+    // the main loop (at once on a folder). done gets NotSignedIn while signed out.
+    using AchievementsDone = std::function<void(platform::ServiceStatus, std::map<std::string, std::string>)>;
+    using ScoresDone = std::function<void(platform::ServiceStatus, std::vector<platform::LeaderboardScore>)>;
+    void LoadAchievements(AchievementsDone done);
+    void LoadScores(ScoresDone done);
     platform::GameServicesClient& client() { return *client_; }
     std::string Machine() const { return client_->Machine(); }
 
     void Start() override;
     void Update() override;
-    // True while a sign-in runs off the main loop.
-    bool IsSigningIn() const { return pendingSignIn_.valid(); }
+    // True while a sign-in waits on the location.
+    bool IsSigningIn() const { return signingIn_; }
+    // Calls made that have not come back yet (sign-in, scores, achievements, saves...).
+    size_t PendingCalls() const { return worker_->Pending(); }
 
 private:
     struct SignInResult {
         bool ok = false;
         std::string why;
+        std::string playerId;
+    };
+    struct CloudResult {
+        bool ok = false;
+        std::string log;             // the debug line, written on the main loop
+        std::vector<uint8_t> bytes;  // a restore's record
     };
     static SignInResult SignInNow(platform::GameServicesClient& client);
     void SignInDone(const SignInResult& result);
-    std::future<SignInResult> pendingSignIn_;
+    // The end of a save or restore, on the main loop.
+    void CloudDone();
     platform::GameServicesClient* client_;
     CloudScreenHooks* screen_;
     CloudScreenHooks noScreen_;
     bool busy_ = false;
+    bool signingIn_ = false;
+    // A save or restore waiting on the location, and for how long.
+    bool waiting_ = false;
+    bool waitingShown_ = false;
+    float waitedSeconds_ = 0;
+    std::string signedInId_;
+    std::set<size_t> unlocking_;  // achievements reported and not yet answered
+    // Last: it is stopped before the rest goes, since its jobs use the client.
+    std::unique_ptr<CloudWorker> worker_;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 564> kNames = {
+constexpr std::array<const char*, 565> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -573,6 +573,7 @@ constexpr std::array<const char*, 564> kNames = {
     "ROULETTE_AUTO_TOUCH",
     "ROULETTE_REST_ROOM",
     "ROULETTE_TURN_BACK",
+    "SERVICES_LOADING",
 };
 
 struct NameEntry {
@@ -581,7 +582,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 561> kByName = {{
+constexpr std::array<NameEntry, 562> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -943,6 +944,7 @@ constexpr std::array<NameEntry, 561> kByName = {{
     {"ROULETTE_REST_ROOM", LOCALIZINGWORD::ROULETTE_REST_ROOM},
     {"ROULETTE_TOUCH_LIMITED", LOCALIZINGWORD::ROULETTE_TOUCH_LIMITED},
     {"ROULETTE_TURN_BACK", LOCALIZINGWORD::ROULETTE_TURN_BACK},
+    {"SERVICES_LOADING", LOCALIZINGWORD::SERVICES_LOADING},
     {"SERVICES_SIGNED_OUT", LOCALIZINGWORD::SERVICES_SIGNED_OUT},
     {"SHOP_GOLD_1", LOCALIZINGWORD::SHOP_GOLD_1},
     {"SHOP_GOLD_2", LOCALIZINGWORD::SHOP_GOLD_2},

@@ -568,10 +568,11 @@ enum class LOCALIZINGWORD : int32_t {
     ROULETTE_AUTO_TOUCH = 560,
     ROULETTE_REST_ROOM = 561,
     ROULETTE_TURN_BACK = 562,
+    SERVICES_LOADING = 563,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 562;
+inline constexpr int32_t kLocalizingWordLast = 563;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);

@@ -1,7 +1,9 @@
 #pragma once
 // The short notice ("toast") every screen uses: fades in, stays for a while, fades out. At most
 // one is open; a new message on it restarts its sequence with the new text. An immutable
-// notice (a blocking "saving" message) ignores normal messages until it is gone.
+// notice (a blocking "saving" message) ignores normal messages until it is gone. A notice that
+// waits on something slow can show three pulsing dots under its text (SetWaiting).
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -32,6 +34,8 @@ public:
     platform::TweenAlpha* tweenAlphaShort = nullptr;
     platform::Transform* trfShortMsg = nullptr;
     platform::TweenPosition* tweenPosMsg = nullptr;
+    platform::Transform* trfLabel = nullptr;
+    std::array<platform::UISprite*, 3> spriteWaitDots{};
     bool isImmutable = false;
     bool isTerminated = false;
 
@@ -44,14 +48,23 @@ public:
     void Close();
     // At the centre while a popup is open, else 295 units above it.
     void UpdateShortMsgPos();
+    // Shows (or hides) the pulsing dots; a new message hides them.
+    void SetWaiting(bool waiting);
+    bool IsWaiting() const { return waiting_; }
 
     platform::Co Co_SettingWindow(float _duration);
 
     std::string_view WindowName() const override { return "MessageWindow"; }
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
+
+    static constexpr float kWaitRowHeight = 44;
 
 private:
     void Setup(std::string_view msg, bool isImmutable, float duration, bool showBG, bool isCollider);
+    void LayOut();
+    bool waiting_ = false;
+    float waitClock_ = 0;
     inline static MessageWindow* instance_ = nullptr;
 };

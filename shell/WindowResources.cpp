@@ -53,7 +53,14 @@ void BuildMessageWindow(GameObject& root) {
     w->tweenPosMsg->SetEnabled(false);
     // Narrow enough to leave the broadcast screen's menu column free on the right.
     w->spriteShortBG = Sprite(*Child(*msg, "Box"), "ui_toast_bg", 700, 140, 1);
-    w->labelShortMsg = CenteredLabel(*Child(*msg, "Label"), 40, false, kWhite, 2, 620);
+    GameObject* label = Child(*msg, "Label");
+    w->trfLabel = &label->transform();
+    w->labelShortMsg = CenteredLabel(*label, 40, false, kWhite, 2, 620);
+    for (size_t i = 0; i < w->spriteWaitDots.size(); ++i) {
+        GameObject* dot = Child(*msg, ("WaitDot" + std::to_string(i)).c_str());
+        w->spriteWaitDots[i] = Sprite(*dot, "ui_toast_dot", 22, 22, 2);
+        dot->SetActive(false);
+    }
 }
 
 GameObject* Button(GameObject& parent, const char* name, const char* sprite, float x, float y,

@@ -447,6 +447,7 @@ struct FakeShop {
     int page = BotView::Store::kGold;
     int32_t costume = -1;
     int32_t jewels = 0;
+    int32_t mission = -1;
     std::vector<std::string> presses;
 
     static constexpr int32_t kGold[] = {450, 825, 1800, 5700};
@@ -463,8 +464,12 @@ struct FakeShop {
         s.jewels = jewels;
         s.goldPrices.assign(std::begin(kGold), std::end(kGold));
         s.itemPrices.assign(std::begin(kItems), std::end(kItems));
+        v.mainMission = mission;
         if (open) {
             v.shopping.openMenu = -2;  // a popup the equipment menus do not know
+            // The observer reports the open shop to the mission logic too.
+            v.shopOpen = true;
+            v.shopCloseButton = kShopClose;
             for (int p = 0; p < BotView::Store::kPages; ++p) s.pageButtons[static_cast<size_t>(p)] = Tab(p);
             for (int32_t r = 0; r < 7; ++r) s.priceButtons.emplace_back(r, PriceRow(r));
             s.closeButton = kShopClose;
@@ -510,6 +515,7 @@ TEST(BotPlayerShop, CostumesForCareerPointsAndJewelsSpentAboveAReserve) {
         int32_t costume, jewels;
         std::vector<std::string> presses;
         int64_t costumePresses, jewelPresses;
+        MISSION mission = MISSION::NONE;
     };
     const Case cases[] = {
         {"casual", 3, 0, {"shop", "tab 2", "page 2 row 3", "close"}, 1, 0},
@@ -520,16 +526,24 @@ TEST(BotPlayerShop, CostumesForCareerPointsAndJewelsSpentAboveAReserve) {
         {"grinder", -1, 499, {}, 0, 0},
         // A costume and jewels: one purchase a visit, the costume first, the jewels next time.
         {"casual", 0, 100, {"shop", "tab 2", "page 2 row 0", "close", "shop", "tab 1", "page 1 row 1", "close"}, 1, 1},
+        // A mission that is not the shop visit leaves the purchase be; one that wants an energy
+        // drink or a lucky box the player lacks buys that one.
+        {"casual", -1, 100, {"shop", "tab 1", "page 1 row 1", "close"}, 0, 1, MISSION::TouchCount},
+        {"casual", -1, 100, {"shop", "tab 1", "page 1 row 3", "close"}, 0, 1, MISSION::UseEnergyDrink},
+        {"casual", -1, 170, {"shop", "tab 1", "page 1 row 0", "close"}, 0, 1, MISSION::LuckyBoxOpen},
+        {"casual", -1, 169, {}, 0, 0, MISSION::GetHobby},  // saves for the box, no drink meanwhile
     };
     for (const Case& c : cases) {
         auto bot = BotPlayer::Create(c.bot, 7);
         FakeShop shop;
         shop.costume = c.costume;
         shop.jewels = c.jewels;
+        shop.mission = ToInt(c.mission);
         for (int frame = 0; frame < 120; ++frame)
             for (const Touch& t : bot->Decide(shop.View(0.3f)).touches)
                 if (t.phase == TouchPhase::Began) shop.Press(t.x, t.y);
-        EXPECT_EQ(shop.presses, c.presses) << c.bot << " costume " << c.costume << " jewels " << c.jewels;
+        EXPECT_EQ(shop.presses, c.presses) << c.bot << " costume " << c.costume << " jewels " << c.jewels
+                                           << " mission " << ToInt(c.mission);
         EXPECT_EQ(bot->Stats().costumePresses, c.costumePresses) << c.bot;
         EXPECT_EQ(bot->Stats().jewelPresses, c.jewelPresses) << c.bot;
         EXPECT_FALSE(shop.open) << c.bot;

@@ -16,6 +16,7 @@
 #include "platform/NowSource.h"
 #include "services/GameServicesManager.h"
 #include "tests/platform/TempDir.h"
+#include "tests/services/ServicesMachine.h"
 
 using platform::ServiceStatus;
 
@@ -26,8 +27,8 @@ struct FakeClient : platform::GameServicesClient {
     bool signInWorks = true;
     int signInCalls = 0;
     bool authenticated = false;
-    ServiceStatus open = ServiceStatus::Success, read = ServiceStatus::Success, commit = ServiceStatus::Success,
-                  unlock = ServiceStatus::Success;
+    ServiceStatus open = ServiceStatus::Success, read = ServiceStatus::Success,
+                  commit = ServiceStatus::Success, unlock = ServiceStatus::Success;
     bool openThrows = false;
     std::vector<uint8_t> stored;
     platform::SavedGameMetadata storedMeta;
@@ -43,7 +44,9 @@ struct FakeClient : platform::GameServicesClient {
     void SignOut() override { authenticated = false; }
     std::string PlayerId() const override { return authenticated ? "0123456789abcdef" : ""; }
     std::string Describe() const override { return "fake"; }
-    ServiceStatus ReportScore(const std::string&, int64_t, const std::string&) override { return ServiceStatus::Success; }
+    ServiceStatus ReportScore(const std::string&, int64_t, const std::string&) override {
+        return ServiceStatus::Success;
+    }
     ServiceStatus LoadScores(const std::string&, std::vector<platform::LeaderboardScore>*) override {
         return ServiceStatus::Success;
     }
@@ -75,20 +78,9 @@ struct FakeClient : platform::GameServicesClient {
     }
 };
 
-struct RecordingScreen : CloudScreenHooks {
-    std::vector<std::string> events;
-    void ShowToast(Toast t) override {
-        static const char* names[] = {"Saving", "Saved", "Loading", "Loaded", "Failed"};
-        events.push_back(std::string("toast:") + names[static_cast<int>(t)]);
-    }
-    std::vector<uint8_t> CoverPng(float, float) override { return {0x89, 'P', 'N', 'G'}; }
-    void RebuildRoomAndScreen() override { events.push_back("rebuild"); }
-    void PlayBye() override { events.push_back("bye"); }
-    bool Has(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
-};
-
 // Every value a record stores, key by key.
-std::map<std::string, std::string> StoredValues(const std::vector<uint8_t>& bytes, const platform::NowSource& now) {
+std::map<std::string, std::string> StoredValues(const std::vector<uint8_t>& bytes,
+                                                const platform::NowSource& now) {
     std::map<std::string, std::string> out;
     std::unique_ptr<UserData> data = DeserializeForClass(bytes, nullptr, now);
     if (!data) return out;
@@ -99,24 +91,6 @@ std::map<std::string, std::string> StoredValues(const std::vector<uint8_t>& byte
         out[key] = prefs.GetText(key).value_or("") + "/" + std::to_string(prefs.GetInt(key).value_or(0));
     return out;
 }
-
-// One machine: its own store, root object and services manager on a headless engine.
-struct Machine {
-    platform::MemoryPreferences store;
-    platform::ManualNowSource now{DateTime::FromCivil(2026, 12, 24, 15, 0, 0)};
-    platform::Engine engine;
-    GameManager gm{store, now};
-    RecordingScreen screen;
-    GameServicesManager* services = nullptr;
-
-    explicit Machine(platform::GameServicesClient& client) {
-        services = engine.CreateObject("GameServicesManager")->AddComponent<GameServicesManager>(client, &screen);
-    }
-    UserData& user() { return *gm.userData; }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.1f) engine.Step(0.1f);
-    }
-};
 
 TEST(GameServicesManagerTest, FirstSignInNamesAGuestAfterThePlayerIdButKeepsANameThePlayerChose) {
     for (const std::string nick : {"Guest", "Mina"}) {
@@ -158,8 +132,10 @@ TEST(GameServicesManagerTest, AFailedSignInIsRetriedEveryTenSecondsAndSignOutWhi
 
 TEST(GameServicesManagerTest, SaveOnOneMachineAndRestoreOnAnotherMovesTheWholeGame) {
     TempDir cloud;
-    platform::CloudGameServicesClient clientA(std::make_unique<platform::FolderCloudStore>(cloud.Path()), "a");
-    platform::CloudGameServicesClient clientB(std::make_unique<platform::FolderCloudStore>(cloud.Path()), "b");
+    platform::CloudGameServicesClient clientA(std::make_unique<platform::FolderCloudStore>(cloud.Path()),
+                                              "a");
+    platform::CloudGameServicesClient clientB(std::make_unique<platform::FolderCloudStore>(cloud.Path()),
+                                              "b");
     std::vector<uint8_t> savedBytes;
     {
         Machine a(clientA);
@@ -219,7 +195,8 @@ TEST(GameServicesManagerTest, EveryFailedSaveOrRestoreSaysSoAndChangesNothing) {
         {"open throws", [](FakeClient& c) { c.openThrows = true; }, true, true},
         {"read fails", [](FakeClient& c) { c.read = ServiceStatus::Failed; }, false, true},
         {"commit fails", [](FakeClient& c) { c.commit = ServiceStatus::Failed; }, true, false},
-        {"hostile record", [](FakeClient& c) { c.stored = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0}; }, false, true},
+        {"hostile record", [](FakeClient& c) { c.stored = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0}; },
+         false, true},
         {"no saved game yet", [](FakeClient& c) { c.stored.clear(); }, false, true},
     };
     for (const Case& c : cases) {
@@ -282,7 +259,7 @@ TEST(GameServicesManagerTest, ASlowSignInRunsOffTheMainLoopAndIsTakenOnItsFrame)
     struct SlowClient : FakeClient {
         std::promise<void> release;
         std::shared_future<void> gate = release.get_future().share();
-        bool SignsInSlowly() const override { return true; }
+        bool IsRemote() const override { return true; }
         bool SignIn(std::string* error) override {
             gate.wait();
             return FakeClient::SignIn(error);
