@@ -127,11 +127,11 @@ const Affine2D& Transform::World() const {
     return world_;
 }
 
-// World z: each parent adds its own z and scales what is below it.
+// World z, summed in the same order as ever (a z that rounded differently could reorder
+// things drawn at one depth).
 float Transform::WorldZ(float localZ) const {
-    float z = localZ;
-    for (const Transform* t = this; t; t = t->parent_) z = t->localPosition.z + t->localScale.z * z;
-    return z;
+    const float here = parent_ ? parent_->WorldZ(localPosition.z) : localPosition.z;
+    return here + lossyScale().z * localZ;
 }
 
 Vector3 Transform::position() const {
