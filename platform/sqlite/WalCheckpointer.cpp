@@ -115,19 +115,20 @@ void WalCheckpointer::Run() {
         const bool busy = !quiet && pending >= limits_.presyncPages;
         if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) Presync(pages);
         if (!quiet && !busy) continue;
-        bool copiedAll = false;
+        bool ok = false, copiedAll = false;
         {
             std::lock_guard<std::mutex> lock(storeMutex_);
             if (!canCheckpoint_(owner_)) continue;
             if (debt_) debt_->deferring.store(true);
-            const bool ok = Checkpoint();
+            ok = Checkpoint();
             if (debt_) debt_->deferring.store(false);
-            if (!ok) continue;
-            background_++;
-            syncedPages_ = pages;  // a checkpoint syncs the log first
-            copiedAll = checkpointedPages_.load() == logPages_.load();
+            if (ok) {
+                syncedPages_ = pages;  // a checkpoint syncs the log first
+                copiedAll = checkpointedPages_.load() == logPages_.load();
+            }
         }
         SyncDatabase();
+        if (!ok) continue;
         // Only after a quiet one: while writes never pause the next write follows at once anyway.
         // Never from the commit hook: a write there would run inside the commit that called it.
         if (quiet && copiedAll && limits_.offFrameSyncs) {
@@ -136,6 +137,7 @@ void WalCheckpointer::Run() {
             if (canCheckpoint_(owner_) && logPages_.load() > 0 && checkpointedPages_.load() == logPages_.load())
                 RestartLog();
         }
+        background_++;  // counted once the whole round is done, flush and restart included
     }
 }
 
