@@ -37,7 +37,10 @@ GameServicesManager::GameServicesManager(platform::GameServicesClient& client, C
 
 GameServicesManager::~GameServicesManager() {
     // Stopped first: its jobs use the client, and their results would reach a manager that is gone.
+    // A call still waiting on a server is cut short rather than waited out.
+    if (worker_->IsThreaded()) client_->SetCancelled(true);
     worker_.reset();
+    client_->SetCancelled(false);
     if (GameManager* gm = Game(); gm && gm->gameServices == this) gm->gameServices = nullptr;
     if (instance == this) instance = nullptr;
 }
