@@ -5,6 +5,7 @@
 // at its middle would reach it (nothing covers it).
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,11 @@ private:
         bool cameraMenuOpen = false, shopOpen = false;
         std::vector<platform::Rect> cameras;
         BotView::Store store;  // the open shop's controls
+        BotView::Tutorial tutorial;
     };
+    // The guide's prompts: what its notice or balloon asks, its touch overlay, its pulsing frame.
+    void GlanceTutorial(const BroadcastWindow& w);
+    BotView::Tutorial::Ask AskOf(const std::string& text);
     void GlanceMenus(const BroadcastWindow& w);
     void GlanceStore();
     // What the shop sells this player now (career points and jewels against its prices).
@@ -66,5 +71,8 @@ private:
     const platform::Engine& engine_;
     Controls controls_;
     const void* window_ = nullptr;  // the screen the controls were found on
+    // The prompts' words in the language they were read in (-1: not read yet).
+    int askLanguage_ = -1;
+    std::vector<std::pair<std::string, BotView::Tutorial::Ask>> askWords_;
     float sinceGlance_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "audience/ChatObj.h"
 #include "audience/Donation.h"
+#include "audience/TutorialWindow.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
 #include "platform/UIBuild.h"
@@ -10,6 +11,9 @@
 #include "platform/UIPanel.h"
 #include "platform/UISprite.h"
 #include "platform/UISpriteAnimation.h"
+#include "platform/TweenAlpha.h"
+#include "platform/TweenPosition.h"
+#include "platform/TweenScale.h"
 
 namespace {
 
@@ -110,9 +114,80 @@ void BuildDonation(GameObject& root) {
     w->localizationWord.resize(2);
 }
 
+template <class F>
+std::function<void()> OnIntro(F f) {
+    return [f] {
+        if (TutorialWindow* w = TutorialWindow::Instance) (w->*f)();
+    };
+}
+
+// The introduction: a tap anywhere moves the story on; two pictures up top, two balloons by the
+// streamer, the "next" marker in the corner and, at the end, the live button with its hint.
+void BuildTutorialWindow(GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    auto* w = root.AddComponent<TutorialWindow>();
+    GameObject* tap = Child(root, "TapArea");
+    Collider(*tap, platform::kDesignWidth, platform::kDesignHeight, 0);
+    tap->AddComponent<platform::UIButton>()->onClick.push_back(OnIntro(&TutorialWindow::OnClickProcessing));
+
+    for (int i = 0; i < 2; ++i) {
+        GameObject* picture = Child(root, i == 0 ? "Ment0" : "Ment1", i == 0 ? -250.f : 250.f, -560);
+        w->spriteMent.push_back(Sprite(*picture, "ui_intro_ment_0", 420, 420, 10 + i));
+        auto* pop = picture->AddComponent<platform::TweenScale>();
+        pop->SetEnabled(false);
+        w->tweenScaleMent.push_back(pop);
+    }
+    // The first balloon above her on the left, its tail turned to her head; the second below
+    // her, its tail pointing up.
+    GameObject* balloon0 = Child(root, "Balloon0", -225, 690);
+    w->spriteBalloon.push_back(Sprite(*balloon0, "ui_intro_speechbubble_0", 620, 342, 20));
+    w->spriteBalloon.back()->flip = UISprite::Flip::Horizontally;
+    GameObject* balloon1 = Child(root, "Balloon1", 150, -120);
+    w->spriteBalloon.push_back(Sprite(*balloon1, "ui_intro_speechbubble_0", 560, 309, 20));
+    w->spriteBalloon.back()->flip = UISprite::Flip::Vertically;
+    for (int i = 0; i < 2; ++i) {
+        UILabel* text = CenteredLabel(*Child(root, i == 0 ? "Text0" : "Text1"), TutorialWindow::kTextSize, false, kInk, 22, 520);
+        text->pivot = Pivot::Top;
+        text->effect = UILabel::Effect::Outline;
+        text->effectColor = kWhite;
+        text->effectDistance = 3;
+        w->labelMent.push_back(text);
+    }
+
+    GameObject* next = Child(root, "Next", 440, -860);
+    w->spriteNext = Sprite(*next, "ui_intro_next", 72, 72, 30);
+    w->tweenAlphaNext = next->AddComponent<platform::TweenAlpha>();
+    w->tweenAlphaNext->SetEnabled(false);
+
+    GameObject* live = Child(root, "LiveButton", 0, -400);
+    w->objLiveBtn = live;
+    Sprite(*live, "ui_intro_live", 200, 96, 40);
+    Collider(*live, 200, 96, 41);
+    live->AddComponent<platform::UIButton>()->onClick.push_back(OnIntro(&TutorialWindow::OnClickLive));
+    w->tweenScaleLive = live->AddComponent<platform::TweenScale>();
+    w->tweenScaleLive->SetEnabled(false);
+    w->tweenPosLive = live->AddComponent<platform::TweenPosition>();
+    w->tweenPosLive->SetEnabled(false);
+    GameObject* hint = Child(root, "LiveHint", 0, -100);
+    w->spriteLiveMent = Sprite(*hint, "ui_intro_live_hint", 860, 130, 42);
+    w->tweenScaleLiveMent = hint->AddComponent<platform::TweenScale>();
+    w->tweenScaleLiveMent->SetEnabled(false);
+    UILabel* hintText = Outlined(CenteredLabel(*Child(*hint, "Text", 0, 6), 44, true, kWhite, 43), kRim);
+    hintText->SetOverflow(UILabel::Overflow::ShrinkContent);
+    hintText->SetSize(780, 60);
+    w->labelLocalization = {hintText};
+    w->localizationWord.resize(1);
+
+    GameObject* fg = Child(root, "Foreground");
+    Sprite(*fg, "ui_dim", platform::kDesignWidth, platform::kDesignHeight, 60);
+    w->tweenAlphaFG = fg->AddComponent<platform::TweenAlpha>();
+    w->tweenAlphaFG->SetEnabled(false);
+}
+
 }  // namespace
 
 void AudienceResources::Register(platform::PrefabRegistry& prefabs) {
     prefabs.Register("ChatObj", BuildChatObj);
     prefabs.Register("Donation", BuildDonation);
+    prefabs.Register("TutorialWindow", BuildTutorialWindow);
 }

@@ -32,6 +32,7 @@ void ManagerWindow::Start() {
     for (int32_t i = 0; i < static_cast<int32_t>(ItemList.size()); ++i) {
         ItemList[static_cast<size_t>(i)].sprImage->SetSprite(Picture(i));
         AddPriceButton(ItemList[static_cast<size_t>(i)].price);
+        ItemList[static_cast<size_t>(i)].lblReset->SetText(menu::Word(LOCALIZINGWORD::UI_MANAGER_RESET));
         SetGUI(i);
     }
     SetTotalGUI();
@@ -45,6 +46,8 @@ void ManagerWindow::SetGUI(int32_t index) {
     const bool maxed = staff->Maxed(index);
     r.objCost->SetActive(!maxed);
     r.objMaxLevel->SetActive(maxed);
+    // Nothing to reset before the first hire.
+    r.objReset->SetActive(level > 0);
     if (!maxed) r.price->SetPrice(staff->Price(index), menu::Money(staff->Price(index)));
     r.lblName->SetText(ManagerStaff::TitleText(menu::Word(ManagerStaff::TitleWord(index)), level));
     r.lblEffect->SetText(
@@ -76,14 +79,26 @@ void ManagerWindow::OnClickCost(int32_t index) {
     }
 }
 
+void ManagerWindow::OnClickReset(int32_t index) {
+    menu::Click();
+    ManagerStaff* staff = Staff();
+    if (!staff) return;
+    staff->Reset(index);
+    SetGUI(index);
+    SetTotalGUI();
+    RefreshPrices();
+}
+
 void ManagerWindow::Build(platform::GameObject& root) {
     auto* w = root.AddComponent<ManagerWindow>();
     w->frame = menu::BuildFrame(root, *w);
     menu::RowOptions options;
     options.withMax = true;
+    options.withReset = true;
     for (int32_t i = 0; i < ManagerStaff::kCount; ++i) {
         menu::Row r = menu::BuildRow(*w->frame.trsGrid, i, options);
         menu::OnClick(*r.objCost, [w, i] { w->OnClickCost(i); });
+        menu::OnClick(*r.objReset, [w, i] { w->OnClickReset(i); });
         r.lblEffect2->gameObject().SetActive(false);
         w->ItemList.push_back(r);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The manager window: the twelve staff upgrades with their level, ability and the price of the
-// next level, or the max badge at level 5. ManagerStaff decides; this draws.
+// next level, or the max badge at level 5, and a reset button on every hired row. ManagerStaff
+// decides; this draws.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     std::vector<menu::Row> ItemList;
 
     void OnClickCost(int32_t index);
+    // The row's reset button: the level goes back to 0 (saved); nothing is paid back.
+    void OnClickReset(int32_t index);
     // Redraws one row.
     void SetGUI(int32_t index);
     void SetTotalGUI();

@@ -22,6 +22,10 @@ using platform::UILabel;
 using platform::UISprite;
 using Pivot = platform::UIWidget::Pivot;
 
+// The reset button sits between the text column and the price button.
+constexpr float kResetX = 142;
+constexpr float kResetTextWidth = 374;
+
 // Depths inside a menu popup, back to front.
 enum Depth : int {
     kDim = 0,
@@ -138,9 +142,11 @@ Row BuildRow(platform::Transform& grid, int index, const RowOptions& options) {
     r.sprImageBG = Sprite(*tile, "ui_menu_tile", 140, 140, kRowTile);
     r.sprImage = Sprite(*Child(*tile, "Image"), "", 120, 120, kRowIcon);
 
-    r.lblName = FitLabel(*Child(*row, "Name", -284, 34), 40, true, kInk, kRowText, 450, 64, Pivot::Left);
-    r.lblEffect = FitLabel(*Child(*row, "Effect", -284, -22), 30, true, kSoftInk, kRowText, 450, 42, Pivot::Left);
-    r.lblEffect2 = FitLabel(*Child(*row, "Effect2", -284, -58), 30, true, kGold, kRowText, 450, 38, Pivot::Left);
+    // A reset button takes the right end of the text column.
+    const float textWidth = options.withReset ? kResetTextWidth : 450;
+    r.lblName = FitLabel(*Child(*row, "Name", -284, 34), 40, true, kInk, kRowText, textWidth, 64, Pivot::Left);
+    r.lblEffect = FitLabel(*Child(*row, "Effect", -284, -22), 30, true, kSoftInk, kRowText, textWidth, 42, Pivot::Left);
+    r.lblEffect2 = FitLabel(*Child(*row, "Effect2", -284, -58), 30, true, kGold, kRowText, textWidth, 38, Pivot::Left);
 
     // The price button: currency icon and amount.
     r.objCost = Child(*row, "Cost", 318, 0);
@@ -184,6 +190,15 @@ Row BuildRow(platform::Transform& grid, int index, const RowOptions& options) {
         r.lblMaxLevel->alignment = UILabel::Alignment::Center;
         r.lblMaxLevel->SetText("MAX");
         r.objMaxLevel->SetActive(false);
+    }
+    if (options.withReset) {
+        r.objReset = Child(*row, "Reset", kResetX, 18);
+        Sprite(*r.objReset, "ui_menu_reset", 84, 84, kRowButton);
+        Collider(*r.objReset, 96, 96, kRowButton);
+        r.lblReset = FitLabel(*Child(*r.objReset, "Label", 0, -66), 28, true, kSoftInk, kRowButtonText, 120, 38,
+                              Pivot::Center);
+        r.lblReset->alignment = UILabel::Alignment::Center;
+        r.objReset->SetActive(false);
     }
     return r;
 }

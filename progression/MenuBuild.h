@@ -69,6 +69,8 @@ struct Row {
     platform::UILabel* lblLock = nullptr;
     platform::GameObject* objMaxLevel = nullptr;  // the max badge
     platform::UILabel* lblMaxLevel = nullptr;
+    platform::GameObject* objReset = nullptr;  // the round reset button left of the price
+    platform::UILabel* lblReset = nullptr;     // its word, under it
 };
 
 struct RowOptions {
@@ -76,6 +78,7 @@ struct RowOptions {
     bool withUse = false;   // objNotUsed and objUsing
     bool withLock = false;  // objLock
     bool withMax = false;   // objMaxLevel
+    bool withReset = false;  // objReset; the name and effect lines make room for it
 };
 
 // Row index of the list (0 at the top). The buttons start hidden except the price button.

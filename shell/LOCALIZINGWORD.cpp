@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 565> kNames = {
+constexpr std::array<const char*, 566> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -574,6 +574,7 @@ constexpr std::array<const char*, 565> kNames = {
     "ROULETTE_REST_ROOM",
     "ROULETTE_TURN_BACK",
     "SERVICES_LOADING",
+    "UI_MANAGER_RESET",
 };
 
 struct NameEntry {
@@ -582,7 +583,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 562> kByName = {{
+constexpr std::array<NameEntry, 563> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -1064,6 +1065,7 @@ constexpr std::array<NameEntry, 562> kByName = {{
     {"UI_MAIN_MISSION", LOCALIZINGWORD::UI_MAIN_MISSION},
     {"UI_MANAGER", LOCALIZINGWORD::UI_MANAGER},
     {"UI_MANAGER_MENT", LOCALIZINGWORD::UI_MANAGER_MENT},
+    {"UI_MANAGER_RESET", LOCALIZINGWORD::UI_MANAGER_RESET},
     {"UI_MIN_AGO", LOCALIZINGWORD::UI_MIN_AGO},
     {"UI_MISSION", LOCALIZINGWORD::UI_MISSION},
     {"UI_MONEY_UNIT_HAE", LOCALIZINGWORD::UI_MONEY_UNIT_HAE},

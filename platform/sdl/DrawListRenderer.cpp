@@ -67,6 +67,15 @@ void AppendInt(std::string& s, int v) {
     s.append(digits, end);
 }
 
+// The half-octave step of the natural size a sprite drawn `need` times its natural size is
+// rasterized at. A size a hair over a step (900.00006 pixels of 1800-unit art at half scale,
+// float noise from the transforms) keeps that step: rounding it up would rasterize twice the
+// pixels and then scale them down on every draw.
+int RasterStep(float need) {
+    constexpr float kSlack = 1e-3f;  // in steps: at most 0.035 % smaller than drawn
+    return std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)) - kSlack)), -24, 24);
+}
+
 bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
 
 // The image mirrored as asked and turned clockwise on screen by deg, into its bounding box,
@@ -305,8 +314,7 @@ bool DrawListRenderer::SpriteRaster(const std::string& name, float pixelW, float
     if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
     // Rasters come in half-octave steps of the natural size, so a scale tween reuses a few
     // textures instead of rasterizing every frame.
-    const float need = std::max(pixelW / natural->width, pixelH / natural->height);
-    const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
+    const int step = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
     key->assign(name).append(1, '#');
     AppendInt(*key, step);
     if (ConvertsPixels(shader)) key->append(shader == SpriteShader::Grayscale ? "#grey" : "#silhouette");
@@ -436,8 +444,7 @@ SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, flo
                                                     bool flipX, bool flipY, float* rasterW, float* rasterH) {
     const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
     if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
-    const float need = std::max(pixelW / natural->width, pixelH / natural->height);
-    const int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)))), -24, 24);
+    const int step = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
     const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
     const auto side = [](float v) {
         return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
@@ -596,14 +603,24 @@ SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSiz
 }
 
 void DrawListRenderer::PrepareTexts(const DrawList& frame) {
-    int w = 0, h = 0;
+    // Changing the face's size drops its glyph cache, so new texts are made size by size.
+    struct Job {
+        const std::string* utf8;
+        int size;
+        bool bold;
+    };
+    std::vector<Job> jobs;
     for (const DrawCommand& command : frame.commands) {
         const auto* c = std::get_if<DrawText>(&command);
         if (c == nullptr || !Sane(command)) continue;
         const long pixelSize = std::lround(c->size * box_.scale);
         if (c->utf8.empty() || c->color.a == 0 || pixelSize < 1) continue;
-        TextTexture(c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold, &w, &h);
+        jobs.push_back({&c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold});
     }
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const Job& a, const Job& b) { return std::tie(a.bold, a.size) < std::tie(b.bold, b.size); });
+    int w = 0, h = 0;
+    for (const Job& j : jobs) TextTexture(*j.utf8, j.size, j.bold, &w, &h);
 }
 
 void DrawListRenderer::DrawTextCommand(const DrawText& c) {

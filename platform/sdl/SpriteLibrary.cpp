@@ -73,7 +73,10 @@ const SpriteLibrary::Entry& SpriteLibrary::Load(const std::string& name) {
         Log("sprite name refused: " + PrintableAssetName(name));
     } else if (auto svg = ReadSmallFile(catalog_.PathOf(name), kMaxFileBytes)) {
         entry.svg = std::move(*svg);
-        if (auto size = catalog_.NaturalSize(name)) {
+        // The size is read from the text in hand; the catalog reads the file again (and logs).
+        std::optional<SvgSize> size = ReadSvgSize(entry.svg);
+        if (!size) size = catalog_.NaturalSize(name);
+        if (size) {
             entry.size = *size;
             entry.present = true;
         } else {
@@ -94,6 +97,8 @@ const SpriteLibrary::Entry& SpriteLibrary::Load(const std::string& name) {
     if (!entry.present) {
         entry.svg.clear();
         ++missing_;
+    } else {
+        entry.rects = SvgRectPrefix::Split(entry.svg);
     }
     return entries_.emplace(name, std::move(entry)).first->second;
 }
@@ -121,13 +126,12 @@ struct SpriteLibrary::Cut {
     float artW = 0, artH = 0, vx = 0, vy = 0, vw = 0, vh = 0, scale = 0;
 };
 
-std::optional<SpriteLibrary::Cut> SpriteLibrary::CutOf(const Entry& e, int width, int height) {
-    if (!e.present) return std::nullopt;
+std::optional<SpriteLibrary::Cut> SpriteLibrary::CutOf(const std::string& svg, int width, int height) {
     Cut c;
-    c.open = e.svg.find("<svg");
-    c.close = c.open == std::string::npos ? c.open : e.svg.find('>', c.open);
+    c.open = svg.find("<svg");
+    c.close = c.open == std::string::npos ? c.open : svg.find('>', c.open);
     if (c.close == std::string::npos) return std::nullopt;
-    const std::string_view tag(e.svg.data() + c.open, c.close - c.open);
+    const std::string_view tag(svg.data() + c.open, c.close - c.open);
     const auto w = FindAttribute(tag, "width"), h = FindAttribute(tag, "height"), box = FindAttribute(tag, "viewBox");
     if (!w || !h || !box) return std::nullopt;
     const auto artW = PlainNumber(w->value), artH = PlainNumber(h->value);
@@ -145,8 +149,8 @@ std::optional<SpriteLibrary::Cut> SpriteLibrary::CutOf(const Entry& e, int width
 
 std::optional<std::pair<int, int>> SpriteLibrary::RowsLayout(const std::string& name, int width, int height) const {
     const auto it = entries_.find(name);
-    if (it == entries_.end()) return std::nullopt;
-    const auto c = CutOf(it->second, width, height);
+    if (it == entries_.end() || !it->second.present) return std::nullopt;
+    const auto c = CutOf(it->second.svg, width, height);
     if (!c) return std::nullopt;
     return std::pair<int, int>{static_cast<int>(std::ceil(c->artW * c->scale)), static_cast<int>(std::ceil(c->artH * c->scale))};
 }
@@ -157,10 +161,15 @@ std::optional<std::pair<int, int>> SpriteLibrary::RowsLayout(const std::string& 
 PixelImage SpriteLibrary::RasterizeKnownRows(const std::string& name, int width, int height, int fromRow,
                                              int rows) const {
     const auto it = entries_.find(name);
-    if (it == entries_.end() || rows <= 0 || fromRow < 0) return {};
-    const auto c = CutOf(it->second, width, height);
+    if (it == entries_.end() || !it->second.present || rows <= 0 || fromRow < 0) return {};
+    const auto c = CutOf(it->second.svg, width, height);
     if (!c) return {};
-    const std::string& svg = it->second.svg;
+    if (it->second.rects) return RasterizeWithRects(it->second, *c, width, height, fromRow, rows);
+    return RasterizeSvgRows(it->second.svg, *c, width, fromRow, rows);
+}
+
+PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& layout, int width, int fromRow, int rows) {
+    const Cut* c = &layout;
     const float bandH = static_cast<float>(rows) / c->scale;  // in the art's units
     const float unitsPerArt = c->vh / c->artH;                 // viewBox units per art unit
     char attrs[200];
@@ -182,13 +191,44 @@ PixelImage SpriteLibrary::RasterizeKnownRows(const std::string& name, int width,
     return image;
 }
 
+PixelImage SpriteLibrary::RasterizeWithRects(const Entry& e, const Cut& c, int width, int height, int fromRow,
+                                             int rows) {
+    const int w = static_cast<int>(std::ceil(c.artW * c.scale)), h = static_cast<int>(std::ceil(c.artH * c.scale));
+    rows = std::min(rows, h - fromRow);
+    if (rows <= 0) return {};
+    PixelImage image;
+    e.rects->Paint(c.scale, w, fromRow, rows, image.argb);
+    if (e.rects->RestDraws()) {
+        const std::string& rest = e.rects->Rest();
+        const PixelImage over = fromRow == 0 && rows == h ? RasterizeSvg(rest, width, height)
+                                                          : RasterizeSvgRows(rest, c, width, fromRow, rows);
+        if (over.width != w || over.height != rows) return {};
+        SvgRectPrefix::Over(over.argb, image.argb);
+    }
+    SvgRectPrefix::Unpremultiply(w, image.argb);
+    image.width = w;
+    image.height = rows;
+    return image;
+}
+
 // SDL_image parses and rasterizes each call on its own, so calls on different threads share nothing.
 PixelImage SpriteLibrary::RasterizeEntry(const Entry& e, int width, int height) {
+    if (!e.present) return {};
+    if (e.rects) {
+        if (const auto c = CutOf(e.svg, width, height)) {
+            const int rows = static_cast<int>(std::ceil(c->artH * c->scale));
+            PixelImage image = RasterizeWithRects(e, *c, width, height, 0, rows);
+            if (!image.Empty()) return image;
+        }
+    }
+    return RasterizeSvg(e.svg, width, height);
+}
+
+PixelImage SpriteLibrary::RasterizeSvg(const std::string& svg, int width, int height) {
     PixelImage image;
-    if (!e.present) return image;
     width = std::clamp(width, 1, kMaxRasterSide);
     height = std::clamp(height, 1, kMaxRasterSide);
-    SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (rw == nullptr) return image;
     SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);

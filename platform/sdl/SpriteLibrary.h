@@ -1,7 +1,8 @@
 #pragma once
 // Sprites by name: every "*.svg" below "<assets>/sprites", named after its file as the sprite
 // catalog names them, read once and kept as text, rasterized by SDL_image's SVG loader at
-// whatever pixel size the renderer asks for. Renderers cache the rasters as textures; this
+// whatever pixel size the renderer asks for (leading plain rectangles are painted by
+// SvgRectPrefix, far faster, and the rest laid over them). Renderers cache the rasters as textures; this
 // keeps the files and their natural sizes. A name that is unsafe or has no file is reported
 // once in the log and then treated as missing.
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/AssetSpriteCatalog.h"
 #include "platform/SvgSize.h"
 #include "platform/sdl/PixelImage.h"
+#include "platform/sdl/SvgRectPrefix.h"
 
 namespace platform::sdl {
 
@@ -52,11 +54,18 @@ private:
         bool present = false;
         std::string svg;
         SvgSize size;
+        // Its leading plain rectangles, painted without SDL_image; nothing when it has none.
+        std::optional<SvgRectPrefix> rects;
     };
     const Entry& Load(const std::string& name);
     static PixelImage RasterizeEntry(const Entry& e, int width, int height);
     struct Cut;
-    static std::optional<Cut> CutOf(const Entry& e, int width, int height);
+    static std::optional<Cut> CutOf(const std::string& svg, int width, int height);
+    static PixelImage RasterizeSvg(const std::string& svg, int width, int height);
+    static PixelImage RasterizeSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows);
+    // The rectangles painted and the rest of the art laid over them; empty when SDL_image
+    // cannot read the rest.
+    static PixelImage RasterizeWithRects(const Entry& e, const Cut& c, int width, int height, int fromRow, int rows);
 
     std::filesystem::path assetsDir_;
     AssetSpriteCatalog catalog_;

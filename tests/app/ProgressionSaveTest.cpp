@@ -23,6 +23,8 @@ const DateTime kStart = DateTime::FromCivil(2026, 3, 14, 9, 30, 0);
 
 // Progress in every part of the long game, on the store of folder.
 void FillProgress(UserData& d) {
+    d.IsTutorial = true;
+    d.TutorialStep = 10;
     d.broadcastlevel = 321;
     d.jewel = 640;
     d.careerPoint = 4321;

@@ -9,11 +9,13 @@
 #include "app/BotPlayer.h"
 #include "app/Simulation.h"
 #include "core/GameManager.h"
+#include "platform/DataDir.h"
 #include "platform/FileLocalNotifications.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/sqlite/SqlitePreferences.h"
 #include "progression/LuckyBox.h"
 #include "game/GameSession.h"
 #include "tests/platform/TempDir.h"
@@ -44,6 +46,15 @@ TEST(SimulationRun, UnknownBotIsRefusedBeforeAnythingRuns) {
 
 TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     TempDir dir;
+    {
+        // A player past the first broadcast's guide, so the idle run below only idles (in the
+        // guide the idle player plays along until it is over).
+        auto store = platform::SqlitePreferences::Open(platform::PreferencesPath(dir.Path()));
+        ASSERT_TRUE(store);
+        store->SetInt("TUTORIAL_COMPLETE", 1);
+        store->SetInt("TUTORIAL_STEP", 10);
+        store->Flush();
+    }
     SimulationConfig c = Config(dir, "casual", 120);
     c.csv = dir.Path() / "first.csv";
     SimulationOutcome first = RunSimulation(c);
@@ -275,6 +286,28 @@ TEST_F(SimulationSessionTest, GrinderAtTheRenewalLevelRenewsDressesAndPlaysOn) {
     EXPECT_GT(User().Broadcastlevel(), 1) << "it kept playing after the renewal";
     EXPECT_LT(User().Broadcastlevel(), 1200);
     EXPECT_EQ(sim->Sample().renewals, 1);
+}
+
+// With every list bought, the bonus viewers of the cafe manager are the grinder's one purchase
+// besides levels (no renewal yet: three are done, the next wants level 1500). It hires it
+// through the manager window, level after level, when that returns more than a level.
+TEST_F(SimulationSessionTest, GrinderHiresTheCafeManagerWhenItIsTheBestBuyLeft) {
+    auto owned = [](int n) {
+        std::string s = "2";
+        for (int i = 1; i < n; ++i) s += ",1";
+        return s;
+    };
+    store.SetInt("LEVEL", 1100);
+    store.SetInt("RENEWALCOUNT", 3);
+    store.SetText("MONEY", "185175");
+    store.SetText("EQUIPMENT", owned(14));
+    store.SetText("INTERIOR", owned(9));
+    store.SetText("PET", owned(14));
+    Start("grinder");
+    SimulationReport r;
+    sim->Play(60, r);
+    EXPECT_EQ(User().ManagerLevel[5], 5);
+    EXPECT_GE(bot->Stats().buyPresses, 5);
 }
 
 // The casual player never renews, but wears its best costume and looks after its videos.

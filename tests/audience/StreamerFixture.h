@@ -4,6 +4,7 @@
 // word table, an in-memory store of a player past the tutorial, and scripted touches.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "audience/InteriorManager.h"
 #include "audience/PetAnimatorController.h"
 #include "audience/SpeechBalloon.h"
+#include "audience/TutorialWindow.h"
 #include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -52,6 +54,14 @@ protected:
         void LogEvent(const std::string&, const std::string&, int32_t) override {}
         bool ShowRewardBasedVideo() override { return false; }
         bool ShowPlacementAd() override { return false; }
+        // The game still counts a new player as past the introduction; its tests open it.
+        void OpenTutorialWindow() override {
+            if (introduction)
+                TutorialWindow::OpenWindow();
+            else
+                ShellSceneLinks::OpenTutorialWindow();
+        }
+        bool introduction = false;
     };
 
     platform::MemoryPreferences store;
@@ -65,6 +75,8 @@ protected:
     AudienceHooks audience;
     std::unique_ptr<LanguageMGR> words;
     std::unique_ptr<platform::Engine> engine;
+    // Whole resource sets registered after the game's own (another layer's windows).
+    std::vector<std::function<void(platform::PrefabRegistry&)>> extraRegistrations;
     // Registered after the game's resources (a test's own rooms).
     std::vector<std::pair<std::string, platform::PrefabBuilder>> extraResources;
 
@@ -78,6 +90,9 @@ protected:
         if (platform::SpriteCatalog::Shared() == &sprites) platform::SpriteCatalog::SetShared(nullptr);
         if (BroadcastWindow::audience == &audience) BroadcastWindow::audience = nullptr;
     }
+
+    // Whether StartGame waits for the broadcast screen (a new player gets the introduction).
+    bool expectBroadcast = true;
 
     // Enters the main scene, lets the opening run, and leaves the streamer idle with her idle
     // timer stopped, so each test starts from a known state.
@@ -93,6 +108,7 @@ protected:
         WindowResources::Register(engine->prefabs());
         BroadcastResources::Register(engine->prefabs());
         StreamerResources::Register(engine->prefabs(), std::filesystem::path(STREAMER_SOURCE_DIR) / "assets");
+        for (auto& registration : extraRegistrations) registration(engine->prefabs());
         for (auto& [name, builder] : extraResources) engine->prefabs().Register(name, builder);
         BroadcastWindow::audience = &audience;
         engine->scenes().RegisterScene("Main", [this](platform::Engine& e) {
@@ -103,6 +119,7 @@ protected:
         });
         engine->LoadFirstScene("Main");
         Frames(96);
+        if (!expectBroadcast) return;
         ASSERT_NE(BroadcastWindow::Instance, nullptr);
         ASSERT_NE(CM(), nullptr);
         ASSERT_NE(View(), nullptr);

@@ -10,6 +10,12 @@
 class CloudSessionFixture : public GameSessionFixture {
 protected:
     void GoLive() {
+        // A player past the introduction and the first broadcast: the cloud is reached from the
+        // broadcast screen.
+        if (!store.GetInt("TUTORIAL_COMPLETE")) {
+            store.SetInt("TUTORIAL_COMPLETE", 1);
+            store.SetInt("TUTORIAL_STEP", 10);
+        }
         StartGame();
         ASSERT_GT(FramesUntil([] { return GameServicesManager::instance && GameServicesManager::instance->IsServiceLogin; }),
                   0);

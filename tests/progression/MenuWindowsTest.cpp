@@ -150,4 +150,36 @@ TEST_F(MenuWindowsTest, ManagerRowsShowLevelPriceAndTheMaxBadge) {
     EXPECT_EQ(boss.price->lblCost->text(), "24k 690");
 }
 
+// Reset takes a row back to level 0 for nothing: saved, the ability recomputed, the row redrawn
+// as a new player's, and the button gone until the next hire. A maxed row gets its price back.
+TEST_F(MenuWindowsTest, ResetTakesAManagerBackToLevelZeroWithoutRefund) {
+    user().ManagerLevel = {2, 5, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0};
+    gm->SetManagerData();
+    user().Money(Decimal(500));
+    auto* w = Open<ManagerWindow>(POPUP::Manager);
+    ASSERT_NE(w, nullptr);
+    const menu::Row& boss = w->ItemList[0];
+    const menu::Row& maxed = w->ItemList[1];
+    const menu::Row& cafe = w->ItemList[5];
+    EXPECT_FALSE(w->ItemList[2].objReset->activeSelf()) << "nothing to reset at level 0";
+    const int32_t viewers = gm->GetTotalView();
+
+    for (const menu::Row* r : {&boss, &maxed, &cafe}) ASSERT_TRUE(Press(r->objReset));
+    Frames(1);
+    EXPECT_EQ(Saved()->ManagerLevel, (std::array<int32_t, 12>{}));
+    EXPECT_EQ(user().Money(), Decimal(500));
+    EXPECT_EQ(gm->GetTotalView(), viewers - 5000);
+    EXPECT_EQ(boss.lblName->text(), "Manager");
+    EXPECT_EQ(boss.lblEffect->text(), "Donation gold +0%");
+    EXPECT_EQ(boss.price->lblCost->text(), "12k 345");
+    EXPECT_TRUE(maxed.objCost->activeSelf());
+    EXPECT_FALSE(maxed.objMaxLevel->activeSelf());
+    for (const menu::Row* r : {&boss, &maxed, &cafe}) EXPECT_FALSE(r->objReset->activeSelf());
+
+    user().Money(Decimal(12345));
+    ASSERT_TRUE(Press(boss.objCost));
+    EXPECT_EQ(user().ManagerLevel[0], 1);
+    EXPECT_TRUE(boss.objReset->activeSelf());
+}
+
 }  // namespace

@@ -149,6 +149,21 @@ TEST_F(SpriteShaderRenderTest, EachSpriteAndShaderPairIsConvertedOnce) {
     EXPECT_TRUE(c.r == c.g && c.g == c.b);
 }
 
+// "halves" is 100 x 100: rasters come in half-octave steps of that, the step at or above the
+// drawn size; float noise a hair over a step must not double the pixels.
+TEST_F(SpriteShaderRenderTest, RastersTakeTheHalfOctaveStepAtOrAboveTheDrawnSize) {
+    const struct {
+        float pixels;  // drawn side in target pixels (half the design units)
+        std::size_t rasterSide;
+    } cases[] = {{100.0f, 100}, {100.00006f, 100}, {99.0f, 100}, {101.0f, 142}, {70.8f, 100}, {70.0f, 71}, {70.6f, 71}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        drawer->DropTextures();
+        Draw({Sprite("halves", {0, 0, c.pixels * 2, c.pixels * 2}, SpriteShader::None)});
+        EXPECT_EQ(drawer->Stats().sprites.cost, c.rasterSide * c.rasterSide);
+    }
+}
+
 TEST_F(SpriteShaderRenderTest, AMissingSpriteWithAShaderStillShowsThePlaceholder) {
     Draw({Sprite("no_such_sprite", {0, 0, 400, 400}, SpriteShader::Silhouette, {0, 0, 0, 255})});
     // The placeholder's magenta squares, not a black shape.
