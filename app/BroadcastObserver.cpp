@@ -98,6 +98,7 @@ std::optional<platform::Rect> BroadcastObserver::Pressable(const platform::GameO
 }
 
 void BroadcastObserver::Glance(const BroadcastWindow& w) {
+    const platform::Transform::ReadOnlyScope still;  // looking moves nothing
     controls_ = Controls{};
     controls_.levelUp = w.labelLevelUp ? Pressable(&w.labelLevelUp->gameObject()) : std::nullopt;
     controls_.itemsMenu = Pressable(w.btnItems);

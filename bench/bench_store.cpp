@@ -5,7 +5,8 @@
 // third frame at 60 frames a second), with the game's settings and with the shared-lock
 // settings stores had before. A write slower than 2 ms is counted as preempted when this thread
 // was switched out involuntarily during it (another process took the CPU), else as blocked.
-// Usage: bench_store [folder] [paced seconds]   (default: a fresh temp folder, 20 s)
+// Usage: bench_store [folder] [paced seconds] [settings]   (default: a fresh temp folder, 20 s,
+// every setting; "game" runs only the game's, e.g. for an hour at the pace of play)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -94,11 +95,13 @@ void PrintWrites(const char* settings, const char* pace, const WriteFigures& f,
     for (double v : f.us) mean += v;
     mean /= static_cast<double>(f.us.size());
     std::printf("%-9s %-10s %7zu writes %6.2f s  mean %6.2f  p50 %6.2f  p99 %7.2f  p99.9 %8.1f  max %8.1f us"
-                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts\n",
+                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts, "
+                "%lld database flushes out of the lock\n",
                 settings, pace, f.us.size(), f.wallSeconds, mean, Percentile(f.us, 0.50), Percentile(f.us, 0.99),
                 Percentile(f.us, 0.999), Percentile(f.us, 1.0), f.slowBlocked, f.slowPreempted,
                 static_cast<long long>(c.background), static_cast<long long>(c.forced),
-                static_cast<long long>(c.longestUs), static_cast<long long>(c.restarts));
+                static_cast<long long>(c.longestUs), static_cast<long long>(c.restarts),
+                static_cast<long long>(c.laterSyncs));
 }
 
 void Populate(UserData& u) {
@@ -146,6 +149,7 @@ int main(int argc, char** argv) {
         removeAfter = true;
     }
     const double pacedSeconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    const std::string only = argc > 3 ? argv[3] : "";
     platform::SystemNowSource now;
 
     struct Setting {
@@ -163,6 +167,7 @@ int main(int argc, char** argv) {
     std::printf("store writes, the grinder's hour (%d taps) at full speed, and %.0f s at the pace of play\n",
                 kHourTaps, pacedSeconds);
     for (const Setting& s : settings) {
+        if (!only.empty() && only != s.name) continue;
         for (bool paced : {false, true}) {
             if (paced && pacedTaps == 0) continue;
             const fs::path file = dir / (std::string(s.name) + (paced ? "-paced" : "-hour") + ".sqlite3");
