@@ -14,7 +14,7 @@ int BoxCollider::WidgetDepth() const {
 
 bool BoxCollider::ContainsWorldPoint(float wx, float wy) const {
     Affine2D inv;
-    if (!transform().LocalToWorld().Inverse(inv)) return false;  // scaled to nothing
+    if (!transform().WorldInverse(inv)) return false;  // scaled to nothing
     float lx = 0, ly = 0;
     inv.Apply(wx, wy, lx, ly);
     return std::fabs(lx - center.x) <= std::fabs(size.x) * 0.5f && std::fabs(ly - center.y) <= std::fabs(size.y) * 0.5f;

@@ -134,6 +134,16 @@ float Transform::WorldZ(float localZ) const {
     return here + lossyScale().z * localZ;
 }
 
+bool Transform::WorldInverse(Affine2D& out) const {
+    World();
+    if (inverseStamp_ != worldStamp_) {
+        inverseOk_ = world_.Inverse(worldInverse_);
+        inverseStamp_ = worldStamp_;
+    }
+    out = worldInverse_;
+    return inverseOk_;
+}
+
 Vector3 Transform::position() const {
     if (!parent_) return localPosition;
     Vector3 out;

@@ -51,6 +51,9 @@ public:
 
     // Local to world (planar part); world z is handled by position().
     Affine2D LocalToWorld() const { return World(); }
+    // Its inverse, kept until the world matrix changes (hit tests invert every collider's);
+    // false when the transform is scaled to nothing.
+    bool WorldInverse(Affine2D& out) const;
     Vector3 position() const;
     void SetPosition(Vector3 world);
     Vector3 lossyScale() const;
@@ -95,6 +98,9 @@ private:
     mutable uint64_t worldStamp_ = 0;  // 0: never computed
     mutable uint64_t parentStamp_ = 0;
     mutable uint64_t checkedInScope_ = 0;  // the read-only scope that last checked world_
+    mutable Affine2D worldInverse_;
+    mutable uint64_t inverseStamp_ = 0;  // the worldStamp_ worldInverse_ was made from; 0: none
+    mutable bool inverseOk_ = false;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
