@@ -196,3 +196,49 @@ std::optional<platform::Rect> BotPlayer::StorePress(const BotView& view, JewelBu
     if (view.dismissButton) return std::nullopt;
     return st.closeButton;
 }
+
+std::optional<platform::Rect> BotPlayer::TutorialPress(const BotView& view) {
+    const BotView::Tutorial& t = view.tutorial;
+    if (!t.on || !t.highlighted || view.shopping.openMenu != -1 || view.store.open) return std::nullopt;
+    if (t.highlightedMenu < 0 && !view.canAffordLevel) return std::nullopt;
+    if (t.highlightedMenu >= 0) {
+        ledTo_ = t.highlightedMenu;
+        sinceLed_ = 0;
+        ledOpen_ = false;
+        // A new visit for ShoppingPress, which may not have seen the screen without a window.
+        inWindow_ = 0;
+        boughtHere_ = false;
+    }
+    ++stats_.tutorialPresses;
+    return t.highlighted;
+}
+
+const BotView::Shopping::Offer* BotPlayer::TutorialOffer(const BotView& view) {
+    if (ledTo_ < 0) return nullptr;
+    sinceLed_ += view.dt;
+    if (view.shopping.openMenu == ledTo_) {
+        ledOpen_ = true;
+        for (const auto& o : view.shopping.offers)
+            if (o.menu == ledTo_) return &o;
+        return nullptr;
+    }
+    // Closed again after the visit, or it never opened: the guide has been followed.
+    if (ledOpen_ || sinceLed_ > kShopPatience) ledTo_ = -1;
+    return nullptr;
+}
+
+bool BotPlayer::Saving(const BotView& view) {
+    const BotView::Tutorial& t = view.tutorial;
+    saving_ -= view.dt;
+    if (t.on && (t.ask == BotView::Tutorial::Ask::Buy || (t.highlighted && t.highlightedMenu >= 0)))
+        saving_ = kEagerSeconds;
+    return saving_ > 0 || ledTo_ >= 0;
+}
+
+bool BotPlayer::Eager(const BotView& view) {
+    using Ask = BotView::Tutorial::Ask;
+    eager_ -= view.dt;
+    if (view.tutorial.on && (view.tutorial.ask == Ask::TapFast || view.tutorial.ask == Ask::FillGauge))
+        eager_ = kEagerSeconds;
+    return eager_ > 0;
+}

@@ -20,6 +20,8 @@ public:
 
     // How often the profile and upload menus are looked at when nothing called for them.
     static constexpr float kCareerGlanceSeconds = 30;
+    // How long a player keeps tapping quickly after the guide last asked for it.
+    static constexpr float kEagerSeconds = 5;
     explicit BotPlayer(uint32_t seed) : rng_(seed) {}
     virtual ~BotPlayer() = default;
     BotPlayer(const BotPlayer&) = delete;
@@ -76,6 +78,21 @@ protected:
     // Whether the shop has something for this player now (it is worth opening).
     static bool StoreWanted(const BotView& view, JewelBuy jewels);
 
+    // The guided first broadcast: the control its pulsing frame marks, pressed as a player
+    // follows the guide (the level-up button only when the level is affordable). None when the
+    // guide marks nothing a touch reaches.
+    std::optional<platform::Rect> TutorialPress(const BotView& view);
+    // While the menu window the guide led to is on show: its first item, bought there as the
+    // guide's lesson (ShoppingPress then closes the window). Null otherwise.
+    const BotView::Shopping::Offer* TutorialOffer(const BotView& view);
+    // Whether the prompts ask for quick taps now or did a moment ago: a player keeps at it a while.
+    bool Eager(const BotView& view);
+    // Whether the guide is about to point at a menu, points at one or led to one: a player
+    // following it keeps the money for the item it shows rather than spend it on levels.
+    bool Saving(const BotView& view);
+    // A menu window the guide led to is still to be dealt with (the guide may be over already).
+    bool FollowingGuide() const { return ledTo_ >= 0; }
+
     std::mt19937 rng_;
     BotStats stats_;
 
@@ -85,4 +102,9 @@ private:
     float careerWait_ = 0;  // seconds until the menus are looked at again
     float inStore_ = 0;
     bool boughtInStore_ = false;
+    int ledTo_ = -1;  // the menu the guide's frame led to (-1: none)
+    float sinceLed_ = 0;
+    bool ledOpen_ = false;  // its window has been on show
+    float eager_ = 0;       // seconds of quick tapping left
+    float saving_ = 0;      // seconds of keeping the money for the guide's item left
 };

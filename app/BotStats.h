@@ -17,4 +17,5 @@ struct BotStats {
     int64_t buyPresses = 0;       // price buttons pressed in a menu window
     int64_t costumePresses = 0;   // costume price buttons pressed in the shop
     int64_t jewelPresses = 0;     // money and snack price buttons pressed in the shop
+    int64_t tutorialPresses = 0;  // presses of what the first broadcast's guide marks
 };

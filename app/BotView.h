@@ -109,5 +109,20 @@ struct BotView {
     };
     Store store;
 
+    // The guided first broadcast, as its prompts show on the screen.
+    struct Tutorial {
+        // What the notice or the streamer's balloon on show asks of the player: a tap, quick
+        // taps, a full gauge, or something from a menu (the guide is about to point at it).
+        enum class Ask { None, Tap, TapFast, FillGauge, Buy };
+        bool on = false;  // the guide is running (a player knows they are in it)
+        Ask ask = Ask::None;
+        bool tapHint = false;  // the overlay asking for a touch on the stream is up
+        // The control a pulsing frame marks, when a touch reaches it: the level-up button or a
+        // menu button (highlightedMenu, a Shopping::Menu; -1 for the level-up button).
+        std::optional<platform::Rect> highlighted;
+        int highlightedMenu = -1;
+    };
+    Tutorial tutorial;
+
     bool OnInterface(float x, float y) const { return onInterface && onInterface(x, y); }
 };

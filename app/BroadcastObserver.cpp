@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "audience/Donation.h"
+#include "audience/SpeechBalloon.h"
+#include "audience/TutorialRunner.h"
+#include "broadcast/ScreenTouchWindow.h"
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MainMissionBanner.h"
 #include "core/Constants.h"
@@ -29,6 +32,8 @@
 #include "progression/ShopWindow.h"
 #include "progression/UploadChannel.h"
 #include "progression/UploadWindow.h"
+#include "shell/LanguageMGR.h"
+#include "shell/MessageWindow.h"
 #include "shell/PopupManager.h"
 #include "shell/SaveFailedWindow.h"
 
@@ -140,8 +145,69 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
     } else if (complete && banner->trsPlate) {
         seen_.missionClaimButton = Pressable(&banner->trsPlate->gameObject());
     }
+    GlanceTutorial(w);
     // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
     if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) seen_.dismissButton = Pressable(notice->btnOk);
+}
+
+BotView::Tutorial::Ask BroadcastObserver::AskOf(const std::string& text) {
+    using Ask = BotView::Tutorial::Ask;
+    using W = LOCALIZINGWORD;
+    const GameManager* gm = GameManager::Instance();
+    const LanguageMGR* words = LanguageMGR::Instance();
+    if (!gm || !words || text.empty()) return Ask::None;
+    const int language = ToInt(gm->gameData.nLanguage);
+    if (language != askLanguage_) {
+        static constexpr std::pair<W, Ask> kPrompts[] = {
+            {W::TUTORIAL_MENT_2, Ask::Tap},        {W::TUTORIAL_MENT_3, Ask::Tap},
+            {W::TUTORIAL_MENT_4, Ask::Tap},        {W::TUTORIAL_MENT_15, Ask::Tap},
+            {W::TUTORIAL_MENT_6, Ask::TapFast},    {W::TUTORIAL_MENT_8, Ask::TapFast},
+            {W::TUTORIAL_MENT_9, Ask::TapFast},    {W::TUTORIAL_MENT_10, Ask::TapFast},
+            {W::TUTORIAL_MENT_11, Ask::FillGauge}, {W::TUTORIAL_MENT_12, Ask::FillGauge},
+            {W::TUTORIAL_MENT_13, Ask::FillGauge}, {W::TUTORIAL_MENT_14, Ask::FillGauge},
+            {W::TUTORIAL_MENT_24, Ask::Buy},       {W::TUTORIAL_MENT_25, Ask::Buy},
+            {W::TUTORIAL_MENT_30, Ask::Buy},       {W::TUTORIAL_MENT_31, Ask::Buy},
+        };
+        askWords_.clear();
+        for (const auto& [word, ask] : kPrompts)
+            if (std::string t = words->Get_LocalizingWord(word); !t.empty()) askWords_.emplace_back(std::move(t), ask);
+        askLanguage_ = language;
+    }
+    // The labels may carry colour markup in front of the words.
+    for (const auto& [word, ask] : askWords_)
+        if (text.size() >= word.size() && text.compare(text.size() - word.size(), word.size(), word) == 0) return ask;
+    return Ask::None;
+}
+
+void BroadcastObserver::GlanceTutorial(const BroadcastWindow& w) {
+    BotView::Tutorial& t = seen_.tutorial;
+    const TutorialRunner* runner = TutorialRunner::Instance;
+    t.on = runner && runner->Steps().Running();
+    if (!t.on) return;
+    t.tapHint = ScreenTouchWindow::Instance && ScreenTouchWindow::Instance->gameObject().activeInHierarchy();
+    if (const MessageWindow* m = MessageWindow::Instance(); m && m->labelShortMsg && m->gameObject().activeInHierarchy())
+        t.ask = AskOf(m->labelShortMsg->text());
+    if (const SpeechBalloon* b = SpeechBalloon::Instance;
+        t.ask == BotView::Tutorial::Ask::None && b && b->IsShowing() && !b->labelMent.empty() && b->labelMent[0])
+        t.ask = AskOf(b->labelMent[0]->text());
+    // The pulsing frame sits beside the control it marks, at the control's own place.
+    const struct {
+        const platform::UILabel* label;
+        int menu;
+    } marks[] = {{w.labelLevelUp, -1},
+                 {w.labelEquipment, BotView::Shopping::kEquipment},
+                 {w.labelPet, BotView::Shopping::kPet}};
+    for (const auto& m : marks) {
+        const platform::Transform* control = m.label ? m.label->transform().parent() : nullptr;
+        const platform::Transform* frame =
+            control && control->parent() ? control->parent()->Find("TutorialUIAlphaEffect") : nullptr;
+        if (!frame || !frame->gameObject().activeInHierarchy()) continue;
+        if (frame->localPosition.x != control->localPosition.x || frame->localPosition.y != control->localPosition.y)
+            continue;
+        t.highlighted = m.menu < 0 ? seen_.levelUpButton : seen_.shopping.menuButtons[static_cast<size_t>(m.menu)];
+        t.highlightedMenu = m.menu;
+        break;
+    }
 }
 
 void BroadcastObserver::GlanceMenus(const BroadcastWindow& w) {

@@ -4,6 +4,9 @@
 // there are, and whether a popup is in the way. A control counts as visible only when a touch
 // at its middle would reach it (nothing covers it).
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/BotView.h"
 #include "platform/DrawList.h"
@@ -38,6 +41,9 @@ public:
     std::optional<platform::Rect> Pressable(const platform::GameObject* o) const;
 
 private:
+    // The guide's prompts: what its notice or balloon asks, its touch overlay, its pulsing frame.
+    void GlanceTutorial(const BroadcastWindow& w);
+    BotView::Tutorial::Ask AskOf(const std::string& text);
     void GlanceMenus(const BroadcastWindow& w);
     void GlanceStore();
     // What the shop sells this player now (career points and jewels against its prices).
@@ -52,5 +58,8 @@ private:
     // profile and upload buttons count only while no popup is up.
     BotView seen_;
     const void* window_ = nullptr;  // the screen the controls were found on
+    // The prompts' words in the language they were read in (-1: not read yet).
+    int askLanguage_ = -1;
+    std::vector<std::pair<std::string, BotView::Tutorial::Ask>> askWords_;
     float sinceGlance_ = 0;
 };

@@ -36,6 +36,10 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
         aim = Aim::Claim;
         return view.missionClaimButton;
     }
+    if (auto r = TutorialPress(view)) {
+        aim = Aim::Tutorial;
+        return r;
+    }
     if (auto r = MissionPress(view)) {
         aim = Aim::Mission;
         return r;
@@ -58,8 +62,10 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
     // The cheapest useful item in the menus, bought when the money is there; the level waits
     // while such an item costs less than it.
     // A buy mission's item comes first, as a player saving for what the mission names.
+    // The guide's menu: its first item.
+    const BotView::Shopping::Offer* led = TutorialOffer(view);
     const BotView::Shopping::Offer* missionWant = MissionOffer(view);
-    const BotView::Shopping::Offer* want = missionWant ? missionWant : Cheapest(view);
+    const BotView::Shopping::Offer* want = led ? led : saving_ ? nullptr : missionWant ? missionWant : Cheapest(view);
     if (auto r = ShoppingPress(view, want)) {
         aim = Aim::Shop;
         return r;
@@ -82,7 +88,7 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
             return view.itemsMenuButton;
         }
     }
-    if (view.canAffordLevel && view.levelUpButton && !saving) {
+    if (view.canAffordLevel && view.levelUpButton && !saving && !saving_) {
         aim = Aim::Level;
         return view.levelUpButton;
     }
@@ -92,6 +98,8 @@ std::optional<platform::Rect> CasualBot::ChooseButton(const BotView& view, Aim& 
 platform::InputSnapshot CasualBot::Decide(const BotView& view) {
     nextTap_ -= view.dt;
     buttonWait_ -= view.dt;
+    const bool eager = Eager(view);
+    saving_ = Saving(view);
     platform::InputSnapshot s;
     if (down_) {
         // Lift the finger on the frame after it went down: a tap.
@@ -121,6 +129,9 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
                 case Aim::Claim:
                     ++stats_.claimPresses;
                     break;
+                case Aim::Tutorial:
+                    buttonWait_ = kSettleGap;  // a menu window may be opening
+                    break;  // counted as it was chosen
                 case Aim::Snack:
                     ++stats_.snackPresses;
                     break;
@@ -152,7 +163,7 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
         ++stats_.playTouches;
         // Keep the average rate: the next gap counts from when this tap was due, but a tap
         // that had to wait for a button press does not make the next ones bunch up.
-        nextTap_ += Uniform(kMinTapGap, kMaxTapGap);
+        nextTap_ += eager ? Uniform(kEagerMinGap, kEagerMaxGap) : Uniform(kMinTapGap, kMaxTapGap);
         if (nextTap_ < 0) nextTap_ = 0;
     }
     return s;

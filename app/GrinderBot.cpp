@@ -61,14 +61,17 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         dismissing_ = false;
         return;
     }
+    // The guide pointing at a menu: the money waits for its item.
+    const bool saving = Saving(view);
     // The best return per price decides between the next level and what the menus sell.
-    const BotView::Shopping::Offer* want = BestReturn(view, kTapsPerSecond);
+    const BotView::Shopping::Offer* want = saving ? nullptr : BestReturn(view, kTapsPerSecond);
     const bool itemFirst =
         want && (!view.shopping.level || Return(*want, kTapsPerSecond) > Return(*view.shopping.level, kTapsPerSecond));
     const std::optional<platform::Rect> career = CareerButton(view, true);
     if (hold_) {
-        // A renewal waits for nothing: the held level-up lets go for it.
-        if (career) {
+        // A renewal waits for nothing, nor does the guide pointing at a menu: the held level-up
+        // lets go for them.
+        if (career || (view.tutorial.highlighted && view.tutorial.highlightedMenu >= 0)) {
             s.touches.push_back({kHoldFinger, platform::TouchPhase::Ended, holdX_, holdY_, 0, 0});
             hold_ = false;
             return;
@@ -76,7 +79,7 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         // Let go once the money has stayed short (a held button that cannot buy only
         // complains), the button went away, or an item is the better buy.
         broke_ = view.canAffordLevel ? 0 : broke_ + view.dt;
-        const bool keep = view.levelUpButton && broke_ < kHoldPatience && !itemFirst;
+        const bool keep = view.levelUpButton && broke_ < kHoldPatience && !itemFirst && !saving;
         s.touches.push_back({kHoldFinger,
                              keep ? platform::TouchPhase::Stationary : platform::TouchPhase::Ended, holdX_,
                              holdY_, 0, 0});
@@ -98,6 +101,22 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         dismissing_ = true;
         ++*counts[i];
         return;
+    }
+    // The first broadcast's guide: what its frame marks, and the first item of the menu it led to.
+    if (pressWait_ <= 0) {
+        std::optional<platform::Rect> guided = TutorialPress(view);
+        const BotView::Shopping::Offer* led = guided ? nullptr : TutorialOffer(view);
+        if (led) guided = ShoppingPress(view, led);
+        if (!guided && led) return;  // the window's list is still gliding to the row
+        if (guided) {
+            pressWait_ = kPressGap;
+            platform::Touch t = PressInside(*guided, kHoldFinger);
+            holdX_ = t.x;
+            holdY_ = t.y;
+            s.touches.push_back(t);
+            dismissing_ = true;  // a tap: lifted next frame
+            return;
+        }
     }
     if (career) {
         platform::Touch t = PressInside(*career, kHoldFinger);
@@ -136,7 +155,7 @@ void GrinderBot::Hold(const BotView& view, platform::InputSnapshot& s) {
         }
         return;  // saving up for the item, or waiting for the window
     }
-    if (view.canAffordLevel && view.levelUpButton) {
+    if (view.canAffordLevel && view.levelUpButton && !saving) {
         platform::Touch t = PressInside(*view.levelUpButton, kHoldFinger);
         holdX_ = t.x;
         holdY_ = t.y;

@@ -22,9 +22,12 @@
 #include "app/BotPlayer.h"
 #include "app/BroadcastObserver.h"
 #include "app/FrameStepHistogram.h"
+#include "app/IntroPlayer.h"
 #include "app/SimulationProgress.h"
+#include "audience/TutorialWindow.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
+#include "core/TutorialProgress.h"
 #include "platform/DataDir.h"
 #include "platform/DataDirLock.h"
 #include "platform/FileLocalNotifications.h"
@@ -100,6 +103,7 @@ void Simulation::Frame() {
 
 bool Simulation::EnterPlay(double seconds) {
     BroadcastObserver eyes(game_.engine());
+    IntroPlayer intro(eyes);
     double t = 0, sincePress = kStartRetrySeconds;
     while (t < seconds && !game_.QuitRequested()) {
         if (InPlay()) return true;
@@ -121,6 +125,9 @@ bool Simulation::EnterPlay(double seconds) {
             window_.Script().PushTap(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
             sincePress = 0;
         }
+        // A new player's introduction: read through, then the live button.
+        if (const TutorialWindow* story = TutorialWindow::Instance)
+            if (auto tap = intro.Decide(*story, dt_)) window_.Script().PushTap(tap->x, tap->y);
         Frame();
         t += dt_;
         sincePress += dt_;
@@ -158,6 +165,7 @@ SimulationSample Simulation::Sample() const {
     s.interiorOwned = OwnedItemList(*gm, ItemListKind::Interior).OwnedCount();
     s.petsOwned = OwnedItemList(*gm, ItemListKind::Pet).OwnedCount();
     for (int32_t level : u.ManagerLevel) s.managerLevels += level;
+    s.tutorialStep = u.IsTutorial ? u.TutorialStep : -1;
     return s;
 }
 
@@ -174,6 +182,8 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
     const double startedAt = played_;
     const GameManager* atStart = GameManager::Instance();
     const int32_t renewalsAtStart = atStart && atStart->userData ? atStart->userData->RenewalCount() : 0;
+    int32_t tutorialStep = Sample().tutorialStep;
+    report.tutorialStepSecond = startedAt;
     // Frame boundaries are counted, not summed, so a minute is the same frame in every run.
     const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
     const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
@@ -190,6 +200,17 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
         if (report.firstRenewalSecond < 0) {
             const GameManager* gm = GameManager::Instance();
             if (gm && gm->userData && gm->userData->RenewalCount() > renewalsAtStart) report.firstRenewalSecond = played_;
+        }
+        if (const GameManager* gm = GameManager::Instance(); gm && gm->userData) {
+            const int32_t step = gm->userData->IsTutorial ? gm->userData->TutorialStep : -1;
+            if (step != tutorialStep) {
+                report.tutorialStepSecond = played_;
+                report.tutorialSteps.emplace_back(step, played_);
+                if (TutorialProgress::IsFinished(step) && !TutorialProgress::IsFinished(tutorialStep) &&
+                    report.tutorialFinishedSecond < 0)
+                    report.tutorialFinishedSecond = played_;
+                tutorialStep = step;
+            }
         }
         if (f % framesPerMinute == 0 && report.keepMinutes) report.minutes.push_back(Sample());
         if (progress && (f & 255) == 0) progress->Update(played_ - startedAt);

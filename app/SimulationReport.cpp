@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/Global.h"
+#include "core/TutorialProgress.h"
 
 namespace {
 
@@ -41,6 +42,19 @@ std::string SimulationReport::Summary() const {
                   end.renewals, end.renewals - start.renewals, end.careerPoints, end.costume, end.costumesOwned,
                   end.uploadRevenue, end.uploadRevenue - start.uploadRevenue);
     if (firstRenewalSecond >= 0) out += Format("  renewal:  first after %.0f s of play\n", firstRenewalSecond);
+    if (!TutorialProgress::IsFinished(start.tutorialStep)) {
+        if (tutorialFinishedSecond >= 0)
+            out += Format("  tutorial: finished after %.0f s of play (from step %d)", tutorialFinishedSecond,
+                          start.tutorialStep);
+        else
+            out += Format("  tutorial: NOT finished: at step %d since %.0f s of play (from step %d)", end.tutorialStep,
+                          tutorialStepSecond, start.tutorialStep);
+        // Where the time went: when each step began.
+        std::string at;
+        for (const auto& [step, second] : tutorialSteps)
+            if (!TutorialProgress::IsFinished(step)) at += Format("%s%d at %.0f s", at.empty() ? "" : ", ", step, second);
+        out += at.empty() ? "\n" : "; step " + at + "\n";
+    }
     out += Format("  items:    %d equipment (+%d), %d interior (+%d), %d pets (+%d), %d manager levels (+%d); %" PRId64
                   " price presses by the bot\n",
                   end.equipmentOwned, end.equipmentOwned - start.equipmentOwned, end.interiorOwned,
@@ -50,9 +64,10 @@ std::string SimulationReport::Summary() const {
            " per second\n";
     out +=
         Format("  presses:  %" PRId64 " level-up, %" PRId64 " snack, %" PRId64 " menu, %" PRId64 " popup, %" PRId64
-               " profile and upload, %" PRId64 " shop costume, %" PRId64 " shop for jewels\n",
+               " profile and upload, %" PRId64 " shop costume, %" PRId64 " shop for jewels, %" PRId64
+               " on the guide's marks\n",
                botStats.levelPresses, botStats.snackPresses, botStats.menuPresses, botStats.dismissPresses,
-               botStats.careerPresses, botStats.costumePresses, botStats.jewelPresses);
+               botStats.careerPresses, botStats.costumePresses, botStats.jewelPresses, botStats.tutorialPresses);
     out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
                   " missions claimed; %" PRId64 " ads watched to the end\n",
                   botStats.donationPresses, botStats.adPresses, botStats.claimPresses, adsWatched);
@@ -70,7 +85,7 @@ void SimulationReport::SetFrameSteps(const FrameStepHistogram& steps) {
 std::string SimulationReport::CsvHeader() {
     return "minute,second,money,money_exact,level,viewers,jewel,taps,fevers,money_per_touch,money_per_second,"
            "queued_rewards,items_used,chat_lines,donations,main_missions,renewals,career_points,costume,costumes_owned,"
-           "upload_revenue,equipment_owned,interior_owned,pets_owned,manager_levels";
+           "upload_revenue,equipment_owned,interior_owned,pets_owned,manager_levels,tutorial_step";
 }
 
 std::string SimulationReport::Shown(const Decimal& money, LANGUAGE language) {
@@ -87,7 +102,7 @@ std::string SimulationReport::CsvLine(const SimulationSample& s, LANGUAGE langua
            Format(",%d,%d,%" PRId64 ",%d,%" PRId64, s.queuedRewards, s.itemsUsed, s.chatLines, s.donations,
                   s.mainMissions) +
            Format(",%d,%d,%d,%d,%" PRId64, s.renewals, s.careerPoints, s.costume, s.costumesOwned, s.uploadRevenue) +
-           Format(",%d,%d,%d,%d", s.equipmentOwned, s.interiorOwned, s.petsOwned, s.managerLevels);
+           Format(",%d,%d,%d,%d,%d", s.equipmentOwned, s.interiorOwned, s.petsOwned, s.managerLevels, s.tutorialStep);
 }
 
 std::string SimulationReport::Csv() const {
@@ -187,6 +202,8 @@ bool SimulationReport::ReadCsv(const std::filesystem::path& file, std::vector<Si
         s.interiorOwned = static_cast<int32_t>(integer("interior_owned"));
         s.petsOwned = static_cast<int32_t>(integer("pets_owned"));
         s.managerLevels = static_cast<int32_t>(integer("manager_levels"));
+        // Files of builds before the column: their runs were past the guide.
+        if (column("tutorial_step") >= 0) s.tutorialStep = static_cast<int32_t>(integer("tutorial_step"));
         if (!ok) {
             *error = file.string() + " line " + std::to_string(number) + " is not a sample: " + line;
             return false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/BotStats.h"
@@ -23,6 +24,11 @@ public:
     int64_t adsWatched = 0;  // rewarded ads seen to the end in this run
     double wallSeconds = 0;  // how long the play part took on the machine
     double firstRenewalSecond = -1;  // simulated second of the run's first renewal; -1: none
+    // The first broadcast's guide in a run that started inside it: the simulated second it ended
+    // (-1: it did not), and when its last step began.
+    double tutorialFinishedSecond = -1;
+    double tutorialStepSecond = 0;
+    std::vector<std::pair<int32_t, double>> tutorialSteps;  // each step reached, and when
     // The run's language: money is printed as the game shows it in this language.
     LANGUAGE language = LANGUAGE::KOREAN;
     // One frame step of play (engine, broadcast screen, saves), in microseconds.

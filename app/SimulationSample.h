@@ -27,4 +27,7 @@ struct SimulationSample {
     int32_t costume = 1;        // the costume worn
     int32_t costumesOwned = 1;  // the starting costume and those bought
     int64_t uploadRevenue = 0;  // money collected from the videos now on the channel
+    // The first broadcast's guide: its saved step, 10 once it is over (-1: the introduction
+    // before it is not finished yet).
+    int32_t tutorialStep = 10;
 };

@@ -119,6 +119,11 @@ MISSION TutorialRunner::MainMissionKind() const {
     return u ? u->MainMission : MISSION::NONE;
 }
 
+bool TutorialRunner::MainMissionComplete() const {
+    const UserData* u = User();
+    return u && MainMissionRules::IsComplete(*u);
+}
+
 bool TutorialRunner::MissionPanelShown() const {
     const BroadcastWindow* w = Window();
     return w && w->objMainMission && w->objMainMission->activeInHierarchy();

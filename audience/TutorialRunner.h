@@ -36,6 +36,7 @@ public:
     int32_t BroadcastLevel() const override;
     bool HasMainMission() const override;
     MISSION MainMissionKind() const override;
+    bool MainMissionComplete() const override;
     bool MissionPanelShown() const override;
     bool OwnsFirstEquipment() const override;
     bool OwnsFirstPet() const override;

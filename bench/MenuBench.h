@@ -77,6 +77,7 @@ struct Setup {
     std::function<void(platform::Engine&)> stage;        // built before the root object
     std::function<void(GameManager&)> manager;           // run once the game manager is added
     int warmupFrames = 90;
+    bool broadcast = true;  // the warm-up must end on the broadcast screen (a new player's does not)
 };
 
 struct Game {
@@ -121,7 +122,7 @@ struct Game {
         });
         engine->LoadFirstScene("Main");
         engine->RunFrames(setup.warmupFrames, 1.0f / 60.0f);
-        if (!BroadcastWindow::Instance) {
+        if (setup.broadcast && !BroadcastWindow::Instance) {
             if (setup.bench) std::fprintf(stderr, "%s: ", setup.bench);
             std::fprintf(stderr, "the broadcast screen did not open\n");
             std::exit(1);

@@ -31,6 +31,8 @@ public:
     virtual int32_t BroadcastLevel() const = 0;
     virtual bool HasMainMission() const = 0;
     virtual MISSION MainMissionKind() const = 0;
+    // The main mission is done and waits for its claim.
+    virtual bool MainMissionComplete() const = 0;
     // The main-mission panel has opened (its text is shown).
     virtual bool MissionPanelShown() const = 0;
     virtual bool OwnsFirstEquipment() const = 0;

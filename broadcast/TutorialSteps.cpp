@@ -91,7 +91,9 @@ void TutorialSteps::Start(int32_t savedStep) {
     guiding_ = false;
     touchMark_ = stage_.TouchCount();
     stage_.StopIdleGestures();
-    stage_.SetChat(false);
+    // Quiet until the first mission; from then on the chat runs (it hands out the missions), so a
+    // step resumed after a restart finds it as the uninterrupted broadcast would have.
+    stage_.SetChat(step_ >= kChatFromStep);
     if (step_ <= 1) stage_.ShowGauge(false);
     stage_.SetViewers(1, true);
     // A resumed gauge step has its side talk again.
@@ -489,6 +491,13 @@ bool TutorialSteps::Step6() {
     }
 }
 
+// The guide keeps out of the way of the tutorial's own mission and of a mission waiting for its
+// claim. Any other mission may run for hours (a resumed save can hold a late one, and the chat
+// hands out the next as soon as one is claimed), so it does not hold the guide back.
+bool TutorialSteps::MissionWantsAttention() const {
+    return stage_.HasMainMission() && (stage_.MainMissionKind() == MISSION::Tutorial || stage_.MainMissionComplete());
+}
+
 // Equipment: guided to the menu once the player can pay for the first monitor.
 bool TutorialSteps::Step7() {
     switch (pc_) {
@@ -497,8 +506,7 @@ bool TutorialSteps::Step7() {
             return Next();
         case 1:
             if (stage_.OwnsFirstEquipment()) return NextStep();
-            if (stage_.HasMainMission() || !stage_.CanPayFirstEquipment() || stage_.IsFever() ||
-                stage_.AnyPopupOpen())
+            if (MissionWantsAttention() || !stage_.CanPayFirstEquipment() || stage_.IsFever() || stage_.AnyPopupOpen())
                 return false;
             Say(Animations::Thinking, W::TUTORIAL_MENT_24, kType3);
             return Next();

@@ -25,6 +25,8 @@ public:
     static constexpr int32_t kDone = 10;
     // More taps than this within a second is "tapping fast".
     static constexpr int32_t kFastTaps = 9;
+    // The step from which the chat is on (the donation of step 8 holds it back for a moment).
+    static constexpr int32_t kChatFromStep = 6;
 
     explicit TutorialSteps(TutorialStage& stage) : stage_(stage) {}
 
@@ -62,6 +64,7 @@ private:
     bool Waited(float seconds, bool until = false) const { return until || timer_ >= seconds; }
     bool Tapped() const { return stage_.TouchCount() != touchMark_; }
     bool Fast() const { return stage_.TapsLastSecond() > kFastTaps; }
+    bool MissionWantsAttention() const;
     void Say(Animations ani, LOCALIZINGWORD word, int32_t type);
     void StartGuide(TutorialTarget target);
     void EndGuide();

@@ -622,3 +622,85 @@ TEST(CasualBotTest, WorksTowardTheMainMissionOnTheBanner) {
     EXPECT_EQ(levels(50000), 0);
     EXPECT_GT(levels(70000), 0);
 }
+
+namespace {
+
+// In the first broadcast every player follows the guide: the menu its frame marks is pressed
+// before a cheaper level, the menu's first item bought and the window closed.
+TEST(BotPlayerTutorial, EveryPlayerPressesWhatTheGuideMarksAndBuysItsItem) {
+    const float dt = 0.3f;
+    auto guided = [&](double money) {
+        BotView v = Shop(dt, money, 100, Offer{.index = 0, .price = 500, .perSecond = 5},
+                         Offer{.index = 0, .price = 900, .perTap = 50});
+        // The slides of the grinder keep off the controls.
+        v.onInterface = [](float x, float y) {
+            return kTopBar.Contains(x, y) || kLevelUp.Contains(x, y) || kPetMenu.Contains(x, y) ||
+                   kEquipmentMenu.Contains(x, y) || kPetPrice.Contains(x, y) || kClose.Contains(x, y);
+        };
+        v.tutorial.on = true;
+        return v;
+    };
+    BotView marked = guided(550);
+    marked.tutorial.highlighted = kPetMenu;
+    marked.tutorial.highlightedMenu = BotView::Shopping::kPet;
+    BotView open = guided(550);
+    open.shopping.openMenu = BotView::Shopping::kPet;
+    open.shopping.priceButtons = {{0, kPetPrice}};
+    open.shopping.closeButton = kClose;
+    BotView bought = guided(50);
+    bought.shopping.openMenu = BotView::Shopping::kPet;
+    bought.shopping.closeButton = kClose;
+    std::vector<BotView> screens;
+    for (const BotView* v : {&marked, &marked, &open, &open, &open, &open, &bought, &bought, &bought, &bought})
+        screens.push_back(*v);
+    // The pet menu overlaps the level-up button of these screens: each press is named once.
+    const std::pair<const char*, Rect> named[] = {
+        {"pet menu", kPetMenu}, {"pet price", kPetPrice}, {"close", kClose}, {"level", kLevelUp}};
+    for (const char* name : {"casual", "grinder", "idle"}) {
+        auto bot = BotPlayer::Create(name, 6);
+        std::vector<std::string> p;
+        for (const BotView& v : screens)
+            for (const Touch& t : bot->Decide(v).touches)
+                if (t.phase == TouchPhase::Began)
+                    for (const auto& [n, r] : named)
+                        if (r.Contains(t.x, t.y)) {
+                            p.push_back(n);
+                            break;
+                        }
+        p.resize(std::min<size_t>(p.size(), 3));
+        EXPECT_EQ(p, (std::vector<std::string>{"pet menu", "pet price", "close"})) << name;
+        EXPECT_EQ(bot->Stats().tutorialPresses, 1) << name;
+        EXPECT_EQ(bot->Stats().buyPresses, 1) << name;
+    }
+}
+
+// When the prompts ask for quick taps (step one's "faster!", the gauge filling) the casual and
+// idle players tap more than ten times a second, and a few seconds after the last such prompt
+// they are back at their own pace. The idle player stops for good once the guide is over.
+TEST(BotPlayerTutorial, QuickTapsWhenAskedAndTheIdlePlayerStopsAfterTheGuide) {
+    const float dt = 1.0f / 60;
+    using Ask = BotView::Tutorial::Ask;
+    auto screen = [&](bool on, Ask ask) {
+        BotView v = Screen(dt);
+        v.tutorial.on = on;
+        v.tutorial.ask = ask;
+        return v;
+    };
+    for (const char* name : {"casual", "idle"}) {
+        auto bot = BotPlayer::Create(name, 8);
+        const double rushed = Play(*bot, dt, 3, [&](int) { return screen(true, Ask::TapFast); }).Began() / 3.0;
+        Play(*bot, dt, BotPlayer::kEagerSeconds, [&](int) { return screen(true, Ask::None); });
+        const double calm = Play(*bot, dt, 30, [&](int) { return screen(true, Ask::None); }).Began() / 30.0;
+        EXPECT_GT(rushed, 10) << name;
+        EXPECT_GT(calm, 3.4) << name;
+        EXPECT_LT(calm, 4.6) << name;
+        const int after = Play(*bot, dt, 30, [&](int) { return screen(false, Ask::None); }).Began();
+        if (std::string(name) == "idle") {
+            EXPECT_EQ(after, 0);
+        } else {
+            EXPECT_GT(after, 90);
+        }
+    }
+}
+
+}  // namespace

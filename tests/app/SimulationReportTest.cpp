@@ -49,20 +49,21 @@ TEST(SimulationReportCsv, HeaderThenOneLinePerMinuteWithShownAndExactMoney) {
     };
     const Case cases[] = {
         {LANGUAGE::KOREAN,
-         {"1,60.000,1만 2345원,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
-          "2,120.000,7양 9228자,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
-          "3,180.000,0원,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8"}},
+         {"1,60.000,1만 2345원,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8,10",
+          "2,120.000,7양 9228자,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8,10",
+          "3,180.000,0원,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8,7"}},
         // The metric ladder shows nothing for zero; the CSV says 0.
         {LANGUAGE::ENGLISH,
-         {"1,60.000,12k 345,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
-          "2,120.000,79228Y 162Z,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8",
-          "3,180.000,0,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8"}},
+         {"1,60.000,12k 345,12345,3,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8,10",
+          "2,120.000,79228Y 162Z,79228162514264337593543950335,3000,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8,10",
+          "3,180.000,0,0.0000000001,1,120,30,4321,7,15.50,3,1,2,55,4,2,0,0,1,1,0,6,3,5,8,7"}},
     };
     for (const Case& c : cases) {
         SimulationReport r;
         r.language = c.language;
         r.minutes = {At(60, "12345", 3), At(120, "79228162514264337593543950335", 3000),
                      At(180, "0.0000000001", 1)};
+        r.minutes[2].tutorialStep = 7;  // a run still in the first broadcast's guide
         const auto lines = Lines(r.Csv());
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0], SimulationReport::CsvHeader());
@@ -118,6 +119,7 @@ TEST(SimulationReportCsv, ReadsBackWhatItWroteAndRefusesOtherFiles) {
     EXPECT_EQ(back[0].viewers, 40);
     EXPECT_EQ(back[0].moneyPerTouch.ToString(), "7");
     EXPECT_EQ(back[0].taps, 0);
+    EXPECT_EQ(back[0].tutorialStep, 10);  // runs of those builds were past the guide
     EXPECT_FALSE(SimulationReport::ReadCsv(dir.Path() / "missing.csv", &back, &why));
     EXPECT_NE(why.find("cannot read"), std::string::npos) << why;
 }
@@ -163,6 +165,31 @@ TEST(SimulationReportSummary, ShowsTotalsAndWhatTheRunAdded) {
     EXPECT_DOUBLE_EQ(r.Speed(), 240);
     r.language = LANGUAGE::ENGLISH;
     EXPECT_NE(r.Summary().find("money:    98k 765 (started at 100)"), std::string::npos) << r.Summary();
+}
+
+// A run that started in the first broadcast's guide says when it ended, or where it stopped and
+// since when, with the second each step began; a run past it says nothing of it.
+TEST(SimulationReportSummary, SaysWhenTheGuideEndedOrWhereItStopped) {
+    SimulationReport r;
+    r.bot = "idle";
+    r.start = At(0, "0", 1);
+    r.end = At(600, "10", 2);
+    EXPECT_EQ(r.Summary().find("tutorial:"), std::string::npos);
+    r.start.tutorialStep = 0;
+    r.end.tutorialStep = 9;
+    r.tutorialSteps = {{1, 2}, {2, 9}, {9, 425}};
+    r.tutorialStepSecond = 425;
+    EXPECT_NE(r.Summary().find("tutorial: NOT finished: at step 9 since 425 s of play (from step 0); step 1 at 2 s, "
+                               "2 at 9 s, 9 at 425 s\n"),
+              std::string::npos)
+        << r.Summary();
+    r.end.tutorialStep = 10;
+    r.tutorialSteps.emplace_back(10, 582);
+    r.tutorialFinishedSecond = 582;
+    EXPECT_NE(r.Summary().find("tutorial: finished after 582 s of play (from step 0); step 1 at 2 s, 2 at 9 s, 9 at "
+                               "425 s\n"),
+              std::string::npos)
+        << r.Summary();
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "app/BotPlayer.h"
 #include "app/Simulation.h"
 #include "core/GameManager.h"
+#include "platform/DataDir.h"
 #include "platform/FileLocalNotifications.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/sqlite/SqlitePreferences.h"
 #include "progression/LuckyBox.h"
 #include "game/GameSession.h"
 #include "tests/platform/TempDir.h"
@@ -44,6 +46,15 @@ TEST(SimulationRun, UnknownBotIsRefusedBeforeAnythingRuns) {
 
 TEST(SimulationRun, CasualEarnsAndASecondRunCarriesOnTheSave) {
     TempDir dir;
+    {
+        // A player past the first broadcast's guide, so the idle run below only idles (in the
+        // guide the idle player plays along until it is over).
+        auto store = platform::SqlitePreferences::Open(platform::PreferencesPath(dir.Path()));
+        ASSERT_TRUE(store);
+        store->SetInt("TUTORIAL_COMPLETE", 1);
+        store->SetInt("TUTORIAL_STEP", 10);
+        store->Flush();
+    }
     SimulationConfig c = Config(dir, "casual", 120);
     c.csv = dir.Path() / "first.csv";
     SimulationOutcome first = RunSimulation(c);

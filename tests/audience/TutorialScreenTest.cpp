@@ -7,6 +7,7 @@
 #include "audience/ChattingManager.h"
 #include "audience/TutorialRunner.h"
 #include "progression/ProgressionResources.h"
+#include "shell/PopupManager.h"
 
 namespace {
 
@@ -64,9 +65,29 @@ TEST_F(TutorialScreenTest, AViewerSetsTheFirstMissionOnceAcrossARestart) {
     EXPECT_EQ(User().MainMissionFirstStep, 1);
 }
 
-TEST_F(TutorialScreenTest, OwningThePetEndsTheTutorialAndTheChatComesOn) {
+// Resumed in the equipment step with a later main mission running (the save's chain had moved
+// on): the guide to the equipment menu comes once the money is there, without waiting for that
+// mission, and opening the menu ends the step.
+TEST_F(TutorialScreenTest, EquipmentGuideDoesNotWaitForALaterMission) {
+    store.SetInt("MAINMISSION_TYPE", ToInt(MISSION::TouchCount));
+    store.SetInt("MAINMISSION_CUR", 0);
+    store.SetInt("MAINMISSION_MAX", 10000);
+    store.SetInt("MAINMISSION_STEP", 15);
+    store.SetText("MONEY", "100000");
+    StartAt(7);
+    for (float t = 0; t < 10 && !Steps().Guiding(); t += kDt) Frames(1);
+    ASSERT_TRUE(Steps().Guiding()) << "phase " << Steps().Phase();
+    EXPECT_EQ(User().MainMission, MISSION::TouchCount);
+    PopupManager::Instance()->Show(POPUP::Equipment);
+    ASSERT_TRUE(SecondsUntilStep(8, 3));
+    EXPECT_EQ(store.GetInt("TUTORIAL_STEP"), 8);
+}
+
+// Resumed in the pet step the chat runs, as step 8 left it after the donation; owning the pet ends
+// the tutorial and the chat goes on with the normal broadcast.
+TEST_F(TutorialScreenTest, OwningThePetEndsTheTutorialWithTheChatRunning) {
     StartAt(9);
-    EXPECT_FALSE(ChattingManager::Instance()->isUpdate());
+    EXPECT_TRUE(ChattingManager::Instance()->isUpdate());
     User().Pet[0] = ToInt(ITEM_STATE::USING);
     Frames(2);
     EXPECT_FALSE(TutorialRunner::Instance->Steps().Running());

@@ -21,6 +21,7 @@ struct FakeStage : TutorialStage {
     int32_t level = 1;
     bool hasMission = false;
     MISSION missionKind = MISSION::Tutorial;
+    bool missionComplete = false;
     bool ownsEquipment = false, ownsPet = false, payEquipment = false, payPet = false;
     bool equipmentOpen = false, petOpen = false;
     std::vector<int32_t> saved;
@@ -39,6 +40,7 @@ struct FakeStage : TutorialStage {
     int32_t BroadcastLevel() const override { return level; }
     bool HasMainMission() const override { return hasMission; }
     MISSION MainMissionKind() const override { return missionKind; }
+    bool MainMissionComplete() const override { return missionComplete; }
     bool MissionPanelShown() const override { return hasMission; }
     bool OwnsFirstEquipment() const override { return ownsEquipment; }
     bool OwnsFirstPet() const override { return ownsPet; }
@@ -241,6 +243,53 @@ TEST_F(TutorialStepsTest, EquipmentStepWaitsForTheMissionToBeClaimedAndTheMenuOp
     stage.equipmentOpen = true;
     RunSeconds(0.1f);
     EXPECT_EQ(steps.Step(), 8);
+}
+
+// Only the tutorial's own mission and a mission waiting for its claim hold the equipment guide
+// back; a later mission that is still running (a resumed save) must not stall the step.
+TEST_F(TutorialStepsTest, EquipmentGuideWaitsOnlyForAMissionThatWantsAttention) {
+    struct Case {
+        const char* name;
+        MISSION kind;
+        bool complete;
+        bool held;
+    };
+    const Case cases[] = {
+        {"tutorial mission", MISSION::Tutorial, false, true},
+        {"later mission done, not claimed", MISSION::TouchCount, true, true},
+        {"later mission running", MISSION::TouchCount, false, false},
+        {"late renewal mission running", MISSION::Rebirth, false, false},
+    };
+    for (const Case& c : cases) {
+        FakeStage s;
+        s.hasMission = true;
+        s.missionKind = c.kind;
+        s.missionComplete = c.complete;
+        s.payEquipment = true;
+        TutorialSteps t{s};
+        t.Start(7);
+        for (int i = 0; i < 60 * 10; ++i) t.Update(kDt);
+        EXPECT_EQ(s.highlights, c.held ? 0 : 1) << c.name;
+        // Once the mission is claimed (none active) the guide comes in every case.
+        s.hasMission = false;
+        for (int i = 0; i < 60 * 10; ++i) t.Update(kDt);
+        EXPECT_EQ(s.highlights, 1) << c.name;
+        s.equipmentOpen = true;
+        t.Update(kDt);
+        EXPECT_EQ(t.Step(), 8) << c.name;
+    }
+}
+
+// A restart finds the chat as the uninterrupted broadcast had it: quiet before the first mission,
+// running from then on (it hands out the next missions while the guide waits for the money).
+TEST_F(TutorialStepsTest, ResumedStepFindsTheChatAsTheBroadcastLeftIt) {
+    for (int32_t step = 0; step < 10; ++step) {
+        FakeStage s;
+        s.chatOn = step < 6;  // the opposite, so the start has to set it
+        TutorialSteps t{s};
+        t.Start(step);
+        EXPECT_EQ(s.chatOn, step >= 6) << step;
+    }
 }
 
 TEST_F(TutorialStepsTest, ResumingAfterTheMissionWasSetDoesNotSetItAgain) {
