@@ -227,6 +227,14 @@ const BotView::Shopping::Offer* BotPlayer::TutorialOffer(const BotView& view) {
     return nullptr;
 }
 
+bool BotPlayer::Prompted(const BotView& view) {
+    const BotView::Tutorial& t = view.tutorial;
+    const bool shown = t.on && (t.ask == BotView::Tutorial::Ask::Tap || t.tapHint);
+    const bool fresh = shown && !prompted_;
+    prompted_ = shown;
+    return fresh;
+}
+
 bool BotPlayer::Saving(const BotView& view) {
     const BotView::Tutorial& t = view.tutorial;
     saving_ -= view.dt;

@@ -87,6 +87,9 @@ protected:
     const BotView::Shopping::Offer* TutorialOffer(const BotView& view);
     // Whether the prompts ask for quick taps now or did a moment ago: a player keeps at it a while.
     bool Eager(const BotView& view);
+    // True on the first frame a prompt to touch the stream shows (a notice or balloon asking for
+    // a tap, or the touch overlay): a player answers it at once.
+    bool Prompted(const BotView& view);
     // Whether the guide is about to point at a menu, points at one or led to one: a player
     // following it keeps the money for the item it shows rather than spend it on levels.
     bool Saving(const BotView& view);
@@ -107,4 +110,5 @@ private:
     bool ledOpen_ = false;  // its window has been on show
     float eager_ = 0;       // seconds of quick tapping left
     float saving_ = 0;      // seconds of keeping the money for the guide's item left
+    bool prompted_ = false;  // a prompt to tap was on show last frame
 };

@@ -99,6 +99,7 @@ platform::InputSnapshot CasualBot::Decide(const BotView& view) {
     nextTap_ -= view.dt;
     buttonWait_ -= view.dt;
     const bool eager = Eager(view);
+    if (Prompted(view)) nextTap_ = 0;
     saving_ = Saving(view);
     platform::InputSnapshot s;
     if (down_) {

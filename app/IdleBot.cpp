@@ -14,6 +14,7 @@ platform::InputSnapshot IdleBot::Decide(const BotView& view) {
     nextTap_ -= view.dt;
     buttonWait_ -= view.dt;
     const bool eager = Eager(view);
+    if (Prompted(view)) nextTap_ = 0;
     if (buttonWait_ <= 0) {
         std::optional<platform::Rect> press;
         float wait = CasualBot::kButtonGap;

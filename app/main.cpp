@@ -202,16 +202,19 @@ int main(int argc, char** argv) {
     config.options.version = STREAMER_VERSION;
     config.options.storeUrl = STREAMER_STORE_URL;
     config.gameServices = gameServices.get();
-    // The cloud save's cover: the frame on screen, drawn in software and scaled down.
+    // The cloud save's cover: the frame on screen, drawn small in software and scaled down. The
+    // canvas is kept from save to save: its textures are made once, not on every save's frame.
     std::unique_ptr<platform::sdl::SpriteLibrary> coverSprites;
     std::unique_ptr<platform::sdl::FontLibrary> coverFonts;
+    std::unique_ptr<platform::sdl::SoftwareCanvas> coverCanvas;
     config.coverPainter = [&](const platform::DrawList& frame, platform::PixelSize size) -> std::vector<uint8_t> {
         if (!coverSprites) coverSprites = std::make_unique<platform::sdl::SpriteLibrary>(assets);
         if (!coverFonts) coverFonts = std::make_unique<platform::sdl::FontLibrary>();
-        platform::sdl::SoftwareCanvas canvas(size, *coverSprites, *coverFonts);
-        if (!canvas.Ok()) return {};
-        canvas.Draw(frame);
-        return canvas.ScaledPng({GameCloudScreen::kCoverWidth, GameCloudScreen::kCoverHeight});
+        if (!coverCanvas || coverCanvas->Size().width != size.width || coverCanvas->Size().height != size.height)
+            coverCanvas = std::make_unique<platform::sdl::SoftwareCanvas>(size, *coverSprites, *coverFonts);
+        if (!coverCanvas->Ok()) return {};
+        coverCanvas->Draw(frame);
+        return coverCanvas->ScaledPng({GameCloudScreen::kCoverWidth, GameCloudScreen::kCoverHeight});
     };
     if (options.headless) {
         // Headless text metrics are enough to play; the fonts are opened only to draw a picture,

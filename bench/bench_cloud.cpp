@@ -1,7 +1,11 @@
 // Cloud save and restore of a full player record (100 pending rewards, every upload slot used,
 // an 80 x 128 cover), on the folder backend and on a WebDAV server on 127.0.0.1 (rclone; skipped
 // with a note when it is not installed). A save is open + serialize + commit (cover, metadata and
-// data, each written atomically); a restore is open + read + DeserializeForClass.
+// data, each written atomically); a restore is open + read + DeserializeForClass. Then the running
+// game on the broadcast screen, headless, saving to the WebDAV server from the options as a player
+// would (the cover drawn from the frame as the window does): the frame step with no save, the
+// frame that starts a save, and every frame while the save is on its way.
+// Usage: bench_cloud [saves]   (default 30 in-game saves)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,14 +13,30 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
 #include "../tests/curl/WebDavServer.h"
 #include "../tests/platform/TempDir.h"
+#include "broadcast/BroadcastWindow.h"
 #include "core/StructData.h"
 #include "core/UserData.h"
+#include "game/GameCloudScreen.h"
+#include "game/GameSession.h"
 #include "platform/CloudGameServicesClient.h"
+#include "platform/FileLocalNotifications.h"
 #include "platform/FolderCloudStore.h"
+#include "platform/FrameClock.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
+#include "platform/NullAudioDevice.h"
 #include "platform/curl/WebDavCloudStore.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/sdl/SpriteLibrary.h"
+#include "services/GameServicesManager.h"
 
 namespace {
 
@@ -79,9 +99,105 @@ void Bench(const char* label, platform::GameServicesClient& client, const UserDa
     Report((std::string(label) + " restore").c_str(), Time(n, restore));
 }
 
+using Clock = std::chrono::steady_clock;
+double MicrosSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+// Frames until done() or about 20 s of real time; false then.
+template <class F>
+bool FramesUntil(GameSession& game, F&& done) {
+    for (int i = 0; i < 4000; ++i) {
+        if (done()) return true;
+        game.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+void InGame(platform::GameServicesClient& client, int saves) {
+    const std::filesystem::path assets = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
+    TempDir data;
+    platform::MemoryPreferences store;
+    store.SetInt("TUTORIAL_COMPLETE", 1);
+    store.SetInt("TUTORIAL_STEP", 10);
+    platform::SystemNowSource now;
+    platform::FixedFrameClock clock(1.0f / 60);
+    platform::HeadlessWindow window;
+    platform::NullAudioDevice audio;
+    platform::FileLocalNotifications notifications(data.Path() / "reminders", now);
+    platform::sdl::SpriteLibrary sprites(assets);
+    platform::sdl::FontLibrary fonts;
+    GameSessionConfig c;
+    c.window = &window;
+    c.audio = &audio;
+    c.store = &store;
+    c.notifications = &notifications;
+    c.now = &now;
+    c.clock = &clock;
+    c.assetsDir = assets;
+    c.locale = "en_US.UTF-8";
+    c.seed = 5;
+    c.gameServices = &client;
+    // As the window's: one canvas kept from save to save, so its textures are made once.
+    std::unique_ptr<platform::sdl::SoftwareCanvas> canvas;
+    c.coverPainter = [&](const platform::DrawList& frame, platform::PixelSize size) {
+        if (!canvas || canvas->Size().width != size.width || canvas->Size().height != size.height)
+            canvas = std::make_unique<platform::sdl::SoftwareCanvas>(size, sprites, fonts);
+        if (!canvas->Ok()) return std::vector<uint8_t>();
+        canvas->Draw(frame);
+        return canvas->ScaledPng({GameCloudScreen::kCoverWidth, GameCloudScreen::kCoverHeight});
+    };
+    GameSession game(c);
+    game.Start();
+    const bool live =
+        FramesUntil(game, [] { return GameServicesManager::instance && GameServicesManager::instance->IsServiceLogin; }) &&
+        FramesUntil(game, [&] {
+            window.Script().PushTap(540, 960);
+            return game.engine().scenes().ActiveSceneName() == "Main";
+        }) &&
+        FramesUntil(game, [] { return BroadcastWindow::Instance != nullptr; });
+    if (!live) {
+        std::printf("in game: did not reach the broadcast screen signed in; not measured\n");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) game.Frame();
+    GameServicesManager& services = *GameServicesManager::instance;
+    std::vector<double> idle, start, during, whole;
+    for (int i = 0; i < 600; ++i) {
+        const auto t0 = Clock::now();
+        game.Frame();
+        idle.push_back(MicrosSince(t0));
+    }
+    int failed = 0;
+    for (int n = 0; n < saves; ++n) {
+        const auto t0 = Clock::now();
+        services.OnProcess_SaveData();  // the frame that presses "save" pays this
+        game.Frame();
+        start.push_back(MicrosSince(t0));
+        while (services.IsCloudBusy()) {
+            const auto f0 = Clock::now();
+            game.Frame();
+            during.push_back(MicrosSince(f0));
+            if (MicrosSince(t0) > 30e6) break;
+        }
+        whole.push_back(MicrosSince(t0));
+        if (services.IsCloudBusy()) ++failed;
+        // The toast fades before the next save, as it would for a player.
+        for (int i = 0; i < 150; ++i) game.Frame();
+    }
+    std::printf("in game (broadcast screen, 1/60 s frames, cover drawn from the frame):\n");
+    Report("  frame step, no save", idle);
+    Report("  frame that starts a save", start);
+    Report("  frame step, save in flight", during);
+    Report("  save, press to saved toast", whole);
+    if (failed) std::printf("  %d saves did not finish in 30 s\n", failed);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int saves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     platform::ManualNowSource now(DateTime::FromCivil(2026, 12, 24, 15, 0, 0));
     UserData user(nullptr, now);
     FillFullRecord(user);
@@ -102,5 +218,11 @@ int main() {
             platform::WebDavAccount{server.Url() + "bench", WebDavServer::kUser, WebDavServer::kPassword}),
         "bench");
     Bench("webdav 127.0.0.1", dav, user, now, 100);
+
+    platform::CloudGameServicesClient inGame(
+        std::make_unique<platform::WebDavCloudStore>(
+            platform::WebDavAccount{server.Url() + "game", WebDavServer::kUser, WebDavServer::kPassword}),
+        "bench");
+    InGame(inGame, saves);
     return 0;
 }

@@ -120,10 +120,10 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
     GameSceneLinks& links = Links();
     if (links.HasCharacterManager()) links.CreateCharacter();
 
-    if (!userData->IsTutorial) links.OpenTutorialWindow();
-    // Until the introduction exists, opening it marks the tutorial played and the scene starts as for a
-    // returning player.
     if (!userData->IsTutorial) {
+        // The introduction plays over the plain backdrop; the room waits behind it, hidden, for
+        // the camera's swoop.
+        links.OpenTutorialWindow();
         if (links.HasInteriorManager()) {
             links.LoadRoom();
             links.ShowTutorialFloor();

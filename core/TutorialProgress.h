@@ -5,9 +5,6 @@
 
 #include "core/Global.h"
 
-class DataTable;
-class UserData;
-
 namespace TutorialProgress {
 
 inline constexpr int32_t kFinishedStep = Global::TUTORIAL_COMPLETE_COUNT;
@@ -19,12 +16,5 @@ inline bool IsRunning(int32_t step) { return !IsFinished(step); }
 // The tutorial's very first tap (the screen's touch prompt is up).
 inline bool IsFirstTap(int32_t step) { return step == 0; }
 inline bool SpeaksAtFever(int32_t step) { return step >= kFeverSpeechStep; }
-
-// Until the introduction exists, a player entering the main scene for the first time is treated
-// as having played it: the tutorial is marked complete (step and flag saved) and its own
-// first main mission, entry 0 of the fixed chain, counts as done, with its reward queued
-// (saved) for the reward window, so the chain goes on from entry 1. A player who finished the
-// tutorial is left as they are. Returns whether anything changed.
-bool FinishWithoutTutorial(UserData& user, const DataTable& table);
 
 }  // namespace TutorialProgress

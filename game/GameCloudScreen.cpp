@@ -1,5 +1,7 @@
 #include "game/GameCloudScreen.h"
 
+#include <algorithm>
+
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -58,7 +60,13 @@ std::vector<uint8_t> GameCloudScreen::CoverPng(float /*width*/, float /*height*/
     // The whole frame, scaled into the cover: the screen rectangle is in interface units, not
     // pixels, so reading that many pixels would take only a corner of the screen.
     if (!painter_) return {};
-    return painter_(engine_->DrawNow(), window_->RenderResolution());
+    // Drawn small, at the screen's shape: a full-size frame drawn in software only to be shrunk
+    // to 80 x 128 held the frame that pressed "save" for tens of milliseconds.
+    const platform::PixelSize screen = window_->RenderResolution();
+    const float scale = screen.height > 0 ? std::min(1.0f, kCoverDrawHeight / static_cast<float>(screen.height)) : 1.0f;
+    const platform::PixelSize small{std::max(1, static_cast<int>(static_cast<float>(screen.width) * scale + 0.5f)),
+                                    std::max(1, static_cast<int>(static_cast<float>(screen.height) * scale + 0.5f))};
+    return painter_(engine_->DrawNow(), small);
 }
 
 void GameCloudScreen::StopChat() { BroadcastWindow::Audience().SetChatUpdate(false); }

@@ -21,6 +21,8 @@ public:
 
     static constexpr int kCoverWidth = 80;
     static constexpr int kCoverHeight = 128;
+    // The frame is drawn this tall for the cover (twice its height, so the shrink stays smooth).
+    static constexpr float kCoverDrawHeight = 2.0f * kCoverHeight;
 
     GameCloudScreen(platform::Engine& engine, platform::Window& window, CoverPainter painter);
 

@@ -3,8 +3,8 @@
 #include "audience/AudienceScene.h"
 #include "audience/ChattingManager.h"
 #include "audience/StreamerScene.h"
+#include "audience/TutorialWindow.h"
 #include "broadcast/BroadcastWindow.h"
-#include "core/TutorialProgress.h"
 #include "platform/GameObject.h"
 #include "services/AdNetworkRouting.h"
 #include "services/AnalyticsManager.h"
@@ -38,12 +38,7 @@ void ShellSceneLinks::StartChatting() {
     if (ChattingManager* chat = ChattingManager::Instance()) chat->SetUpdate(true);
 }
 
-// There is no introduction yet: a first run counts as having played the tutorial, and the main
-// scene then opens the broadcast as for a returning player. (A save that stands inside the
-// guided broadcast resumes it on the broadcast screen.)
-void ShellSceneLinks::OpenTutorialWindow() {
-    if (GameManager* gm = GameManager::Instance()) TutorialProgress::FinishWithoutTutorial(*gm->userData, gm->dataTable);
-}
+void ShellSceneLinks::OpenTutorialWindow() { TutorialWindow::OpenWindow(); }
 
 platform::Transform* ShellSceneLinks::BroadcastDefaultPanel() {
     return BroadcastWindow::Instance ? BroadcastWindow::Instance->objPanelDefault : nullptr;

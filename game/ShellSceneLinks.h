@@ -9,12 +9,12 @@ public:
     void StartSoundSources(platform::GameObject& root) override;
     void SettingLanguage() override;
     void AddSound_Effect(SOUNDENUM::EFFECTS id, bool force) override;
-    // The broadcast screen: opened for play; until the introduction exists, a player who has
-    // not played the tutorial gets the broadcast screen too.
+    // The broadcast screen, opened for play by a player past the introduction.
     void OpenBroadcastWindow() override;
     // The chat rides on the broadcast screen: attached when it opens, started by the root object.
     bool HasChattingManager() const override;
     void StartChatting() override;
+    // The introduction, for a player who has not pressed its live button yet.
     void OpenTutorialWindow() override;
     platform::Transform* BroadcastDefaultPanel() override;
     void OpenWindowShortMsg(int32_t word) override;

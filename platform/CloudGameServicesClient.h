@@ -27,6 +27,7 @@ public:
     std::string Describe() const override { return store_->Describe(); }
     std::string Machine() const override { return machine_; }
     bool IsRemote() const override { return store_->IsRemote(); }
+    void SetCancelled(bool cancelled) override { store_->SetCancelled(cancelled); }
 
     ServiceStatus ReportScore(const std::string& leaderboardId, int64_t score, const std::string& playerName) override;
     ServiceStatus LoadScores(const std::string& leaderboardId, std::vector<LeaderboardScore>* out) override;

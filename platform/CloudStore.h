@@ -24,6 +24,9 @@ public:
     virtual std::string Describe() const = 0;
     // Over the network (seconds when the server is away), not on this machine.
     virtual bool IsRemote() const { return false; }
+    // While set (from any thread), a call in progress ends as soon as it can and new ones fail
+    // as unreachable: a game that is closing does not sit out a silent server's timeouts.
+    virtual void SetCancelled(bool /*cancelled*/) {}
 };
 
 }  // namespace platform

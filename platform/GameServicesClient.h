@@ -50,6 +50,8 @@ public:
     // True when every call goes over the network and may take seconds: the game then makes its
     // calls from a thread of its own, one at a time, and reads only IsAuthenticated meanwhile.
     virtual bool IsRemote() const { return false; }
+    // While set (from any thread), calls in progress end as soon as they can and new ones fail.
+    virtual void SetCancelled(bool /*cancelled*/) {}
     // This machine's name as the leaderboard lists it; empty when the backend has none.
     virtual std::string Machine() const { return {}; }
 

@@ -76,9 +76,10 @@ void AchievementWindow::Build(platform::GameObject& root) {
     options.withLock = true;
     for (int32_t i = 0; i < kAchievementCount; ++i) {
         menu::Row r = menu::BuildRow(*w->frame.trsGrid, i, options);
-        // The badge's word sits right of its tick and keeps clear of it.
-        r.lblUsing->transform().localPosition.x = 26;
-        r.lblUsing->SetWidth(160);
+        // The badge's word sits right of its tick with a gap, and shrinks to stay inside the
+        // badge ("Unlocked" ran into both).
+        r.lblUsing->transform().localPosition.x = 34;
+        r.lblUsing->SetWidth(128);
         w->rows.push_back(r);
     }
 }

@@ -63,7 +63,13 @@ void ReviewWindow::Build(platform::GameObject& root) {
     auto* w = root.AddComponent<ReviewWindow>();
     const notice::Card card = notice::BuildCard(root, 900, 760);
     menu::OnClick(*card.btnClose, [w] { w->OnClickCancel(); });
-    card.lblTitle->SetText("\u2605\u2605\u2605\u2605\u2605");
+    // Five drawn stars above the question: the font's star glyphs came out thin and off centre,
+    // and this card's header is too low to hold them.
+    card.lblTitle->SetText("");
+    platform::GameObject* stars = Child(*card.body, "Stars", 0, 290);
+    for (int i = 0; i < 5; ++i)
+        Sprite(*Child(*stars, ("Star" + std::to_string(i)).c_str(), static_cast<float>(i - 2) * 84, 0), "ui_review_star",
+               76, 76, 3);
     platform::UILabel* ment = parts::FitLabel(*Child(*card.body, "Ment", 0, 110), 42, true, menu::kInk, 3, 760, 260);
     ment->SetOverflow(platform::UILabel::Overflow::ShrinkContent);
     const parts::Button ok =

@@ -37,6 +37,13 @@ GameServicesManager::GameServicesManager(platform::GameServicesClient& client, C
 
 GameServicesManager::~GameServicesManager() {
     // Stopped first: its jobs use the client, and their results would reach a manager that is gone.
+    // A call still waiting on a server is cut short rather than waited out. (Only a remote client
+    // is touched here: a folder's may already be gone, nothing of it runs on.)
+    if (worker_->IsThreaded()) {
+        client_->SetCancelled(true);
+        worker_.reset();
+        client_->SetCancelled(false);
+    }
     worker_.reset();
     if (GameManager* gm = Game(); gm && gm->gameServices == this) gm->gameServices = nullptr;
     if (instance == this) instance = nullptr;

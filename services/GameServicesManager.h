@@ -70,6 +70,7 @@ public:
     // True while a save or restore (and a restore's rebuild) runs.
     bool IsCloudBusy() const { return busy_; }
 
+    // A remote client must outlive the manager: its worker may be in one of the client's calls.
     GameServicesManager(platform::GameServicesClient& client, CloudScreenHooks* screen = nullptr);
     ~GameServicesManager() override;
 

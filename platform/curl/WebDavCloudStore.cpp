@@ -36,6 +36,11 @@ struct Upload {
     size_t at = 0;
 };
 
+// libcurl asks this while a transfer runs; non-zero ends it.
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
 size_t Feed(char* buffer, size_t size, size_t count, void* user) {
     auto* up = static_cast<Upload*>(user);
     const size_t n = std::min(size * count, up->body->size() - up->at);
@@ -156,7 +161,7 @@ WebDavCloudStore::Reply WebDavCloudStore::Request(const std::string& method, con
                                                   const std::vector<std::string>& headers) {
     Reply reply;
     auto* curl = static_cast<CURL*>(curl_);
-    if (!curl) return reply;
+    if (!curl || cancelled_) return reply;
     curl_easy_reset(curl);
     const std::string url = UrlOf(path);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -166,6 +171,9 @@ WebDavCloudStore::Reply WebDavCloudStore::Request(const std::string& method, con
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled_);
     if (!account_.user.empty()) {
         curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
         curl_easy_setopt(curl, CURLOPT_USERNAME, account_.user.c_str());

@@ -2,6 +2,7 @@
 // The cloud location on a WebDAV server (libcurl): for players who keep their saves on their
 // own server. Certificates are always verified. The password is kept in memory only for the
 // requests; it is never logged, shown or part of Describe().
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ public:
     ServiceStatus MakeFolder(const std::string& folder) override;
     std::string Describe() const override;
     bool IsRemote() const override { return true; }
+    void SetCancelled(bool cancelled) override { cancelled_ = cancelled; }
 
 private:
     struct Reply;
@@ -43,6 +45,7 @@ private:
 
     WebDavAccount account_;
     void* curl_ = nullptr;
+    std::atomic<bool> cancelled_{false};
 };
 
 }  // namespace platform

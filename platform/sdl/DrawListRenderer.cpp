@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/sdl/SpriteFill.h"
+#include "platform/sdl/SpriteTurn.h"
 
 namespace platform::sdl {
 
@@ -77,48 +78,6 @@ int RasterStep(float need) {
 }
 
 bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
-
-// The image mirrored as asked and turned clockwise on screen by deg, into its bounding box,
-// with bilinear sampling on premultiplied colour so edges keep no dark fringe.
-PixelImage Rotated(const PixelImage& in, int deg, bool flipX, bool flipY) {
-    const double a = deg * std::numbers::pi / 180.0, cs = std::cos(a), sn = std::sin(a);
-    const double w = in.width, h = in.height;
-    PixelImage out;
-    out.width = static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn)));
-    out.height = static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs)));
-    out.argb.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
-    const double icx = w * 0.5, icy = h * 0.5, ocx = out.width * 0.5, ocy = out.height * 0.5;
-    auto px = [&](int x, int y, double* c) {
-        if (x < 0 || y < 0 || x >= in.width || y >= in.height) return;
-        const uint32_t p = in.At(flipX ? in.width - 1 - x : x, flipY ? in.height - 1 - y : y);
-        const double al = (p >> 24) / 255.0;
-        c[0] += al;
-        c[1] += ((p >> 16) & 0xFF) * al;
-        c[2] += ((p >> 8) & 0xFF) * al;
-        c[3] += (p & 0xFF) * al;
-    };
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            const double dx = x + 0.5 - ocx, dy = y + 0.5 - ocy;
-            const double sx = cs * dx + sn * dy + icx - 0.5, sy = -sn * dx + cs * dy + icy - 0.5;
-            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-            const double fx = sx - x0, fy = sy - y0;
-            double acc[4] = {0, 0, 0, 0};
-            double c00[4] = {0, 0, 0, 0}, c10[4] = {0, 0, 0, 0}, c01[4] = {0, 0, 0, 0}, c11[4] = {0, 0, 0, 0};
-            px(x0, y0, c00);
-            px(x0 + 1, y0, c10);
-            px(x0, y0 + 1, c01);
-            px(x0 + 1, y0 + 1, c11);
-            for (int k = 0; k < 4; ++k)
-                acc[k] = (c00[k] * (1 - fx) + c10[k] * fx) * (1 - fy) + (c01[k] * (1 - fx) + c11[k] * fx) * fy;
-            if (acc[0] <= 1e-4) continue;
-            const auto ch = [&](double v) { return static_cast<uint32_t>(std::clamp(v / acc[0], 0.0, 255.0) + 0.5); };
-            const uint32_t al = static_cast<uint32_t>(std::clamp(acc[0] * 255.0, 0.0, 255.0) + 0.5);
-            out.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] =
-                (al << 24) | (ch(acc[1]) << 16) | (ch(acc[2]) << 8) | ch(acc[3]);
-        }
-    return out;
-}
 
 }  // namespace
 
@@ -340,11 +299,57 @@ SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixe
     return spriteTextures_.Insert(key, MakeTexture(image), cost).get();
 }
 
+// Runs work(0) .. work(count - 1) on up to `threads` threads, this one among them, after
+// `meanwhile` ran here.
+template <class Work, class Meanwhile>
+void RunSpread(std::size_t count, unsigned threads, Work work, Meanwhile meanwhile) {
+    std::atomic<std::size_t> next{0};
+    auto loop = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::min<std::size_t>(threads, count); ++t) pool.emplace_back(loop);
+    meanwhile();
+    loop();
+    for (std::thread& t : pool) t.join();
+}
+
+int DrawListRenderer::TurnDegrees(const DrawSprite& c) const {
+    // Software renderers turn a surface on every turned draw; whole sprites turned by whole degrees
+    // are turned once and kept, then drawn like any other sprite.
+    if (!software_ || c.rotationDeg == 0 || c.fillDirection == FillDirection::Radial360 || ConvertsPixels(c.shader))
+        return 0;
+    const FillRegion region = LinearFillRegion(c.fillDirection, c.fill, c.fillInvert);
+    if (region.u0 != 0 || region.v0 != 0 || region.u1 != 1 || region.v1 != 1) return 0;
+    return static_cast<int>(std::lround(std::remainder(c.rotationDeg, 360.0f)));
+}
+
+bool DrawListRenderer::TurnedRaster(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
+                                    std::string* key, int* rasterW, int* rasterH) {
+    const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
+    const int step = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
+    const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
+    const auto side = [](float v) {
+        return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
+    };
+    *rasterW = side(natural->width * rasterScale);
+    *rasterH = side(natural->height * rasterScale);
+    key->assign(name).append(1, '#');
+    AppendInt(*key, step);
+    key->append("#r");
+    AppendInt(*key, deg);
+    if (flipX) key->append("x");
+    if (flipY) key->append("y");
+    return true;
+}
+
 void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     struct Job {
         std::string key;
         const DrawSprite* command;
         int w, h;
+        int deg;  // turned by this many degrees (0: drawn straight)
         PixelImage image;
     };
     std::vector<Job> jobs;
@@ -352,21 +357,24 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::string key;
     for (const DrawCommand& command : frame.commands) {
         const auto* c = std::get_if<DrawSprite>(&command);
-        // Turned sprites may take a turned raster of their own; they are made when drawn.
-        if (c == nullptr || !Sane(command) || c->tint.a == 0 || c->rotationDeg != 0) continue;
+        if (c == nullptr || !Sane(command) || c->tint.a == 0) continue;
         const SDL_FRect r = ToTarget(c->rect);
         if (!(r.w > 0) || !(r.h > 0)) continue;
+        // Other turned sprites are turned by the renderer as they are drawn, from the plain raster.
+        const int deg = TurnDegrees(*c);
         int w = 0, h = 0;
-        if (!SpriteRaster(c->sprite, r.w, r.h, c->shader, &key, &w, &h)) continue;
-        if (spriteTextures_.Contains(key) || !queued.insert(key).second) continue;
+        const bool known = deg != 0 ? TurnedRaster(c->sprite, r.w, r.h, deg, c->flipX, c->flipY, &key, &w, &h)
+                                    : SpriteRaster(c->sprite, r.w, r.h, c->shader, &key, &w, &h);
+        if (!known || spriteTextures_.Contains(key) || !queued.insert(key).second) continue;
         spriteTextures_.CountMiss();  // the raster is made here; the draw below finds it
-        jobs.push_back({key, c, w, h, {}});
+        jobs.push_back({key, c, w, h, deg, {}});
     }
     const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
     if (threads < 2 || jobs.empty()) {
         for (Job& j : jobs) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
+            if (j.deg != 0 && !j.image.Empty()) j.image = SpriteTurn(j.image, j.deg, j.command->flipX, j.command->flipY).Turned();
         }
     } else {
         // A big raster (a full-screen background) is made in bands of rows, so it does not
@@ -389,22 +397,16 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             const int per = (layout->second + bands - 1) / bands;
             for (int r = 0; r < layout->second; r += per) tasks.push_back({i, r, std::min(per, layout->second - r), {}});
         }
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            for (std::size_t i; (i = next.fetch_add(1)) < tasks.size();) {
+        RunSpread(
+            tasks.size(), threads,
+            [&](std::size_t i) {
                 Task& t = tasks[i];
                 const Job& j = jobs[t.job];
                 t.image = t.rows == 0 ? sprites_.RasterizeKnown(j.command->sprite, j.w, j.h)
                                       : sprites_.RasterizeKnownRows(j.command->sprite, j.w, j.h, t.fromRow, t.rows);
-            }
-        };
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < std::min<unsigned>(threads, static_cast<unsigned>(tasks.size())); ++t)
-            pool.emplace_back(work);
-        // Meanwhile this thread makes the frame's new texts (fonts and textures are used here only).
-        PrepareTexts(frame);
-        work();
-        for (std::thread& t : pool) t.join();
+            },
+            // Meanwhile this thread makes the frame's new texts (fonts and textures are used here only).
+            [&] { PrepareTexts(frame); });
         // Bands are stacked into their raster; a band that came out otherwise than asked makes
         // the sprite rasterize whole instead.
         std::vector<bool> failed(jobs.size(), false);
@@ -432,6 +434,29 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             if (failed[i]) j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
         }
+        // Turned sprites (a tilted camera turns the whole room) are turned in bands too.
+        struct Turn {
+            std::size_t job;
+            int fromRow, rows;
+        };
+        std::vector<Turn> turns;
+        std::vector<std::unique_ptr<SpriteTurn>> turners(jobs.size());
+        std::vector<PixelImage> turned(jobs.size());
+        constexpr int kTurnRows = 48;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const Job& j = jobs[i];
+            if (j.deg == 0 || j.image.Empty()) continue;
+            turners[i] = std::make_unique<SpriteTurn>(j.image, j.deg, j.command->flipX, j.command->flipY);
+            turned[i].width = turners[i]->Width();
+            turned[i].height = turners[i]->Height();
+            turned[i].argb.assign(static_cast<std::size_t>(turned[i].width) * static_cast<std::size_t>(turned[i].height), 0);
+            for (int r = 0; r < turned[i].height; r += kTurnRows) turns.push_back({i, r, kTurnRows});
+        }
+        RunSpread(
+            turns.size(), threads, [&](std::size_t i) { turners[turns[i].job]->TurnRows(turns[i].fromRow, turns[i].rows, turned[turns[i].job]); },
+            [] {});
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            if (turners[i]) jobs[i].image = std::move(turned[i]);
     }
     // Textures belong to the renderer, which is used on this thread only.
     for (Job& j : jobs) {
@@ -442,29 +467,17 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
 
 SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg,
                                                     bool flipX, bool flipY, float* rasterW, float* rasterH) {
-    const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
-    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return nullptr;
-    const int step = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
-    const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
-    const auto side = [](float v) {
-        return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
-    };
-    const int bw = side(natural->width * rasterScale), bh = side(natural->height * rasterScale);
+    std::string& key = key_;
+    int bw = 0, bh = 0;
+    if (!TurnedRaster(name, pixelW, pixelH, deg, flipX, flipY, &key, &bw, &bh)) return nullptr;
     *rasterW = static_cast<float>(bw);
     *rasterH = static_cast<float>(bh);
-    std::string& key = key_;
-    key.assign(name).append(1, '#');
-    AppendInt(key, step);
-    key.append("#r");
-    AppendInt(key, deg);
-    if (flipX) key.append("x");
-    if (flipY) key.append("y");
     if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
     const PixelImage image = sprites_.Rasterize(name, bw, bh);
     if (image.Empty()) return spriteTextures_.Insert(key, nullptr, 1).get();
     *rasterW = static_cast<float>(image.width);
     *rasterH = static_cast<float>(image.height);
-    PixelImage turned = Rotated(image, deg, flipX, flipY);
+    PixelImage turned = SpriteTurn(image, deg, flipX, flipY).Turned();
     const std::size_t cost = std::max<std::size_t>(1, turned.argb.size());
     return spriteTextures_.Insert(key, MakeTexture(turned), cost).get();
 }
@@ -491,15 +504,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             return;
         }
     }
-    // Software renderers turn a surface on every turned draw; whole sprites turned by whole degrees
-    // are turned once and kept, then drawn like any other sprite.
-    if (software_ && !radial && c.rotationDeg != 0 && !ConvertsPixels(c.shader) && region.u0 == 0 && region.v0 == 0 &&
-        region.u1 == 1 && region.v1 == 1) {
-        int deg = static_cast<int>(std::lround(std::remainder(c.rotationDeg, 360.0f)));
+    if (const int deg = TurnDegrees(c); deg != 0) {
         float rw = 0, rh = 0;
-        SDL_Texture* turned = deg == 0 ? nullptr
-                                       : RotatedSpriteTexture(c.sprite, r.w, r.h, deg, c.flipX, c.flipY, &rw, &rh);
-        if (turned) {
+        if (SDL_Texture* turned = RotatedSpriteTexture(c.sprite, r.w, r.h, deg, c.flipX, c.flipY, &rw, &rh)) {
             int tw = 0, th = 0;
             SDL_QueryTexture(turned, nullptr, nullptr, &tw, &th);
             const float sx = r.w / rw, sy = r.h / rh;

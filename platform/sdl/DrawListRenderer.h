@@ -73,11 +73,18 @@ private:
     // missing sprite.
     bool SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader, std::string* key,
                       int* rasterW, int* rasterH);
-    // Rasterizes the sprites of the frame that are not cached yet on several threads at once,
-    // so a screen's first frame does not rasterize its art one sprite after another.
+    // Rasterizes (and turns) the sprites of the frame that are not cached yet on several threads
+    // at once, so a screen's first frame does not rasterize its art one sprite after another.
     void PrepareSprites(const DrawList& frame);
     // Makes the textures of the frame's texts not cached yet (while the sprite threads work).
     void PrepareTexts(const DrawList& frame);
+    // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
+    // draws the plain raster, turned by the renderer if at all).
+    int TurnDegrees(const DrawSprite& c) const;
+    // The cache key and unturned raster size of the sprite turned by deg and mirrored; false for a
+    // missing sprite.
+    bool TurnedRaster(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
+                      std::string* key, int* rasterW, int* rasterH);
     // The sprite turned by whole degrees (clockwise on screen) and mirrored, cached; its unturned
     // raster's size comes back in rasterW / rasterH.
     SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,

@@ -703,4 +703,31 @@ TEST(BotPlayerTutorial, QuickTapsWhenAskedAndTheIdlePlayerStopsAfterTheGuide) {
     }
 }
 
+// A prompt to touch the stream (the first tap's notices, the fever's overlay) is answered on the
+// next free frame, not at the player's own pace.
+TEST(BotPlayerTutorial, APromptToTapIsAnsweredAtOnce) {
+    const float dt = 1.0f / 60;
+    for (const char* name : {"casual", "idle"}) {
+        for (const bool overlay : {false, true}) {
+            auto bot = BotPlayer::Create(name, 9);
+            BotView calm = Screen(dt);
+            calm.tutorial.on = true;
+            BotView prompt = calm;
+            if (overlay) {
+                prompt.tutorial.tapHint = true;
+            } else {
+                prompt.tutorial.ask = BotView::Tutorial::Ask::Tap;
+            }
+            // Up to a finger lifting after a tap: the next one would be 0.15 s or more away.
+            bool lifted = false;
+            for (int f = 0; f < 600 && !lifted; ++f)
+                for (const Touch& t : bot->Decide(calm).touches) lifted = lifted || t.phase == TouchPhase::Ended;
+            ASSERT_TRUE(lifted) << name;
+            const std::vector<Touch> answer = bot->Decide(prompt).touches;
+            ASSERT_EQ(answer.size(), 1u) << name << " overlay " << overlay;
+            EXPECT_EQ(answer[0].phase, TouchPhase::Began) << name << " overlay " << overlay;
+        }
+    }
+}
+
 }  // namespace

@@ -214,6 +214,12 @@ protected:
     std::unique_ptr<Simulation> sim;
 
     void Start(const char* botName) {
+        // These players are past the introduction and the first broadcast unless a test stores
+        // otherwise.
+        if (!store.GetInt("TUTORIAL_COMPLETE").has_value()) {
+            store.SetInt("TUTORIAL_COMPLETE", 1);
+            if (!store.GetInt("TUTORIAL_STEP").has_value()) store.SetInt("TUTORIAL_STEP", 10);
+        }
         notifications = std::make_unique<platform::FileLocalNotifications>(dir.Path() / "reminders", now);
         GameSessionConfig c;
         c.window = &window;

@@ -19,7 +19,6 @@
 #include "audience/InteriorManager.h"
 #include "audience/PetAnimatorController.h"
 #include "audience/SpeechBalloon.h"
-#include "audience/TutorialWindow.h"
 #include "broadcast/BroadcastResources.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -54,14 +53,6 @@ protected:
         void LogEvent(const std::string&, const std::string&, int32_t) override {}
         bool ShowRewardBasedVideo() override { return false; }
         bool ShowPlacementAd() override { return false; }
-        // The game still counts a new player as past the introduction; its tests open it.
-        void OpenTutorialWindow() override {
-            if (introduction)
-                TutorialWindow::OpenWindow();
-            else
-                ShellSceneLinks::OpenTutorialWindow();
-        }
-        bool introduction = false;
     };
 
     platform::MemoryPreferences store;

@@ -17,7 +17,6 @@ protected:
     void SetUp() override {
         // A fresh save: nothing stored.
         expectBroadcast = false;
-        links.introduction = true;
         extraRegistrations.push_back(AudienceResources::Register);
         extraRegistrations.push_back(ProgressionResources::Register);
     }

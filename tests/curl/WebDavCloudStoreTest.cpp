@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "WebDavServer.h"
 #include "platform/CloudGameServicesClient.h"
@@ -109,6 +113,30 @@ TEST(WebDavNoServerTest, AnUnreachableServerFailsSignInAndEveryRead) {
     std::vector<uint8_t> out;
     EXPECT_EQ(store.Read("player-id", &out), ServiceStatus::Unreachable);
     EXPECT_EQ(store.WriteAtomic("x", {1}), ServiceStatus::Unreachable);
+}
+
+TEST(WebDavNoServerTest, ACancelEndsAWaitOnASilentServerAndRefusesNewCalls) {
+    // A server that takes the connection and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    socklen_t len = sizeof a;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
+    platform::WebDavCloudStore store({"http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x", "", ""});
+    auto read = std::async(std::launch::async, [&] {
+        std::vector<uint8_t> out;
+        return store.Read("player-id", &out);
+    });
+    EXPECT_EQ(read.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);  // still waiting
+    store.SetCancelled(true);
+    // Well inside the 20 s the request would otherwise wait.
+    ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(read.get(), ServiceStatus::Unreachable);
+    EXPECT_EQ(store.WriteAtomic("x", {1}), ServiceStatus::Unreachable);
+    close(silent);
 }
 
 TEST(WebDavPasswordTest, FromTheEnvironmentOrAFileOnlyThePlayerMayRead) {

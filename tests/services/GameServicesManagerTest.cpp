@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -280,6 +282,41 @@ TEST(GameServicesManagerTest, ASlowSignInRunsOffTheMainLoopAndIsTakenOnItsFrame)
     EXPECT_FALSE(m.services->IsSigningIn());
     EXPECT_TRUE(m.services->IsServiceLogin);
     EXPECT_EQ(m.services->m_userserviceid, "0123456789abcdef");
+}
+
+TEST(GameServicesManagerTest, ClosingTheGameCutsShortACallStillWaitingOnTheServer) {
+    // A remote client whose save waits until it is cancelled (a server that never answers).
+    struct SilentClient : FakeClient {
+        std::mutex m;
+        std::condition_variable cv;
+        bool cancelled = false, waiting = false;
+        bool IsRemote() const override { return true; }
+        void SetCancelled(bool c) override {
+            std::lock_guard lock(m);
+            cancelled = c;
+            cv.notify_all();
+        }
+        ServiceStatus CommitSavedGame(const platform::SavedGame&, const std::vector<uint8_t>&,
+                                      const platform::SavedGameMetadata&) override {
+            std::unique_lock lock(m);
+            waiting = true;
+            cv.notify_all();
+            cv.wait_for(lock, std::chrono::seconds(20), [&] { return cancelled; });
+            return ServiceStatus::Unreachable;
+        }
+    };
+    SilentClient client;
+    auto m = std::make_unique<Machine>(client);
+    ASSERT_TRUE(m->RunUntil([&] { return m->services->IsServiceLogin; }));
+    m->services->OnProcess_SaveData();
+    {
+        std::unique_lock lock(client.m);
+        ASSERT_TRUE(client.cv.wait_for(lock, std::chrono::seconds(5), [&] { return client.waiting; }));
+    }
+    auto closing = std::async(std::launch::async, [&] { m.reset(); });
+    ASSERT_EQ(closing.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    std::lock_guard lock(client.m);
+    EXPECT_FALSE(client.cancelled);  // the client is usable again by whoever comes next
 }
 
 }  // namespace
