@@ -98,6 +98,7 @@ std::optional<platform::Rect> BroadcastObserver::Pressable(const platform::GameO
 }
 
 void BroadcastObserver::Glance(const BroadcastWindow& w) {
+    const platform::Transform::ReadOnlyScope still;  // looking moves nothing
     seen_ = BotView{};
     seen_.levelUpButton = w.labelLevelUp ? Pressable(&w.labelLevelUp->gameObject()) : std::nullopt;
     seen_.itemsMenuButton = Pressable(w.btnItems);

@@ -94,11 +94,13 @@ void PrintWrites(const char* settings, const char* pace, const WriteFigures& f,
     for (double v : f.us) mean += v;
     mean /= static_cast<double>(f.us.size());
     std::printf("%-9s %-10s %7zu writes %6.2f s  mean %6.2f  p50 %6.2f  p99 %7.2f  p99.9 %8.1f  max %8.1f us"
-                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts\n",
+                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts, "
+                "%lld database flushes out of the lock\n",
                 settings, pace, f.us.size(), f.wallSeconds, mean, Percentile(f.us, 0.50), Percentile(f.us, 0.99),
                 Percentile(f.us, 0.999), Percentile(f.us, 1.0), f.slowBlocked, f.slowPreempted,
                 static_cast<long long>(c.background), static_cast<long long>(c.forced),
-                static_cast<long long>(c.longestUs), static_cast<long long>(c.restarts));
+                static_cast<long long>(c.longestUs), static_cast<long long>(c.restarts),
+                static_cast<long long>(c.laterSyncs));
 }
 
 void Populate(UserData& u) {

@@ -34,6 +34,7 @@ bool PanelAccepts(const GameObject& object, float wx, float wy, int& panelDepth)
 
 std::vector<Candidate> Collect(const Engine& engine, float designX, float designY, uint32_t layerMask) {
     const DesignPoint w = WorldFromDesign(designX, designY);
+    const Transform::ReadOnlyScope still;  // many colliders share their parents' matrices
     std::vector<Candidate> out;
     const auto& colliders = engine.colliders();
     for (std::size_t i = 0; i < colliders.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -13,6 +14,9 @@ namespace platform {
 namespace {
 
 uint64_t nextWorldStamp = 1;  // the engine and its transforms live on one thread
+uint64_t readOnlyScope = 0;    // the open read-only scope's number; 0: none
+uint64_t lastReadOnlyScope = 0;
+int readOnlyDepth = 0;
 
 float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
@@ -93,7 +97,21 @@ Transform* Transform::FindDeep(std::string_view name) const {
     return nullptr;
 }
 
+Transform::ReadOnlyScope::ReadOnlyScope() {
+    if (readOnlyDepth++ == 0) readOnlyScope = ++lastReadOnlyScope;
+}
+
+Transform::ReadOnlyScope::~ReadOnlyScope() {
+    if (--readOnlyDepth == 0) readOnlyScope = 0;
+}
+
 const Affine2D& Transform::World() const {
+    if (readOnlyScope != 0 && checkedInScope_ == readOnlyScope) {
+        assert((LocalKey{localPosition.x, localPosition.y, localEulerAngles.z, localScale.x, localScale.y} ==
+                localKey_) && "a transform moved inside a read-only scope");
+        return world_;
+    }
+    checkedInScope_ = readOnlyScope;
     const Affine2D* up = parent_ ? &parent_->World() : nullptr;
     const uint64_t upStamp = parent_ ? parent_->worldStamp_ : 0;
     const LocalKey key{localPosition.x, localPosition.y, localEulerAngles.z, localScale.x, localScale.y};
@@ -109,7 +127,20 @@ const Affine2D& Transform::World() const {
     return world_;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+// World z, summed in the same order as ever (a z that rounded differently could reorder
+// things drawn at one depth).
+float Transform::WorldZ(float localZ) const {
+    const float here = parent_ ? parent_->WorldZ(localPosition.z) : localPosition.z;
+    return here + lossyScale().z * localZ;
+}
+
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition;
+    Vector3 out;
+    parent_->World().Apply(localPosition.x, localPosition.y, out.x, out.y);
+    out.z = parent_->WorldZ(localPosition.z);
+    return out;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -126,9 +157,8 @@ float Transform::worldRotationZ() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 out;
-    LocalToWorld().Apply(local.x, local.y, out.x, out.y);
-    const float z0 = position().z;
-    out.z = z0 + lossyScale().z * local.z;
+    World().Apply(local.x, local.y, out.x, out.y);
+    out.z = WorldZ(local.z);
     return out;
 }
 

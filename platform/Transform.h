@@ -58,6 +58,19 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    // While one is alive, no local value of any transform may change (a query such as a hit
+    // test, or a bot looking at the screen): each world matrix is then checked against its
+    // parents once per scope instead of on every use, which turns a walk up the whole parent
+    // chain per collider into one per object. Scopes nest; builds with assertions check that
+    // nothing was moved inside one.
+    class ReadOnlyScope {
+    public:
+        ReadOnlyScope();
+        ~ReadOnlyScope();
+        ReadOnlyScope(const ReadOnlyScope&) = delete;
+        ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
+    };
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -66,6 +79,8 @@ private:
     static std::vector<std::unique_ptr<GameObject>>* OwnerOf(const Transform& t);
     // The cached world matrix, brought up to date first.
     const Affine2D& World() const;
+    // A point's world z from its z in this transform's space.
+    float WorldZ(float localZ) const;
 
     // What the cached matrices were made from. worldStamp_ is unique over all transforms and
     // all recomputations, so a child that remembers its parent's stamp notices any change
@@ -79,6 +94,7 @@ private:
     mutable Affine2D world_;
     mutable uint64_t worldStamp_ = 0;  // 0: never computed
     mutable uint64_t parentStamp_ = 0;
+    mutable uint64_t checkedInScope_ = 0;  // the read-only scope that last checked world_
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

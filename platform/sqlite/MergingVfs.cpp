@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <new>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,7 +23,36 @@ struct MergingFile {
     sqlite3_int64 heldAt;
     unsigned char header[kFrameHeader];
     std::vector<unsigned char>* joined;  // reused buffer for header + page
+    bool mainDb;
+    DatabaseSyncDebt* debt;  // main databases only
+    std::string* database;   // the database's name, for main databases and their logs
 };
+
+// The open main databases by name, so that a log finds the debt of its database. A second
+// opener of a held store is open here too until it gives up.
+std::mutex g_openMutex;
+std::multimap<std::string, MergingFile*>& OpenDatabases() {
+    static std::multimap<std::string, MergingFile*> open;
+    return open;
+}
+
+// Makes a sync the checkpoint thread still owes on this database before its log is started
+// over, cut or deleted: only while the database file is flushed may the log's pages go.
+int SettleDebt(const std::string& database) {
+    std::vector<MergingFile*> owing;
+    {
+        std::lock_guard<std::mutex> lock(g_openMutex);
+        const auto [from, to] = OpenDatabases().equal_range(database);
+        for (auto it = from; it != to; ++it)
+            if (it->second->debt != nullptr && it->second->debt->owed.load()) owing.push_back(it->second);
+    }
+    for (MergingFile* db : owing) {
+        const int rc = db->real->pMethods->xSync(db->real, SQLITE_SYNC_NORMAL);
+        if (rc != SQLITE_OK) return rc;
+        db->debt->owed.store(false);
+    }
+    return SQLITE_OK;
+}
 
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
@@ -36,10 +68,28 @@ int Flush(MergingFile* f) {
 
 int Close(sqlite3_file* file) {
     MergingFile* f = Self(file);
-    const int flushed = Flush(f);
+    int flushed = Flush(f);
+    if (f->mainDb && f->database != nullptr) {
+        {
+            std::lock_guard<std::mutex> lock(g_openMutex);
+            const auto [from, to] = OpenDatabases().equal_range(*f->database);
+            for (auto it = from; it != to; ++it)
+                if (it->second == f) {
+                    OpenDatabases().erase(it);
+                    break;
+                }
+        }
+        // Closing leaves the log for the next run to replay, so a flush still owed is made now.
+        if (f->debt != nullptr && f->debt->owed.load() && flushed == SQLITE_OK)
+            flushed = f->real->pMethods->xSync(f->real, SQLITE_SYNC_NORMAL);
+    }
     const int rc = f->real->pMethods ? f->real->pMethods->xClose(f->real) : SQLITE_OK;
     delete f->joined;
     f->joined = nullptr;
+    delete f->database;
+    f->database = nullptr;
+    delete f->debt;
+    f->debt = nullptr;
     return flushed != SQLITE_OK ? flushed : rc;
 }
 
@@ -60,6 +110,9 @@ int Write(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset)
         return f->real->pMethods->xWrite(f->real, j.data(), kFrameHeader + amount, f->heldAt);
     }
     if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
+    // The log's own header at its start: the log starts over.
+    if (f->log && offset == 0 && f->database != nullptr)
+        if (const int rc = SettleDebt(*f->database); rc != SQLITE_OK) return rc;
     if (f->log && amount == kFrameHeader) {
         std::memcpy(f->header, buf, kFrameHeader);
         f->heldAt = offset;
@@ -77,13 +130,40 @@ int Write(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset)
         return f->real->pMethods->name args;                          \
     }
 
-FORWARD(xTruncate, (sqlite3_file * file, sqlite3_int64 size), (f->real, size))
-FORWARD(xSync, (sqlite3_file * file, int flags), (f->real, flags))
+int xTruncate(sqlite3_file* file, sqlite3_int64 size) {
+    MergingFile* f = Self(file);
+    if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
+    if (f->log && f->database != nullptr)
+        if (const int rc = SettleDebt(*f->database); rc != SQLITE_OK) return rc;
+    return f->real->pMethods->xTruncate(f->real, size);
+}
+
+int xSync(sqlite3_file* file, int flags) {
+    MergingFile* f = Self(file);
+    if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
+    if (f->mainDb && f->debt != nullptr && f->debt->deferring.load()) {
+        f->debt->owed.store(true);
+        return SQLITE_OK;
+    }
+    const int rc = f->real->pMethods->xSync(f->real, flags);
+    if (rc == SQLITE_OK && f->mainDb && f->debt != nullptr) f->debt->owed.store(false);
+    return rc;
+}
+
+int xFileControl(sqlite3_file* file, int op, void* arg) {
+    MergingFile* f = Self(file);
+    if (op == kDatabaseSyncDebt) {
+        if (f->debt == nullptr) return SQLITE_NOTFOUND;
+        *static_cast<DatabaseSyncDebt**>(arg) = f->debt;
+        return SQLITE_OK;
+    }
+    if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
+    return f->real->pMethods->xFileControl(f->real, op, arg);
+}
 FORWARD(xFileSize, (sqlite3_file * file, sqlite3_int64* size), (f->real, size))
 FORWARD(xLock, (sqlite3_file * file, int level), (f->real, level))
 FORWARD(xUnlock, (sqlite3_file * file, int level), (f->real, level))
 FORWARD(xCheckReservedLock, (sqlite3_file * file, int* out), (f->real, out))
-FORWARD(xFileControl, (sqlite3_file * file, int op, void* arg), (f->real, op, arg))
 FORWARD(xShmMap, (sqlite3_file * file, int region, int size, int extend, void volatile** out),
         (f->real, region, size, extend, out))
 FORWARD(xShmLock, (sqlite3_file * file, int offset, int n, int flags), (f->real, offset, n, flags))
@@ -109,13 +189,31 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     f->held = false;
     f->heldAt = 0;
     f->joined = nullptr;
+    f->mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    f->debt = nullptr;
+    f->database = nullptr;
     f->base.pMethods = nullptr;
     const int rc = g_real->xOpen(g_real, name, f->real, flags, outFlags);
     if (rc != SQLITE_OK || f->real->pMethods == nullptr) return rc;
     f->joined = new (std::nothrow) std::vector<unsigned char>();
-    if (f->joined == nullptr) {
+    // SQLite hands its own names to xOpen, from which the database's name can be read.
+    if (name != nullptr && (f->mainDb || f->log))
+        f->database = new (std::nothrow) std::string(sqlite3_filename_database(name));
+    if (f->mainDb) f->debt = new (std::nothrow) DatabaseSyncDebt();
+    if (f->joined == nullptr || (name != nullptr && (f->mainDb || f->log) && f->database == nullptr) ||
+        (f->mainDb && f->debt == nullptr)) {
         f->real->pMethods->xClose(f->real);
+        delete f->joined;
+        f->joined = nullptr;
+        delete f->database;
+        f->database = nullptr;
+        delete f->debt;
+        f->debt = nullptr;
         return SQLITE_NOMEM;
+    }
+    if (f->mainDb && f->database != nullptr) {
+        std::lock_guard<std::mutex> lock(g_openMutex);
+        OpenDatabases().emplace(*f->database, f);
     }
     // The real file's methods decide which optional ones exist.
     static std::once_flag once;
@@ -150,7 +248,13 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
 }
 
 // Everything but opening files is the real VFS's.
-int Delete(sqlite3_vfs*, const char* name, int syncDir) { return g_real->xDelete(g_real, name, syncDir); }
+int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+    // A log deleted takes its pages with it.
+    const std::string_view n = name != nullptr ? std::string_view(name) : std::string_view();
+    if (n.size() > 4 && n.substr(n.size() - 4) == "-wal")
+        if (const int rc = SettleDebt(std::string(n.substr(0, n.size() - 4))); rc != SQLITE_OK) return rc;
+    return g_real->xDelete(g_real, name, syncDir);
+}
 int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return g_real->xAccess(g_real, name, flags, out); }
 int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
     return g_real->xFullPathname(g_real, name, n, out);

@@ -6,7 +6,29 @@
 // when that write starts where the header ends; anything else (a read, a sync, a write elsewhere,
 // closing) first writes the held header as it was. Nothing is reordered and nothing waits past
 // the write that completes the frame, so what a commit has written when it returns is unchanged.
+//
+// It also lets the store's checkpoint thread take the database file's flush out of the store's
+// lock (DatabaseSyncDebt below).
+#include <atomic>
+
 namespace platform {
+
+// A checkpoint copies pages from the log into the database file and then flushes that file,
+// a disk flush (up to several milliseconds) while the store's lock keeps every write waiting.
+// While `deferring` is set the database file's sync only notes `owed`, and the checkpoint thread
+// flushes the file itself after letting go of the lock. Until then the log still holds every
+// page it copied (the log was flushed before the copy), so a crash or power loss loses nothing;
+// that is why a sync still owed is made before anything starts the log over, cuts it short or
+// deletes it. Any real sync of the database file settles the debt too.
+struct DatabaseSyncDebt {
+    std::atomic<bool> deferring{false};
+    std::atomic<bool> owed{false};
+};
+
+// File control on the "main" database of a connection opened with this VFS: arg is a
+// DatabaseSyncDebt** that receives the database file's debt, which lives as long as the file
+// is open (and is settled when it closes).
+constexpr int kDatabaseSyncDebt = 0x53545201;
 
 // The VFS name to open the store with; registers it (not as the default) on first use. Null
 // when SQLite has no default VFS to wrap.

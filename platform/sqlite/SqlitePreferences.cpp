@@ -300,7 +300,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
 
 void SqlitePreferences::StartCheckpoints(const SqliteStoreSettings& settings) {
     if (!settings.backgroundCheckpoints) return;
-    checkpointer_ = std::make_unique<WalCheckpointer>(db_, mutex_, WithSuffix(path_, "-wal"), settings.limits,
+    checkpointer_ = std::make_unique<WalCheckpointer>(db_, mutex_, path_, WithSuffix(path_, "-wal"), settings.limits,
                                                       &SqlitePreferences::CanCheckpoint, this);
 }
 

@@ -8,15 +8,19 @@
 
 namespace platform {
 
-WalCheckpointer::WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path walFile,
-                                 WalCheckpointLimits limits, bool (*canCheckpoint)(void*), void* owner)
+WalCheckpointer::WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path databaseFile,
+                                 std::filesystem::path walFile, WalCheckpointLimits limits,
+                                 bool (*canCheckpoint)(void*), void* owner)
     : db_(db),
       storeMutex_(storeMutex),
+      databaseFile_(std::move(databaseFile)),
       walFile_(std::move(walFile)),
       limits_(limits),
       canCheckpoint_(canCheckpoint),
       owner_(owner) {
     sqlite3_wal_hook(db_, &WalCheckpointer::OnCommit, this);
+    // Fails (not our VFS) harmlessly: the checkpoints then flush the database in the lock.
+    if (sqlite3_file_control(db_, "main", kDatabaseSyncDebt, &debt_) != SQLITE_OK) debt_ = nullptr;
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -27,12 +31,14 @@ WalCheckpointer::~WalCheckpointer() {
     }
     wake_.notify_all();
     thread_.join();
-    if (walFd_ >= 0) close(walFd_);  // the log holds no locks of ours, so closing it is harmless
+    if (walFd_ >= 0) close(walFd_);  // neither file holds locks of ours, so closing them is harmless
+    if (dbFd_ >= 0) close(dbFd_);
     sqlite3_wal_hook(db_, nullptr, nullptr);
 }
 
 WalCheckpointStats WalCheckpointer::Stats() const {
-    return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load(), restarts_.load()};
+    return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load(), restarts_.load(),
+            laterSyncs_.load()};
 }
 
 // Runs in every commit, on the writing thread, with the store mutex held.
@@ -42,20 +48,17 @@ int WalCheckpointer::OnCommit(void* p, sqlite3*, const char*, int pages) {
     if (pages < self->logPages_.load(std::memory_order_relaxed)) self->checkpointedPages_.store(0);
     self->logPages_.store(pages);
     self->lastCommitNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
-    if (pages - self->checkpointedPages_.load() >= self->limits_.forcePages && self->Checkpoint(false)) self->forced_++;
+    if (pages - self->checkpointedPages_.load() >= self->limits_.forcePages && self->Checkpoint()) self->forced_++;
     return SQLITE_OK;
 }
 
-bool WalCheckpointer::Checkpoint(bool restartAfter) {
+bool WalCheckpointer::Checkpoint() {
     int logPages = 0, copied = 0;
     const auto t0 = Clock::now();
     // PASSIVE never waits: nothing else reads this store, so it copies the whole log.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
     if (rc == SQLITE_OK) checkpointedPages_.store(copied);
     const bool ok = rc == SQLITE_OK;
-    // Only after a quiet one: while writes never pause the next write follows at once anyway.
-    // Never from the commit hook: a write there would run inside the commit that called it.
-    if (ok && restartAfter && limits_.offFrameSyncs && copied == logPages && logPages > 0) RestartLog();
     const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
     if (us > longestUs_.load()) longestUs_.store(us);
     return ok;
@@ -83,6 +86,15 @@ void WalCheckpointer::Presync(int pages) {
     presyncs_++;
 }
 
+void WalCheckpointer::SyncDatabase() {
+    if (debt_ == nullptr || !debt_->owed.load()) return;
+    if (dbFd_ < 0) dbFd_ = open(databaseFile_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Left owed on failure: whatever next starts the log over makes the flush itself.
+    if (dbFd_ < 0 || fdatasync(dbFd_) != 0) return;
+    debt_->owed.store(false);
+    laterSyncs_++;
+}
+
 void WalCheckpointer::Run() {
     for (;;) {
         {
@@ -102,13 +114,30 @@ void WalCheckpointer::Run() {
         // or for nothing but the database (a pause).
         const bool busy = !quiet && pending >= limits_.presyncPages;
         if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) Presync(pages);
-        if (quiet || busy) {
+        if (!quiet && !busy) continue;
+        bool ok = false, copiedAll = false;
+        {
             std::lock_guard<std::mutex> lock(storeMutex_);
-            if (canCheckpoint_(owner_) && Checkpoint(quiet)) {
-                background_++;
+            if (!canCheckpoint_(owner_)) continue;
+            if (debt_) debt_->deferring.store(true);
+            ok = Checkpoint();
+            if (debt_) debt_->deferring.store(false);
+            if (ok) {
                 syncedPages_ = pages;  // a checkpoint syncs the log first
+                copiedAll = checkpointedPages_.load() == logPages_.load();
             }
         }
+        SyncDatabase();
+        if (!ok) continue;
+        // Only after a quiet one: while writes never pause the next write follows at once anyway.
+        // Never from the commit hook: a write there would run inside the commit that called it.
+        if (quiet && copiedAll && limits_.offFrameSyncs) {
+            std::lock_guard<std::mutex> lock(storeMutex_);
+            // A write in between took the log past the checkpoint: nothing to start over yet.
+            if (canCheckpoint_(owner_) && logPages_.load() > 0 && checkpointedPages_.load() == logPages_.load())
+                RestartLog();
+        }
+        background_++;  // counted once the whole round is done, flush and restart included
     }
 }
 

@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sqlite/MergingVfs.h"
+
 struct sqlite3;
 
 namespace platform {
@@ -44,14 +46,18 @@ struct WalCheckpointStats {
     int64_t presyncs = 0;    // flushes of the log file by the thread
     int64_t longestUs = 0;   // the longest checkpoint, the longest a writer can wait for one
     int64_t restarts = 0;    // logs started over by a checkpoint rather than by the next write
+    int64_t laterSyncs = 0;  // database flushes the thread made after letting go of the store
 };
 
 class WalCheckpointer {
 public:
     // db must stay open, and every use of it must hold storeMutex, until this is destroyed.
     // canCheckpoint is asked under storeMutex (false while a transaction is open).
-    WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path walFile, WalCheckpointLimits limits,
-                    bool (*canCheckpoint)(void*), void* owner);
+    // With a database opened through MergingVfs the thread flushes the database file after
+    // its checkpoints itself, out of the store's lock (DatabaseSyncDebt); databaseFile is that file.
+    WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path databaseFile,
+                    std::filesystem::path walFile, WalCheckpointLimits limits, bool (*canCheckpoint)(void*),
+                    void* owner);
     ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
@@ -61,13 +67,15 @@ public:
 private:
     static int OnCommit(void* self, sqlite3* db, const char* dbName, int pages);
     void Run();
-    bool Checkpoint(bool restartAfter);  // caller holds the store mutex
+    bool Checkpoint();  // caller holds the store mutex
     void RestartLog();  // caller holds the store mutex
     void Presync(int pages);
+    void SyncDatabase();  // without the store mutex: settles what Checkpoint left owed
 
     using Clock = std::chrono::steady_clock;
     sqlite3* db_;
     std::mutex& storeMutex_;
+    std::filesystem::path databaseFile_;
     std::filesystem::path walFile_;
     WalCheckpointLimits limits_;
     bool (*canCheckpoint_)(void*);
@@ -76,9 +84,11 @@ private:
     std::atomic<int> logPages_{0};         // pages in the log after the last commit
     std::atomic<int> checkpointedPages_{0};  // of those, already copied into the database
     std::atomic<int64_t> lastCommitNs_{0};
-    std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0}, restarts_{0};
+    std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0}, restarts_{0}, laterSyncs_{0};
     int syncedPages_ = 0;  // thread only
     int walFd_ = -1;       // thread only
+    int dbFd_ = -1;        // thread only
+    DatabaseSyncDebt* debt_ = nullptr;  // the database file's (MergingVfs); null: flush in the lock
 
     std::mutex wakeMutex_;
     std::condition_variable wake_;

@@ -38,6 +38,15 @@ TEST_F(EngineTest, WorldPlacementComposesThroughParents) {
 
     child->transform().SetPosition({0, 0, 1});
     ExpectNear(child->transform().position(), {0, 0, 1});
+
+    // Depth composes through every level: each parent's z scale stretches what is below it.
+    parent->transform().localScale = {2, 2, 3};
+    child->transform().localPosition = {10, 0, 2};
+    child->transform().localScale = {1, 1, 0.5f};
+    GameObject* grandchild = child->CreateChild("grandchild");
+    grandchild->transform().localPosition = {0, 0, 4};
+    ExpectNear(grandchild->transform().position(), {100, 70, 1 + 3 * (2 + 0.5f * 4)});
+    ExpectNear(child->transform().TransformPoint({0, 0, 4}), grandchild->transform().position());
 }
 
 // World matrices are kept between calls; each kind of change, at any level of a chain, must
@@ -78,7 +87,12 @@ TEST_F(EngineTest, KeptWorldMatricesFollowEveryChange) {
     for (int level = 0; level < 3; ++level)
         for (std::size_t k = 0; k < std::size(changes); ++k) {
             changes[k](*chain[level]);
-            expectFresh(("change " + std::to_string(k) + " at level " + std::to_string(level)).c_str());
+            const std::string what = "change " + std::to_string(k) + " at level " + std::to_string(level);
+            // A read-only scope opened after a change sees it, however often the matrices were
+            // checked in the scopes before.
+            const Transform::ReadOnlyScope still;
+            expectFresh(what.c_str());
+            expectFresh((what + ", asked again").c_str());
         }
     c->transform().SetParent(&other->transform(), false);
     chain[0] = &other->transform();

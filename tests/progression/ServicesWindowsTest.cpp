@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "platform/CloudGameServicesClient.h"
 #include "platform/FolderCloudStore.h"
 #include "platform/UILabel.h"
 #include "progression/AchievementWindow.h"
 #include "progression/LeaderboardWindow.h"
+#include "progression/MenuText.h"
 #include "progression/ServicesBoards.h"
 #include "services/GameServicesManager.h"
 #include "tests/platform/TempDir.h"
@@ -97,6 +102,92 @@ TEST_F(ServicesWindowsTest, TheLeaderboardShowsEveryMachineAtTheLocationBestFirs
     EXPECT_EQ(w->rows[0].lblEffect->text(), "pc-b");
     EXPECT_EQ(w->rows[1].lblName->text().rfind("2. Mina (", 0), 0u) << w->rows[1].lblName->text();
     EXPECT_EQ(w->rows[1].price->lblCost->text(), "777");
+}
+
+// A cloud folder that answers like a server across the network, and can be made to hold its
+// listings back (a slow server).
+class SlowLocation final : public platform::CloudStore {
+public:
+    explicit SlowLocation(const std::filesystem::path& folder) : real_(folder) {}
+    void Hold() { gate_ = std::promise<void>(), held_ = gate_.get_future().share(); }
+    void Release() { gate_.set_value(); }
+    bool CheckWritable(std::string* error) override { return real_.CheckWritable(error); }
+    platform::ServiceStatus Read(const std::string& path, std::vector<uint8_t>* out) override {
+        return real_.Read(path, out);
+    }
+    platform::ServiceStatus WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes) override {
+        return real_.WriteAtomic(path, bytes);
+    }
+    platform::ServiceStatus List(const std::string& folder, std::vector<std::string>* names) override {
+        if (held_.valid()) held_.wait_for(std::chrono::seconds(5));
+        return real_.List(folder, names);
+    }
+    platform::ServiceStatus MakeFolder(const std::string& folder) override { return real_.MakeFolder(folder); }
+    std::string Describe() const override { return real_.Describe(); }
+    bool IsRemote() const override { return true; }
+
+private:
+    platform::FolderCloudStore real_;
+    std::promise<void> gate_;
+    std::shared_future<void> held_;
+};
+
+class SlowServicesWindowsTest : public ProgressionFixture {
+protected:
+    void SetUp() override {
+        auto slow = std::make_unique<SlowLocation>(cloud.Path());
+        location = slow.get();
+        client = std::make_unique<platform::CloudGameServicesClient>(std::move(slow), "pc-a");
+        services = engine->CreateObject("GameServicesManager")->AddComponent<GameServicesManager>(*client);
+        ASSERT_TRUE(Answered([&] { return services->IsServiceLogin; }));
+    }
+    // A remote client outlives its manager.
+    void TearDown() override { engine.reset(); }
+    // Frames until cond, giving the worker time between them.
+    template <class F>
+    bool Answered(F cond) {
+        for (int i = 0; i < 1000 && !cond(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Frames(1);
+        }
+        return cond();
+    }
+    TempDir cloud;
+    SlowLocation* location = nullptr;
+    std::unique_ptr<platform::CloudGameServicesClient> client;
+    GameServicesManager* services = nullptr;
+};
+
+TEST_F(SlowServicesWindowsTest, TheWindowsSayTheyAreLoadingUntilTheServerAnswersAndAnAnswerAfterClosingIsDropped) {
+    platform::CloudGameServicesClient other(std::make_unique<platform::FolderCloudStore>(cloud.Path()), "pc-b");
+    ASSERT_TRUE(other.SignIn(nullptr));
+    ASSERT_EQ(other.UnlockAchievement(GameServicesManager::AchievementIds()[0], "2026-12-20 08:30:00"),
+              platform::ServiceStatus::Success);
+
+    location->Hold();
+    auto* w = AchievementWindow::Open();
+    ASSERT_NE(w, nullptr);
+    Frames(5);
+    EXPECT_EQ(w->frame.lblCaption->text(), menu::Word(LOCALIZINGWORD::SERVICES_LOADING));
+    EXPECT_EQ(w->rows[0].lblEffect->text(), "");  // the date is the server's to tell
+    location->Release();
+    ASSERT_TRUE(Answered([&] { return services->PendingCalls() == 0; }));
+    EXPECT_EQ(w->frame.lblCaption->text(), menu::Word(LOCALIZINGWORD::ACHIEVEMENT_CAPTION));
+    EXPECT_EQ(w->rows[0].lblEffect->text(), "2026-12-20");
+    EXPECT_TRUE(w->rows[0].objUsing->activeSelf());
+    w->Close();
+
+    location->Hold();
+    auto* board = LeaderboardWindow::Open();
+    ASSERT_NE(board, nullptr);
+    Frames(2);
+    EXPECT_EQ(board->frame.lblCaption->text(), menu::Word(LOCALIZINGWORD::SERVICES_LOADING));
+    board->Close();  // gone before the answer: the answer must not reach it
+    Frames(10);
+    location->Release();
+    ASSERT_TRUE(Answered([&] { return services->PendingCalls() == 0; }));
+    EXPECT_EQ(LeaderboardWindow::Open()->frame.lblCaption->text(), menu::Word(LOCALIZINGWORD::SERVICES_LOADING));
+    ASSERT_TRUE(Answered([&] { return services->PendingCalls() == 0; }));
 }
 
 }  // namespace
