@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@
 #include "shell/SaveFailedWindow.h"
 
 namespace {
+
+// std::clock counts the processor time of the whole process, every thread.
+double ProcessCpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // Opens a menu popup by its name the way its button would, and lets it settle (its list glides
 // to the last owned item) before the picture.
@@ -333,10 +337,12 @@ SimulationOutcome RunSimulation(const SimulationConfig& config) {
     r.keepMinutes = config.csv.has_value() || config.plot.has_value();
     game.engine().SetDrawingEnabled(config.drawDuringPlay);
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     SimulationProgress progress(stderr, config.progress);
     sim.Play(config.seconds, r, &progress);
     if (const GameManager* gm = GameManager::Instance()) r.adsWatched = gm->adsRewarded;
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    r.cpuSeconds = ProcessCpuSeconds() - cpuStart;
     r.end = sim.Sample();
     if (const GameManager* gm = GameManager::Instance()) r.language = gm->gameData.nLanguage;
     game.engine().SetDrawingEnabled(true);

@@ -71,7 +71,11 @@ std::string SimulationReport::Summary() const {
     out += Format("  chat:     %" PRId64 " donations taken, %" PRId64 " doubled by ad asked, %" PRId64
                   " missions claimed; %" PRId64 " ads watched to the end\n",
                   botStats.donationPresses, botStats.adPresses, botStats.claimPresses, adsWatched);
-    if (wallSeconds > 0) out += Format("  speed:    %.0f simulated seconds per wall second\n", Speed());
+    if (wallSeconds > 0 && cpuSeconds > 0)
+        out += Format("  speed:    %.0f simulated seconds per wall second (%.0f per processor second)\n", Speed(),
+                      CpuSpeed());
+    else if (wallSeconds > 0)
+        out += Format("  speed:    %.0f simulated seconds per wall second\n", Speed());
     return out;
 }
 

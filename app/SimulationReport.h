@@ -23,6 +23,9 @@ public:
     BotStats botStats;
     int64_t adsWatched = 0;  // rewarded ads seen to the end in this run
     double wallSeconds = 0;  // how long the play part took on the machine
+    // The processor time the process spent on it (every thread): on a busy machine wall time
+    // also counts other programs' turns, this does not.
+    double cpuSeconds = 0;
     double firstRenewalSecond = -1;  // simulated second of the run's first renewal; -1: none
     // The first broadcast's guide in a run that started inside it: the simulated second it ended
     // (-1: it did not), and when its last step began.
@@ -37,6 +40,8 @@ public:
 
     // Simulated seconds per wall second (0 when not measured).
     double Speed() const { return wallSeconds > 0 ? (end.second - start.second) / wallSeconds : 0; }
+    // Simulated seconds per processor second (0 when not measured).
+    double CpuSpeed() const { return cpuSeconds > 0 ? (end.second - start.second) / cpuSeconds : 0; }
     // Several lines for a person: totals and what this run added.
     std::string Summary() const;
 

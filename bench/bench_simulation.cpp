@@ -3,7 +3,9 @@
 // second, saving to a fresh data folder as a real run does. Only the play part is timed. A last
 // pair of rows keeps the saved data in memory, to show what the per-change saves cost, and the
 // rows marked "shared" run the store as it ran before exclusive locking (shared locks, 4 KB
-// pages, SQLite's checkpoints in the commit), for the ratio in one run. The
+// pages, SQLite's checkpoints in the commit), for the ratio in one run. "sim s / cpu s" divides
+// by the processor time of the whole process instead, which other programs on a busy machine do
+// not inflate. The
 // frame columns are one frame step of play (the bot's touches, the broadcast screen, the saves).
 //   bench_simulation [SECONDS]
 #include <cstdio>
@@ -31,8 +33,9 @@ int main(int argc, char** argv) {
     }
     std::printf("simulation speed, %.0f simulated seconds of play per run, saving to a data folder\n",
                 seconds);
-    std::printf("%-8s %6s %7s %12s %10s %14s %12s %10s %8s %11s %10s %10s\n", "bot", "fps", "store", "frames",
-                "wall s", "sim s / wall s", "us / frame", "taps", "level", "step p50 us", "p99 us", "max us");
+    std::printf("%-8s %6s %7s %12s %10s %14s %13s %12s %10s %8s %11s %10s %10s\n", "bot", "fps", "store", "frames",
+                "wall s", "sim s / wall s", "sim s / cpu s", "us / frame", "taps", "level", "step p50 us", "p99 us",
+                "max us");
     struct Case {
         const char* bot;
         int fps;
@@ -68,9 +71,9 @@ int main(int argc, char** argv) {
             }
             const SimulationReport& r = out.report;
             const double frames = (r.end.second - r.start.second) * fps;
-            std::printf("%-8s %6d %7s %12.0f %10.3f %14.0f %12.2f %10lld %8d %11.2f %10.2f %10.0f\n", bot, fps,
-                        k.inMemory ? "memory" : k.shared ? "shared" : "sqlite", frames, r.wallSeconds, r.Speed(),
-                        r.wallSeconds * 1e6 / frames, static_cast<long long>(r.end.taps - r.start.taps),
+            std::printf("%-8s %6d %7s %12.0f %10.3f %14.0f %13.0f %12.2f %10lld %8d %11.2f %10.2f %10.0f\n", bot,
+                        fps, k.inMemory ? "memory" : k.shared ? "shared" : "sqlite", frames, r.wallSeconds, r.Speed(),
+                        r.CpuSpeed(), r.wallSeconds * 1e6 / frames, static_cast<long long>(r.end.taps - r.start.taps),
                         r.end.level, r.frameMedianUs, r.frameP99Us, r.frameMaxUs);
         }
     }

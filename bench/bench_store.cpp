@@ -5,7 +5,8 @@
 // third frame at 60 frames a second), with the game's settings and with the shared-lock
 // settings stores had before. A write slower than 2 ms is counted as preempted when this thread
 // was switched out involuntarily during it (another process took the CPU), else as blocked.
-// Usage: bench_store [folder] [paced seconds]   (default: a fresh temp folder, 20 s)
+// Usage: bench_store [folder] [paced seconds] [settings]   (default: a fresh temp folder, 20 s,
+// every setting; "game" runs only the game's, e.g. for an hour at the pace of play)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
         removeAfter = true;
     }
     const double pacedSeconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    const std::string only = argc > 3 ? argv[3] : "";
     platform::SystemNowSource now;
 
     struct Setting {
@@ -165,6 +167,7 @@ int main(int argc, char** argv) {
     std::printf("store writes, the grinder's hour (%d taps) at full speed, and %.0f s at the pace of play\n",
                 kHourTaps, pacedSeconds);
     for (const Setting& s : settings) {
+        if (!only.empty() && only != s.name) continue;
         for (bool paced : {false, true}) {
             if (paced && pacedTaps == 0) continue;
             const fs::path file = dir / (std::string(s.name) + (paced ? "-paced" : "-hour") + ".sqlite3");

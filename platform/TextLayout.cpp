@@ -41,6 +41,10 @@ TokenKind KindOf(char32_t c) {
     if (c == U'\n') return TokenKind::Break;
     if (c == U' ' || c == U'\t' || c == 0x3000) return TokenKind::Space;
     if ((c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0xFF66 && c <= 0xFF9F)) return TokenKind::Katakana;
+    // Korean wraps between words, at the spaces, as Korean readers expect; a Hangul word wider
+    // than the line is still cut by syllables.
+    if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F))
+        return TokenKind::Word;
     if (HeadlessTextMetrics::IsWide(c)) return TokenKind::Wide;
     return TokenKind::Word;
 }

@@ -590,26 +590,49 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenReadOnly(const std::fi
     return self;
 }
 
+namespace {
+// Copies every page of from's main database into to's; SQLITE_OK when all were copied.
+int CopyPages(sqlite3* to, sqlite3* from) {
+    sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
+    if (copy == nullptr) return sqlite3_errcode(to);
+    const int rc = sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+    return rc == SQLITE_DONE ? sqlite3_errcode(to) : rc;
+}
+}  // namespace
+
+// The store is held only while its pages are copied into memory; writing and flushing the file
+// happen after, so the game's own writes never wait on the backup's disk.
 bool SqlitePreferences::BackupTo(const std::filesystem::path& file, std::string* why) const {
-    std::lock_guard<std::mutex> lock(mutex_);  // the background checkpoints share the connection
-    if (db_ == nullptr) {
-        *why = "no store is open";
+    sqlite3* snapshot = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &snapshot, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);  // the background checkpoints share the connection
+        if (db_ == nullptr) {
+            sqlite3_close(snapshot);
+            *why = "no store is open";
+            return false;
+        }
+        // An in-memory copy takes pages of one size only: the store's.
+        if (rc == SQLITE_OK) {
+            const std::string pageSize = "PRAGMA page_size=" + std::to_string(PageSizeOf(db_));
+            rc = Exec(snapshot, pageSize.c_str());
+        }
+        if (rc == SQLITE_OK) rc = CopyPages(snapshot, db_);
+    }
+    if (rc != SQLITE_OK) {
+        *why = ErrorText(snapshot, rc);
+        sqlite3_close(snapshot);
         return false;
     }
     sqlite3* out = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE |
-                                                     SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    rc = sqlite3_open_v2(file.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE |
+                                                 SQLITE_OPEN_NOMUTEX,
+                         nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(out, 1);
-        sqlite3_backup* copy = sqlite3_backup_init(out, "main", db_, "main");
-        if (copy == nullptr) {
-            rc = sqlite3_errcode(out);
-        } else {
-            rc = sqlite3_backup_step(copy, -1);
-            sqlite3_backup_finish(copy);
-            rc = rc == SQLITE_DONE ? sqlite3_errcode(out) : rc;
-        }
+        rc = CopyPages(out, snapshot);
         // A backup is one file on its own: no journal beside it when it is renamed into place.
         if (rc == SQLITE_OK) rc = Exec(out, "PRAGMA journal_mode=DELETE");
     }
@@ -619,6 +642,7 @@ bool SqlitePreferences::BackupTo(const std::filesystem::path& file, std::string*
         *why = sqlite3_errstr(closed);
         rc = closed;
     }
+    sqlite3_close(snapshot);
     return rc == SQLITE_OK;
 }
 

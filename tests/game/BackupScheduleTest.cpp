@@ -10,27 +10,39 @@
 
 namespace {
 
-class BackupScheduleTest : public GameSessionFixture {};
+class BackupScheduleTest : public GameSessionFixture {
+protected:
+    // Steps n frames, then waits for the backup they started (backups are written on a thread).
+    void FramesAndSettle(int n) {
+        Frames(n);
+        platform::GameObject* root = engine().FindObject("GameManager");
+        ASSERT_NE(root, nullptr);
+        auto* schedule = root->GetComponent<BackupSchedule>();
+        ASSERT_NE(schedule, nullptr);
+        schedule->Settle();
+    }
+};
 
 TEST_F(BackupScheduleTest, OneAtStartThenOnePerDayOfPlay) {
     TempDir data;
     const auto file = data.Path() / "preferences.sqlite3";
     auto disk = platform::SqlitePreferences::Open(file);
     StartGameOn(*disk);
-    Frames(3);
+    FramesAndSettle(3);
     platform::StoreBackups backups(file);
     EXPECT_EQ(backups.List().size(), 1u);
 
     now.AdvanceSeconds(BackupSchedule::kEverySeconds - 1);
-    Frames(3);
+    FramesAndSettle(3);
     EXPECT_EQ(backups.List().size(), 1u) << "not before a whole day";
     now.AdvanceSeconds(1);
-    Frames(3);
+    FramesAndSettle(3);
     EXPECT_EQ(backups.List().size(), 2u);
     for (int day = 0; day < 12; ++day) {
         now.AdvanceSeconds(BackupSchedule::kEverySeconds);
         Frames(1);
     }
+    FramesAndSettle(0);
     const auto list = backups.List();
     EXPECT_EQ(list.size(), static_cast<size_t>(platform::StoreBackups::kKept));
     EXPECT_EQ(list.front().time, now.LocalNow());
@@ -60,12 +72,12 @@ TEST_F(BackupScheduleTest, AFreshStoreAfterDamageDoesNotBuryTheGoodBackup) {
     ASSERT_TRUE(disk->SetAside().has_value());
     EXPECT_EQ(disk->SetAside()->backupNumber, 1);
     StartGameOn(*disk);
-    Frames(3);
+    FramesAndSettle(3);
     const auto list = backups.List();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].level, 900);
     now.AdvanceSeconds(BackupSchedule::kEverySeconds);
-    Frames(2);
+    FramesAndSettle(2);
     EXPECT_EQ(backups.List().size(), 2u) << "the daily backups go on";
     StopGame();
 }

@@ -50,6 +50,33 @@ TEST_F(StoreBackupsTest, KeepsTheNewestTenEachAWholeCopyOfItsMoment) {
     EXPECT_EQ(files, 10) << "no temporary file is left behind";
 }
 
+// A store of the older page size (made before the small pages) is copied whole too, with a few
+// hundred keys so the copy spans many pages.
+TEST_F(StoreBackupsTest, AStoreOfEitherPageSizeIsCopiedWhole) {
+    for (const int pageSize : {1024, 4096}) {
+        SCOPED_TRACE(pageSize);
+        TempDir other;
+        const fs::path path = other.Path() / "preferences.sqlite3";
+        platform::SqliteStoreSettings settings;
+        settings.newStorePageSize = pageSize;
+        auto s = platform::SqlitePreferences::Open(path, settings);
+        ASSERT_EQ(s->PageSize(), pageSize);
+        for (int i = 0; i < 400; ++i) s->SetText("KEY_" + std::to_string(i), std::string(50, static_cast<char>('a' + i % 26)));
+        s->SetInt("LEVEL", pageSize);
+        std::string why;
+        StoreBackups b(path);
+        ASSERT_TRUE(b.Make(*s, Day(2), &why)) << why;
+        const auto list = b.List();
+        ASSERT_EQ(list.size(), 1u);
+        ASSERT_TRUE(list[0].readable) << list[0].why;
+        EXPECT_EQ(list[0].level, pageSize);
+        auto copy = platform::SqlitePreferences::OpenReadOnly(list[0].file, &why);
+        ASSERT_TRUE(copy) << why;
+        EXPECT_EQ(copy->Keys().size(), 401u);
+        EXPECT_EQ(copy->GetText("KEY_399"), std::string(50, static_cast<char>('a' + 399 % 26)));
+    }
+}
+
 // Two in the same second both stay, and the later one counts as newer.
 TEST_F(StoreBackupsTest, TwoInOneSecondDoNotOverwriteEachOther) {
     std::string why;

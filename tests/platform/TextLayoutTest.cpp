@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"hello world", 60, {"hello ", "world"}, 50},
                       WrapCase{"abcdefghij", 45, {"abcd", "efgh", "ij"}, 40},
                       WrapCase{"a abcdefghij", 45, {"a ", "abcd", "efgh", "ij"}, 40},
+                      // Korean breaks at spaces, with its punctuation; a word wider than the
+                      // line is cut by syllables.
+                      WrapCase{"살 순 없어!", 70, {"살 순 ", "없어!"}, 50},
                       WrapCase{"가나다라", 50, {"가나", "다라"}, 40},
                       // Closing punctuation stays with the character before it.
                       WrapCase{"가나。", 40, {"가나。"}, 60},
