@@ -36,6 +36,9 @@ using namespace menubench;
 
 void Windows(int repeats) {
     platform::MemoryPreferences store;
+    // A player past the introduction: the main scene opens the broadcast screen.
+    store.SetInt("TUTORIAL_COMPLETE", 1);
+    store.SetInt("TUTORIAL_STEP", 10);
     Game g(store);
     UserData& user = *GameManager::Instance()->userData;
     // A player with something in every list: costumes, uploads, career points.
@@ -67,6 +70,9 @@ int Renewals(int repeats) {
             std::fprintf(stderr, "bench_career: could not open the SQLite store\n");
             return 1;
         }
+        // A player past the introduction: the main scene opens the broadcast screen.
+        store->SetInt("TUTORIAL_COMPLETE", 1);
+        store->SetInt("TUTORIAL_STEP", 10);
         Game g(*store);
         GameManager& gm = *GameManager::Instance();
         std::vector<double> renew;

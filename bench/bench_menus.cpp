@@ -26,6 +26,9 @@ using namespace menubench;
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
     platform::MemoryPreferences store;
+    // A player past the introduction: the main scene opens the broadcast screen.
+    store.SetInt("TUTORIAL_COMPLETE", 1);
+    store.SetInt("TUTORIAL_STEP", 10);
     Game g(store);
     UserData& user = *GameManager::Instance()->userData;
     // A player half way through every list: owned and locked rows, grades and claimable rounds.
