@@ -62,11 +62,11 @@ ManagerStaff::HireResult ManagerStaff::Hire(int32_t index) {
     UserData& u = *gm_->userData;
     const Decimal price = Price(index);
     if (u.Money() < price) {
-        platform::Log("돈이 부족합니다. 필요한 돈: " + price.ToString());
+        platform::LogDebug("돈이 부족합니다. 필요한 돈: " + price.ToString());
         return HireResult::NotEnoughMoney;
     }
     u.Money(u.Money() - price);
-    platform::Log("구매 성공");
+    platform::LogDebug("구매 성공");  // routine: kept out of the simulation's output
     u.ManagerLevel[static_cast<size_t>(index)] = Level(index) + 1;
     Changed(index);
     return HireResult::Hired;

@@ -32,8 +32,10 @@ struct WalCheckpointLimits {
     // The commit that takes the log to this many pages checkpoints at once, quiet or not.
     int forcePages = 32768;
     // While writes never pause, the log is flushed and checkpointed each time it has grown by
-    // this many pages.
-    int presyncPages = 4096;
+    // this many pages. Each such round makes a write wait for a disk flush or two (the last
+    // pages of the log, and the new log header when the next write starts it over), so rounds
+    // are kept few: a log this long costs nothing per write that a short one would not.
+    int presyncPages = 16384;
     // The thread flushes the log before a quiet checkpoint too, and a checkpoint that copied the
     // whole log starts it over itself (see RestartLog), so the next write need not sync the new
     // log header. false (both as SQLite does them) only to measure the difference.
