@@ -99,37 +99,37 @@ std::optional<platform::Rect> BroadcastObserver::Pressable(const platform::GameO
 
 void BroadcastObserver::Glance(const BroadcastWindow& w) {
     const platform::Transform::ReadOnlyScope still;  // looking moves nothing
-    controls_ = Controls{};
-    controls_.levelUp = w.labelLevelUp ? Pressable(&w.labelLevelUp->gameObject()) : std::nullopt;
-    controls_.itemsMenu = Pressable(w.btnItems);
-    controls_.itemsMenuOpen = !w.btnItems || !w.btnItems->activeInHierarchy();
-    for (size_t k = 0; k < controls_.items.size(); ++k)
+    seen_ = BotView{};
+    seen_.levelUpButton = w.labelLevelUp ? Pressable(&w.labelLevelUp->gameObject()) : std::nullopt;
+    seen_.itemsMenuButton = Pressable(w.btnItems);
+    seen_.itemsMenuOpen = !w.btnItems || !w.btnItems->activeInHierarchy();
+    for (size_t k = 0; k < seen_.itemButtons.size(); ++k)
         if (k < w.spriteItems.size() && w.spriteItems[k])
-            controls_.items[k] = Pressable(&w.spriteItems[k]->gameObject());
-    if (LuckyBox* box = LuckyBox::Instance) controls_.dismiss = Pressable(box->btnOk);
+            seen_.itemButtons[k] = Pressable(&w.spriteItems[k]->gameObject());
+    if (LuckyBox* box = LuckyBox::Instance) seen_.dismissButton = Pressable(box->btnOk);
     if (Donation* d = Donation::Instance) {
         const platform::Transform& t = d->transform();
-        if (const platform::Transform* b = t.Find("BaseReward")) controls_.donationBase = Pressable(&b->gameObject());
-        if (const platform::Transform* a = t.Find("AdReward")) controls_.donationAd = Pressable(&a->gameObject());
+        if (const platform::Transform* b = t.Find("BaseReward")) seen_.donationBaseButton = Pressable(&b->gameObject());
+        if (const platform::Transform* a = t.Find("AdReward")) seen_.donationAdButton = Pressable(&a->gameObject());
     }
     GlanceMenus(w);
     GlanceStore();
-    controls_.cameraMenu = Pressable(w.btnCameras);
-    controls_.cameraMenuOpen = !w.btnCameras || !w.btnCameras->activeInHierarchy();
+    seen_.cameraMenuButton = Pressable(w.btnCameras);
+    seen_.cameraMenuOpen = !w.btnCameras || !w.btnCameras->activeInHierarchy();
     for (const platform::UISprite* c : w.spriteCameras)
         if (c)
-            if (auto r = Pressable(&c->gameObject())) controls_.cameras.push_back(*r);
+            if (auto r = Pressable(&c->gameObject())) seen_.cameraButtons.push_back(*r);
     if (w.labelLocalization.size() > 4 && w.labelLocalization[4])
-        controls_.shop = Pressable(&w.labelLocalization[4]->gameObject());
+        seen_.shopButton = Pressable(&w.labelLocalization[4]->gameObject());
     if (const PopupManager* p = PopupManager::Instance(); p && p->nPopupType == POPUP::Shop)
         if (auto* shop = dynamic_cast<const ShopWindow*>(p->uwPopup)) {
-            controls_.shopOpen = true;
-            controls_.shopClose = Pressable(shop->frame.btnClose);
+            seen_.shopOpen = true;
+            seen_.shopCloseButton = Pressable(shop->frame.btnClose);
         }
     if (w.labelLocalization.size() > 7 && w.labelLocalization[7] && w.labelLocalization[7]->transform().parent())
-        controls_.profile = Pressable(&w.labelLocalization[7]->transform().parent()->gameObject());
+        seen_.career.profileButton = Pressable(&w.labelLocalization[7]->transform().parent()->gameObject());
     if (w.labelUpload && w.labelUpload->transform().parent())
-        controls_.upload = Pressable(&w.labelUpload->transform().parent()->gameObject());
+        seen_.career.uploadButton = Pressable(&w.labelUpload->transform().parent()->gameObject());
     // A completed main mission: the banner opens the mission window, whose button claims it;
     // the window is closed again once that is done.
     const MainMissionBanner* banner = w.mainMissionBanner;
@@ -139,16 +139,16 @@ void BroadcastObserver::Glance(const BroadcastWindow& w) {
                                                                      : nullptr;
     if (missions) {
         if (complete && missions->btnProcess) {
-            controls_.claim = Pressable(missions->btnProcess);
-        } else if (!controls_.dismiss && missions->frame.btnClose) {
-            controls_.dismiss = Pressable(missions->frame.btnClose);
+            seen_.missionClaimButton = Pressable(missions->btnProcess);
+        } else if (!seen_.dismissButton && missions->frame.btnClose) {
+            seen_.dismissButton = Pressable(missions->frame.btnClose);
         }
     } else if (complete && banner->trsPlate) {
-        controls_.claim = Pressable(&banner->trsPlate->gameObject());
+        seen_.missionClaimButton = Pressable(&banner->trsPlate->gameObject());
     }
     GlanceTutorial(w);
     // The notice that the save cannot be written sits above everything; a player reads it and presses OK.
-    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) controls_.dismiss = Pressable(notice->btnOk);
+    if (SaveFailedWindow* notice = SaveFailedWindow::Instance()) seen_.dismissButton = Pressable(notice->btnOk);
 }
 
 BotView::Tutorial::Ask BroadcastObserver::AskOf(const std::string& text) {
@@ -181,7 +181,7 @@ BotView::Tutorial::Ask BroadcastObserver::AskOf(const std::string& text) {
 }
 
 void BroadcastObserver::GlanceTutorial(const BroadcastWindow& w) {
-    BotView::Tutorial& t = controls_.tutorial;
+    BotView::Tutorial& t = seen_.tutorial;
     const TutorialRunner* runner = TutorialRunner::Instance;
     t.on = runner && runner->Steps().Running();
     if (!t.on) return;
@@ -205,7 +205,7 @@ void BroadcastObserver::GlanceTutorial(const BroadcastWindow& w) {
         if (!frame || !frame->gameObject().activeInHierarchy()) continue;
         if (frame->localPosition.x != control->localPosition.x || frame->localPosition.y != control->localPosition.y)
             continue;
-        t.highlighted = m.menu < 0 ? controls_.levelUp : controls_.menus[static_cast<size_t>(m.menu)];
+        t.highlighted = m.menu < 0 ? seen_.levelUpButton : seen_.shopping.menuButtons[static_cast<size_t>(m.menu)];
         t.highlightedMenu = m.menu;
         break;
     }
@@ -216,28 +216,28 @@ void BroadcastObserver::GlanceMenus(const BroadcastWindow& w) {
     const platform::UILabel* buttons[Shop::kMenus] = {
         w.labelEquipment, w.labelInterior, w.labelPet,
         w.labelLocalization.size() > 13 ? w.labelLocalization[13] : nullptr};
-    for (size_t i = 0; i < controls_.menus.size(); ++i)
-        if (buttons[i]) controls_.menus[i] = Pressable(&buttons[i]->gameObject());
+    for (size_t i = 0; i < seen_.shopping.menuButtons.size(); ++i)
+        if (buttons[i]) seen_.shopping.menuButtons[i] = Pressable(&buttons[i]->gameObject());
     const PopupManager* popups = PopupManager::Instance();
     if (!popups || !popups->uwPopup) return;
     auto rows = [&](const std::vector<menu::Row>& list) {
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i].objCost->activeInHierarchy())
-                if (auto r = Pressable(list[i].objCost)) controls_.prices.emplace_back(static_cast<int32_t>(i), *r);
+                if (auto r = Pressable(list[i].objCost)) seen_.shopping.priceButtons.emplace_back(static_cast<int32_t>(i), *r);
     };
     if (auto* items = dynamic_cast<const ItemListWindow*>(popups->uwPopup)) {
-        controls_.openMenu = items->kind() == ItemListKind::Equipment  ? Shop::kEquipment
+        seen_.shopping.openMenu = items->kind() == ItemListKind::Equipment  ? Shop::kEquipment
                              : items->kind() == ItemListKind::Interior ? Shop::kInterior
                                                                        : Shop::kPet;
         rows(items->ItemList);
-        controls_.close = Pressable(items->frame.btnClose);
+        seen_.shopping.closeButton = Pressable(items->frame.btnClose);
     } else if (auto* staff = dynamic_cast<const ManagerWindow*>(popups->uwPopup)) {
-        controls_.openMenu = Shop::kManager;
+        seen_.shopping.openMenu = Shop::kManager;
         rows(staff->ItemList);
-        controls_.close = Pressable(staff->frame.btnClose);
+        seen_.shopping.closeButton = Pressable(staff->frame.btnClose);
     } else if (popups->nPopupType != POPUP::NONE) {
         // Another team's menu on show: the bot only needs a way out.
-        controls_.openMenu = -2;
+        seen_.shopping.openMenu = -2;
     }
 }
 
@@ -246,7 +246,7 @@ void BroadcastObserver::GlanceStore() {
     const PopupManager* popups = PopupManager::Instance();
     auto* shop = popups ? dynamic_cast<const ShopWindow*>(popups->uwPopup) : nullptr;
     if (!shop) return;
-    Store& st = controls_.store;
+    Store& st = seen_.store;
     st.open = true;
     st.page = ToInt(shop->nMenuType);
     for (size_t p = 0; p < Store::kPages; ++p) st.pageButtons[p] = Pressable(shop->btnMenu[p].root);
@@ -338,7 +338,7 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
         sinceGlance_ = kGlanceSeconds;
     }
 
-    view = BotView{};
+    view = seen_;
     view.dt = dt;
     view.playArea = {0, 0, platform::kDesignWidth, platform::kDesignHeight};
     const platform::Engine* engine = &engine_;
@@ -346,33 +346,13 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
         return static_cast<bool>(platform::HitTest(*engine, x, y, kUiMask));
     };
 
-    view.levelUpButton = controls_.levelUp;
     const int32_t level = user.Broadcastlevel();
     view.canAffordLevel =
         level < 3000 && user.Money() >= gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level);
-    view.itemsMenuButton = controls_.itemsMenu;
-    view.itemsMenuOpen = controls_.itemsMenuOpen;
-    view.itemButtons = controls_.items;
-    view.dismissButton = controls_.dismiss;
-    view.donationBaseButton = controls_.donationBase;
-    view.donationAdButton = controls_.donationAd;
-    view.missionClaimButton = controls_.claim;
     view.mainMission = ToInt(user.MainMission);
     view.mainMissionItem = user.MainMissionMax;
-    view.cameraMenuButton = controls_.cameraMenu;
-    view.cameraMenuOpen = controls_.cameraMenuOpen;
-    view.cameraButtons = controls_.cameras;
-    view.shopButton = controls_.shop;
-    view.shopOpen = controls_.shopOpen;
-    view.shopCloseButton = controls_.shopClose;
-    view.shopping.menuButtons = controls_.menus;
-    view.shopping.openMenu = controls_.openMenu;
-    view.shopping.priceButtons = controls_.prices;
-    view.shopping.closeButton = controls_.close;
     Offers(view);
-    view.store = controls_.store;
-    view.tutorial = controls_.tutorial;
-    view.store.shopButton = controls_.shop;
+    view.store.shopButton = view.shopButton;
     StoreOffers(user, view.store);
     LookAtCareer(*gm, view.career);
     for (size_t k = 0; k < static_cast<size_t>(BotView::kItemSlots); ++k) {
@@ -384,6 +364,10 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
 
 void BroadcastObserver::LookAtCareer(const GameManager& gm, BotView::Career& c) const {
     const UserData& user = *gm.userData;
+    // The glanced profile and upload buttons count only while no popup is up.
+    const std::optional<platform::Rect> profile = c.profileButton, upload = c.uploadButton;
+    c.profileButton.reset();
+    c.uploadButton.reset();
     c.renewalAllowed = CareerRules::IsRenewalAllowed(user);
     const int32_t best = CareerRules::BestOwnedCostume(user, gm.dataTable);
     c.wearingBest = ToInt(user.costume) == best;
@@ -422,8 +406,8 @@ void BroadcastObserver::LookAtCareer(const GameManager& gm, BotView::Career& c) 
         return;
     }
     if (open) return;
-    c.profileButton = controls_.profile;
-    c.uploadButton = controls_.upload;
+    c.profileButton = profile;
+    c.uploadButton = upload;
     // Something to do on the channel: a recording waiting, a finished edit, or unpaid views.
     for (const UploadYoutubeData& d : user.UploadYoutube) {
         if (d.nState == ToInt(UPLOAD_STATE::STANDBY) || d.nRewardHits > 0) c.videoWork = true;

@@ -3,7 +3,6 @@
 // the snack menu and its buttons are, whether the next level is affordable, how many snacks
 // there are, and whether a popup is in the way. A control counts as visible only when a touch
 // at its middle would reach it (nothing covers it).
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,20 +41,6 @@ public:
     std::optional<platform::Rect> Pressable(const platform::GameObject* o) const;
 
 private:
-    struct Controls {
-        std::optional<platform::Rect> levelUp, itemsMenu, dismiss, donationBase, donationAd, claim, profile, upload;
-        std::array<std::optional<platform::Rect>, BotView::kItemSlots> items{};
-        bool itemsMenuOpen = false;
-        std::array<std::optional<platform::Rect>, BotView::Shopping::kMenus> menus{};
-        int openMenu = -1;
-        std::vector<std::pair<int32_t, platform::Rect>> prices;
-        std::optional<platform::Rect> close;
-        std::optional<platform::Rect> cameraMenu, shop, shopClose;
-        bool cameraMenuOpen = false, shopOpen = false;
-        std::vector<platform::Rect> cameras;
-        BotView::Store store;  // the open shop's controls
-        BotView::Tutorial tutorial;
-    };
     // The guide's prompts: what its notice or balloon asks, its touch overlay, its pulsing frame.
     void GlanceTutorial(const BroadcastWindow& w);
     BotView::Tutorial::Ask AskOf(const std::string& text);
@@ -69,7 +54,9 @@ private:
     void LookAtCareer(const GameManager& gm, BotView::Career& c) const;
 
     const platform::Engine& engine_;
-    Controls controls_;
+    // The controls as last glanced: only their rectangles and what is open are filled in; the
+    // profile and upload buttons count only while no popup is up.
+    BotView seen_;
     const void* window_ = nullptr;  // the screen the controls were found on
     // The prompts' words in the language they were read in (-1: not read yet).
     int askLanguage_ = -1;

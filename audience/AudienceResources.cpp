@@ -19,12 +19,6 @@ namespace {
 
 using namespace platform::build;
 
-using platform::Color;
-using platform::GameObject;
-using platform::UILabel;
-using platform::UISprite;
-using Pivot = platform::UIWidget::Pivot;
-
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kInk{58, 38, 110, 255};
 constexpr Color kRim{30, 16, 48, 255};

@@ -87,8 +87,8 @@ void ChatSimulation::Update(float dt) {
         if (wiatCommunityTime > 0 && randomMsg[kCommunity] >= 1) wiatCommunityTime -= dt;
         if (chatSpeed <= 0) PostLine();
     }
-    float* timers[] = {&equipTime, &petTime, &interiorTime, &costumeTime, &useItemTime};
-    for (int32_t i = 0; i < 5; ++i) {
+    const auto timers = ReactionTimers();
+    for (size_t i = 0; i < timers.size(); ++i) {
         float& t = *timers[i];
         if (t <= 0) continue;
         t -= dt;
@@ -242,65 +242,58 @@ std::string ChatSimulation::Get_RandomNick() { return Pick(lines_.viewerNick); }
 
 void ChatSimulation::SendChatting(const std::string& _ment) { SendChatting(Get_RandomNick(), _ment); }
 
-void ChatSimulation::SendChatting(const std::string& _nick, const std::string& _ment) {
+ChatRow* ChatSimulation::ScriptedRow(const std::string& _nick, const std::string& _ment, int32_t& index) {
     ShiftUp();
-    const int32_t index = FreeIndex(7);
-    if (index < 0) return;
+    index = FreeIndex(7);
+    if (index < 0) return nullptr;
     ChatRow& row = chatObjList[index];
     row.line = 1;
     row.serial = ++serial_;
     row.nick = _nick;
     row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.Index(6), 0, 5))];
     row.msg = _ment;
-    SetNormalLook(index);
+    return &row;
+}
+
+void ChatSimulation::SendChatting(const std::string& _nick, const std::string& _ment) {
+    int32_t index = -1;
+    if (ScriptedRow(_nick, _ment, index)) SetNormalLook(index);
 }
 
 void ChatSimulation::SendChattingMission(const std::string& _nick, const std::string& _ment) {
-    ShiftUp();
-    const int32_t index = FreeIndex(7);
-    if (index < 0) return;
-    ChatRow& row = chatObjList[index];
-    row.line = 1;
-    row.serial = ++serial_;
-    row.nick = _nick;
-    row.nickColor = nickColor[static_cast<size_t>(std::clamp(world_.Index(6), 0, 5))];
-    row.msg = _ment;
-    row.chatType = ChatType::Mission;
-    row.barColor = bgColor[2];
-    row.fill = 1;
-    row.filling = false;
+    int32_t index = -1;
+    ChatRow* row = ScriptedRow(_nick, _ment, index);
+    if (!row) return;
+    row->chatType = ChatType::Mission;
+    row->barColor = bgColor[2];
+    row->fill = 1;
+    row->filling = false;
     if (world_.MainMission() != MISSION::NONE) world_.OnMainMissionIssued(index);
 }
 
 void ChatSimulation::ClearChatting() {
     for (ChatRow& row : chatObjList) row.line = 0;
-    equipTime = petTime = interiorTime = costumeTime = useItemTime = 0;
+    for (float* t : ReactionTimers()) *t = 0;
     for (int32_t s = kEquip; s <= kUseItem; ++s) randomMsg[s] = 0;
     randomMsg[kTip] = kTipWeight;
 }
 
 // ---------------------------------------------------------------- topics
 
-void ChatSimulation::UpdateEquipmentTime() {
-    equipTime = kReactionSeconds;
-    randomMsg[kEquip] = kReactionWeight;
+std::array<float*, 5> ChatSimulation::ReactionTimers() {
+    return {&equipTime, &petTime, &interiorTime, &costumeTime, &useItemTime};
 }
-void ChatSimulation::UpdatePetTime() {
-    petTime = kReactionSeconds;
-    randomMsg[kPet] = kReactionWeight;
+
+void ChatSimulation::StartReaction(Slot slot) {
+    *ReactionTimers()[static_cast<size_t>(slot - kEquip)] = kReactionSeconds;
+    randomMsg[slot] = kReactionWeight;
 }
-void ChatSimulation::UpdateInteriorTime() {
-    interiorTime = kReactionSeconds;
-    randomMsg[kInterior] = kReactionWeight;
-}
-void ChatSimulation::UpdateCostumeTime() {
-    costumeTime = kReactionSeconds;
-    randomMsg[kCostume] = kReactionWeight;
-}
-void ChatSimulation::UpdateUseItemTime() {
-    useItemTime = kReactionSeconds;
-    randomMsg[kUseItem] = kReactionWeight;
-}
+
+void ChatSimulation::UpdateEquipmentTime() { StartReaction(kEquip); }
+void ChatSimulation::UpdatePetTime() { StartReaction(kPet); }
+void ChatSimulation::UpdateInteriorTime() { StartReaction(kInterior); }
+void ChatSimulation::UpdateCostumeTime() { StartReaction(kCostume); }
+void ChatSimulation::UpdateUseItemTime() { StartReaction(kUseItem); }
 void ChatSimulation::UpdateMissionTime() { randomMsg[kMission] = world_.MainMissionFirstStep() > 15 ? 50 : 150; }
 void ChatSimulation::UpdateCommunityTime() { randomMsg[kCommunity] = kQuestionWeight; }
 

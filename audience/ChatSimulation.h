@@ -102,7 +102,14 @@ private:
         bool last = false;     // one more frame, then the walk ends
     };
 
+    // The topic timers of slots kEquip to kUseItem, in slot order.
+    std::array<float*, 5> ReactionTimers();
+    // A purchase or a snack: its topic comes up often for kReactionSeconds.
+    void StartReaction(Slot slot);
     void PostLine();
+    // A scripted line in the first free row (the list moves up first), nick, colour and text
+    // set; null (index -1) when no row is free.
+    ChatRow* ScriptedRow(const std::string& _nick, const std::string& _ment, int32_t& index);
     void ShiftUp();
     // First free pool index (row 0 or at least `from`), or -1.
     int32_t FreeIndex(int32_t from) const;

@@ -25,6 +25,8 @@
 #include "platform/SystemLanguage.h"
 #include "platform/UIRoot.h"
 #include "platform/UITouchRouter.h"
+#include "platform/UIScrollView.h"
+#include "progression/MenuWindow.h"
 #include "progression/ProgressionResources.h"
 #include "shell/LanguageMGR.h"
 #include "shell/PopupManager.h"
@@ -127,5 +129,47 @@ struct Game {
         }
     }
 };
+
+// Opens one popup `repeats` times through the popup manager and prints its figures: opening it
+// (to the end of the first frame that draws it), one frame with its list moved by a finger's
+// step and, with wheel, one frame of the glide a mouse-wheel notch starts. prepare runs on each
+// open window first (a window whose list is on another page shows it). A popup that does not
+// open ends the benchmark.
+inline void MeasureMenu(Game& g, const char* bench, POPUP kind, const std::string& name, int repeats, bool wheel,
+                        const std::function<void(MenuWindow&)>& prepare = {}) {
+    PopupManager& popups = *PopupManager::Instance();
+    std::vector<double> open, scroll, glide;
+    for (int i = 0; i < repeats; ++i) {
+        const auto t0 = Clock::now();
+        popups.Show(kind);
+        g.engine->Step();
+        open.push_back(Micros(t0));
+        auto* w = dynamic_cast<MenuWindow*>(popups.uwPopup);
+        if (!w) {
+            std::fprintf(stderr, "%s: %s did not open\n", bench, name.c_str());
+            std::exit(1);
+        }
+        if (prepare) prepare(*w);
+        for (int f = 0; f < 10; ++f) {
+            const auto s0 = Clock::now();
+            w->scrollView->MoveRelative({0, f < 5 ? 30.0f : -30.0f, 0});
+            g.engine->Step();
+            scroll.push_back(Micros(s0));
+        }
+        if (wheel) {
+            w->scrollView->OnScrollWheel(-1);
+            for (int f = 0; f < 5; ++f) {
+                const auto s0 = Clock::now();
+                g.engine->Step();
+                glide.push_back(Micros(s0));
+            }
+        }
+        popups.Close();
+        g.engine->Step();
+    }
+    Print((name + ": open to first frame").c_str(), open);
+    Print((name + ": one scrolled frame").c_str(), scroll);
+    if (wheel) Print((name + ": one wheel-glide frame").c_str(), glide);
+}
 
 }  // namespace menubench

@@ -36,6 +36,9 @@ using namespace menubench;
 
 void Windows(int repeats) {
     platform::MemoryPreferences store;
+    // A player past the introduction: the main scene opens the broadcast screen.
+    store.SetInt("TUTORIAL_COMPLETE", 1);
+    store.SetInt("TUTORIAL_STEP", 10);
     Game g(store);
     UserData& user = *GameManager::Instance()->userData;
     // A player with something in every list: costumes, uploads, career points.
@@ -44,36 +47,15 @@ void Windows(int repeats) {
     user.jewel = 5000;
     for (auto& v : user.UploadYoutube) v = {"clip", 1000, 1000, g.now.LocalNow().ToText(), 20, 4};
     for (auto& v : user.UploadTwitch) v = {"", 500, 500, "Just Chatting", g.now.LocalNow().ToText(), 40, 20, 4};
-    PopupManager& popups = *PopupManager::Instance();
     const struct {
         POPUP kind;
         const char* name;
     } kinds[] = {{POPUP::Ability, "Ability"}, {POPUP::Upload, "Upload"}, {POPUP::Shop, "Shop"}, {POPUP::Package, "Package"}};
     for (const auto& k : kinds) {
-        std::vector<double> open, scroll;
-        for (int i = 0; i < repeats; ++i) {
-            const auto t0 = Clock::now();
-            popups.Show(k.kind);
-            g.engine->Step();
-            open.push_back(Micros(t0));
-            auto* w = dynamic_cast<MenuWindow*>(popups.uwPopup);
-            if (!w) {
-                std::fprintf(stderr, "bench_career: %s did not open\n", k.name);
-                std::exit(1);
-            }
+        MeasureMenu(g, "bench_career", k.kind, k.name, repeats, false, [&k](MenuWindow& w) {
             // The profile shows its list on the costume page.
-            if (k.kind == POPUP::Ability) w->panelScrollView->SetActive(true);
-            for (int f = 0; f < 10; ++f) {
-                const auto s0 = Clock::now();
-                w->scrollView->MoveRelative({0, f < 5 ? 30.0f : -30.0f, 0});
-                g.engine->Step();
-                scroll.push_back(Micros(s0));
-            }
-            popups.Close();
-            g.engine->Step();
-        }
-        Print((std::string(k.name) + ": open to first frame").c_str(), open);
-        Print((std::string(k.name) + ": one scrolled frame").c_str(), scroll);
+            if (k.kind == POPUP::Ability) w.panelScrollView->SetActive(true);
+        });
     }
 }
 
@@ -88,6 +70,9 @@ int Renewals(int repeats) {
             std::fprintf(stderr, "bench_career: could not open the SQLite store\n");
             return 1;
         }
+        // A player past the introduction: the main scene opens the broadcast screen.
+        store->SetInt("TUTORIAL_COMPLETE", 1);
+        store->SetInt("TUTORIAL_STEP", 10);
         Game g(*store);
         GameManager& gm = *GameManager::Instance();
         std::vector<double> renew;

@@ -26,6 +26,9 @@ using namespace menubench;
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
     platform::MemoryPreferences store;
+    // A player past the introduction: the main scene opens the broadcast screen.
+    store.SetInt("TUTORIAL_COMPLETE", 1);
+    store.SetInt("TUTORIAL_STEP", 10);
     Game g(store);
     UserData& user = *GameManager::Instance()->userData;
     // A player half way through every list: owned and locked rows, grades and claimable rounds.
@@ -36,42 +39,11 @@ int main(int argc, char** argv) {
     user.ManagerLevel = {5, 3, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0};
     user.MissionProgress = {6000, 40, 3, 120, 5, 2, 1800};
     user.Money(Decimal(1000000000));
-    PopupManager& popups = *PopupManager::Instance();
     const struct {
         POPUP kind;
         const char* name;
     } kinds[] = {{POPUP::Hobby, "Hobby"},         {POPUP::Mission, "Mission"},   {POPUP::Manager, "Manager"},
                  {POPUP::Equipment, "Equipment"}, {POPUP::Interior, "Interior"}, {POPUP::Pet, "Pet"}};
-    for (const auto& k : kinds) {
-        std::vector<double> open, scroll, wheel;
-        for (int i = 0; i < repeats; ++i) {
-            const auto t0 = Clock::now();
-            popups.Show(k.kind);
-            g.engine->Step();
-            open.push_back(Micros(t0));
-            auto* w = dynamic_cast<MenuWindow*>(popups.uwPopup);
-            if (!w) {
-                std::fprintf(stderr, "bench_menus: %s did not open\n", k.name);
-                return 1;
-            }
-            for (int f = 0; f < 10; ++f) {
-                const auto s0 = Clock::now();
-                w->scrollView->MoveRelative({0, f < 5 ? 30.0f : -30.0f, 0});
-                g.engine->Step();
-                scroll.push_back(Micros(s0));
-            }
-            w->scrollView->OnScrollWheel(-1);
-            for (int f = 0; f < 5; ++f) {
-                const auto s0 = Clock::now();
-                g.engine->Step();
-                wheel.push_back(Micros(s0));
-            }
-            popups.Close();
-            g.engine->Step();
-        }
-        Print((std::string(k.name) + ": open to first frame").c_str(), open);
-        Print((std::string(k.name) + ": one scrolled frame").c_str(), scroll);
-        Print((std::string(k.name) + ": one wheel-glide frame").c_str(), wheel);
-    }
+    for (const auto& k : kinds) MeasureMenu(g, "bench_menus", k.kind, k.name, repeats, true);
     return 0;
 }

@@ -29,13 +29,6 @@ namespace {
 
 using namespace platform::build;
 
-using platform::Color;
-using platform::GameObject;
-using platform::UILabel;
-using platform::UISprite;
-using platform::Vector3;
-using Pivot = platform::UIWidget::Pivot;
-
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kYellow{226, 206, 38, 255};
 constexpr Color kGrey{180, 180, 180, 255};

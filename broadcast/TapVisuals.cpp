@@ -1,16 +1,66 @@
 #include "broadcast/TapVisuals.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "broadcast/BroadcastWindow.h"
+#include "broadcast/MainMissionBanner.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
 #include "core/Constants.h"
 #include "core/GetRandomVar.h"
 #include "core/Global.h"
 #include "core/UserData.h"
+#include "platform/DesignSpace.h"
+#include "platform/UILabel.h"
+#include "platform/UISprite.h"
 
+using platform::Rect;
 using platform::Vector3;
+
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The pop-up on show that a new one placed at (x, y) (its origin, design units) would cover,
+// now or while either of them rises, if any. The new one is taken to be of the same size.
+TouchMoney* ShownAt(const GameManager& gm, float x, float y) {
+    for (platform::GameObject* o : gm.listTouchMoney) {
+        auto* tm = o ? o->GetComponent<TouchMoney>() : nullptr;
+        if (!tm || !tm->isShowing()) continue;
+        const Rect r = TapVisuals::Bounds(*tm);
+        const Vector3 origin = tm->transform().TransformPoint({0, 0, 0});
+        const platform::DesignPoint at = platform::DesignFromWorld(origin.x, origin.y);
+        // Where its rectangle would stand on the new spot.
+        const float dx = x - at.x, dy = y - at.y;
+        const float top = r.y + dy - TapVisuals::kRise, bottom = r.y + dy + r.h;
+        // Half a width more sideways: a pop-up that takes more steps grows longer.
+        constexpr float gap = TapVisuals::kClearance;
+        if (std::abs(dx) < r.w * 1.5f + gap && top < r.y + r.h + gap && r.y - TapVisuals::kRise < bottom + gap)
+            return tm;
+    }
+    return nullptr;
+}
+
+// Moves a pop-up that has just opened (its rise starts from where it stands) by d, design units.
+void Nudge(TouchMoney& tm, platform::DesignPoint d) {
+    platform::Transform& t = tm.transform();
+    const platform::Transform* parent = t.parent();
+    const Vector3 world = parent ? parent->TransformPoint(t.localPosition) : t.localPosition;
+    const Vector3 moved = world + Vector3(d.x, -d.y, 0);
+    const Vector3 local = parent ? parent->InverseTransformPoint(moved) : moved;
+    tm.MoveBy(local - t.localPosition);
+}
+
+}  // namespace
 
 void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
     GameManager& gm = *GameManager::Instance();
@@ -22,21 +72,105 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
         effect->transform().localScale = Vector3::One();
         if (auto* te = effect->GetComponent<TouchEffect>()) te->EndEffect(0.5f);
     }
-    platform::GameObject* popup = gm.LoadTouchMoney(CString::TouchMoney, "");
-    if (popup) {
-        if (popup->transform().parent() != w.objPanelDefault)
-            popup->transform().SetParent(w.objPanelDefault, false);
-        popup->transform().localScale = Vector3::One();
-        // The default panel and the effect anchor share the window's origin.
-        popup->transform().localPosition = PopUpPosition(localOnGet, GetRandomVar::Cosmetic::Range(-40.0f, 40.0f),
-                                                         GetRandomVar::Cosmetic::Range(-45.0f, 35.0f));
-        if (auto* tm = popup->GetComponent<TouchMoney>())
-            tm->OpenTouchMoney(Global::Get_NumberString(gm.userData->MoneyPerTouch(), true, false), w.IsFeverOn());
+    const Decimal paid = gm.userData->MoneyPerTouch();
+    // The default panel and the effect anchor share the window's origin.
+    const Vector3 at = PopUpPosition(localOnGet, GetRandomVar::Cosmetic::Range(-40.0f, 40.0f),
+                                     GetRandomVar::Cosmetic::Range(-45.0f, 35.0f));
+    // A sliding finger pays up to twenty steps a second: a step whose pop-up would cover one
+    // still on show adds its money to that one rather than stack another on top of it.
+    if (gm.userData->IsTouchDrag && w.objPanelDefault) {
+        const Vector3 world = w.objPanelDefault->TransformPoint(at);
+        const platform::DesignPoint d = platform::DesignFromWorld(world.x, world.y);
+        if (TouchMoney* shown = ShownAt(gm, d.x, d.y)) {
+            shown->amount = shown->amount + paid;
+            shown->ShowAmount(Global::Get_NumberString(shown->amount, true, false));
+            return;
+        }
     }
+    platform::GameObject* popup = gm.LoadTouchMoney(CString::TouchMoney, "");
+    if (!popup) return;
+    if (popup->transform().parent() != w.objPanelDefault) popup->transform().SetParent(w.objPanelDefault, false);
+    popup->transform().localScale = Vector3::One();
+    popup->transform().localPosition = at;
+    auto* tm = popup->GetComponent<TouchMoney>();
+    if (!tm) return;
+    tm->amount = paid;
+    tm->OpenTouchMoney(Global::Get_NumberString(paid, true, false), w.IsFeverOn());
+    // Clear of the controls, and of the pop-ups already on show and the rise they have ahead (a
+    // nudge must not stack it on one).
+    std::vector<Rect> keepOut = KeepOut(w);
+    for (platform::GameObject* o : gm.listTouchMoney)
+        if (auto* other = o ? o->GetComponent<TouchMoney>() : nullptr; other && other != tm && other->isShowing()) {
+            Rect r = Bounds(*other);
+            r.y -= kRise;
+            r.h += kRise;
+            keepOut.push_back(r);
+        }
+    if (const platform::DesignPoint d = ClearOf(Bounds(*tm), keepOut); d.x != 0 || d.y != 0) Nudge(*tm, d);
 }
 
 Vector3 TapVisuals::PopUpPosition(Vector3 at, float scatterX, float scatterY) {
     const float y = std::min(at.y + 50 + scatterY, kPopUpCeiling);
-    const float right = y <= kMenusTop && y >= kMenusBottom ? kPopUpBesideMenus : kPopUpSide;
-    return {std::clamp(at.x + scatterX, -kPopUpSide, right), y, 0};
+    return {std::clamp(at.x + scatterX, -kPopUpSide, kPopUpSide), y, 0};
+}
+
+platform::DesignPoint TapVisuals::ClearOf(Rect p, std::span<const Rect> keepOut) {
+    // It rises while it fades: the space above it counts too.
+    p.y -= kRise;
+    p.h += kRise;
+    platform::DesignPoint moved;
+    // Stepping past one control may land on another: a round per control settles it.
+    for (size_t round = 0; round <= keepOut.size(); ++round) {
+        bool clear = true;
+        for (const Rect& k : keepOut) {
+            const Rect r{k.x - kClearance, k.y - kClearance, k.w + 2 * kClearance, k.h + 2 * kClearance};
+            if (!Overlap(p, r)) continue;
+            clear = false;
+            const bool onLeft = r.x + r.w * 0.5f < platform::kDesignWidth * 0.5f;
+            const float dx = onLeft ? r.x + r.w - p.x : r.x - (p.x + p.w);
+            const float dy = r.y + r.h - p.y;
+            if (std::abs(dx) <= dy) {
+                p.x += dx;
+                moved.x += dx;
+            } else {
+                p.y += dy;
+                moved.y += dy;
+            }
+        }
+        if (clear) break;
+    }
+    return moved;
+}
+
+std::vector<Rect> TapVisuals::KeepOut(const BroadcastWindow& w) {
+    std::vector<Rect> out;
+    std::vector<const platform::UILabel*> captions;
+    for (size_t i : {3u, 4u, 5u, 6u, 10u, 13u})
+        if (i < w.labelLocalization.size()) captions.push_back(w.labelLocalization[i]);
+    captions.push_back(w.labelUpload);
+    for (const platform::UILabel* c : captions) {
+        if (!c || !c->gameObject().activeInHierarchy()) continue;
+        Rect r = c->DesignBounds();
+        // The caption hangs under its button's disc.
+        if (const platform::Transform* b = c->transform().parent())
+            if (const auto* disc = b->gameObject().GetComponent<platform::UISprite>()) r = Union(r, disc->DesignBounds());
+        out.push_back(r);
+    }
+    // The round buttons down the right edge: the snacks, the viewpoints and the ad gift.
+    const platform::UISprite* discs[] = {w.btnItems ? w.btnItems->GetComponent<platform::UISprite>() : nullptr,
+                                         w.btnCameras ? w.btnCameras->GetComponent<platform::UISprite>() : nullptr,
+                                         w.spriteLuckyAds};
+    for (const platform::UISprite* d : discs)
+        if (d && d->gameObject().activeInHierarchy()) out.push_back(d->DesignBounds());
+    if (const MainMissionBanner* b = w.mainMissionBanner) {
+        for (const platform::UISprite* plate : {b->spriteMainMissionBG, b->spriteContentsBG})
+            if (plate && plate->gameObject().activeInHierarchy()) out.push_back(plate->DesignBounds());
+    }
+    return out;
+}
+
+Rect TapVisuals::Bounds(const TouchMoney& popUp) {
+    Rect r = popUp.labelMoney ? popUp.labelMoney->DesignBounds() : Rect{};
+    if (popUp.spriteIcon) r = Union(r, popUp.spriteIcon->DesignBounds());
+    return r;
 }

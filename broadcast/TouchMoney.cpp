@@ -22,9 +22,8 @@ void TouchMoney::OpenTouchMoney(const std::string& _money, bool _fever) {
             labelMoney->SetColor(c);
             if (spriteIcon) spriteIcon->SetColor(c);
         }
-        labelMoney->SetText(_money);
-        if (spriteIcon) spriteIcon->transform().localPosition.x = -(labelMoney->width() * 0.5f) - 10;
     }
+    ShowAmount(_money);
     SetAlpha(1);
     if (tweenAlphaObj) {
         tweenAlphaObj->target = this;
@@ -44,6 +43,20 @@ void TouchMoney::OpenTouchMoney(const std::string& _money, bool _fever) {
         tweenPosObj->PlayForward();
     }
     showing_ = true;
+}
+
+void TouchMoney::ShowAmount(const std::string& _money) {
+    if (!labelMoney) return;
+    labelMoney->SetText(_money);
+    if (spriteIcon) spriteIcon->transform().localPosition.x = -(labelMoney->width() * 0.5f) - 10;
+}
+
+void TouchMoney::MoveBy(platform::Vector3 delta) {
+    transform().localPosition = transform().localPosition + delta;
+    if (tweenPosObj) {
+        tweenPosObj->from = tweenPosObj->from + delta;
+        tweenPosObj->to = tweenPosObj->to + delta;
+    }
 }
 
 void TouchMoney::Update() {

@@ -21,8 +21,9 @@ public:
     std::filesystem::path PathOf(std::string_view name) const;
 
 private:
+    void List(const std::string& folder);
     struct Entry {
-        std::filesystem::path path;
+        std::string path;  // kept as text: parsing hundreds of paths would cost start-up time
         mutable bool read = false;
         mutable std::optional<SvgSize> size;
     };

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace platform {
@@ -9,6 +10,12 @@ namespace {
 LogSink& Sink() {
     static LogSink sink;
     return sink;
+}
+// The checkpoint and backup threads log too: one line at a time, and never while the sink is
+// being swapped. Recursive, so a sink that itself logs cannot lock itself out.
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex m;
+    return m;
 }
 std::atomic<int>& Threshold() {
     static std::atomic<int> level{static_cast<int>(LogLevel::Info)};
@@ -24,6 +31,7 @@ LogLevel GetLogLevel() { return static_cast<LogLevel>(Threshold().load()); }
 
 void Log(LogLevel level, std::string_view line) {
     if (static_cast<int>(level) < Threshold()) return;
+    std::lock_guard<std::recursive_mutex> hold(SinkMutex());
     if (Sink()) {
         Sink()(line);
         return;
@@ -31,7 +39,10 @@ void Log(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
+LogSink SetLogSink(LogSink sink) {
+    std::lock_guard<std::recursive_mutex> hold(SinkMutex());
+    return std::exchange(Sink(), std::move(sink));
+}
 
 LogCapture::LogCapture() {
     previous_ = SetLogSink([this](std::string_view line) {

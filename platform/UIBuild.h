@@ -7,8 +7,17 @@
 #include "platform/GameObject.h"
 #include "platform/UILabel.h"
 #include "platform/UISprite.h"
+#include "platform/Vector3.h"
 
 namespace platform::build {
+
+// The kit's vocabulary, so that a resource file needs only `using namespace platform::build;`.
+using platform::Color;
+using platform::GameObject;
+using platform::UILabel;
+using platform::UISprite;
+using platform::Vector3;
+using Pivot = UIWidget::Pivot;
 
 inline GameObject* Child(GameObject& parent, const char* name, float x = 0, float y = 0) {
     GameObject* o = parent.CreateChild(name);

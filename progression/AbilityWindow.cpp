@@ -22,9 +22,6 @@
 namespace {
 
 using namespace platform::build;
-using platform::GameObject;
-using platform::UILabel;
-using Pivot = platform::UIWidget::Pivot;
 
 constexpr platform::Color kRenewalOn{241, 56, 90, 255};
 constexpr platform::Color kRenewalOff{200, 196, 214, 255};
@@ -32,11 +29,6 @@ constexpr platform::Color kFocus{255, 187, 41, 255};
 
 std::string Portrait(int32_t costume) { return "ui_portrait_" + std::to_string(costume + 1); }
 std::string CostumeIcon(int32_t idx) { return "ui_costume_" + std::to_string(idx) + "_01"; }
-
-ProgressionHooks& Hooks() {
-    static ProgressionHooks none;
-    return ProgressionHooks::Instance ? *ProgressionHooks::Instance : none;
-}
 
 // A caption on the left and its value on the right of one line of a box.
 UILabel* StatLine(GameObject& box, const char* name, float y, LOCALIZINGWORD caption) {
@@ -61,7 +53,7 @@ void AbilityWindow::Start() {
     ShowNick();
     SetProfile();
     StartCoroutine(crtTotalBroadcastTime(), "crtTotalBroadcastTime");
-    Hooks().HideAbilityAlarm();
+    ProgressionHooks::Get().HideAbilityAlarm();
 }
 
 void AbilityWindow::Update() {
@@ -235,12 +227,12 @@ void AbilityWindow::OnClickConfirmRenewal() {
 }
 
 platform::Co AbilityWindow::Co_Renewal() {
-    Hooks().PlayTransition();
+    ProgressionHooks::Get().PlayTransition();
     co_await platform::YieldInstructionCache::WaitForSeconds(0.8f);
     if (GameManager* gm = GameManager::Instance()) RenewalService::Renew(*gm);
     SetProfile();
     co_await platform::YieldInstructionCache::WaitForSeconds(0.2f);
-    Hooks().PlayCharacterAnimation(ToInt(Animations::Bye), -1);
+    ProgressionHooks::Get().PlayCharacterAnimation(ToInt(Animations::Bye), -1);
     renewing_ = false;
     MenuWindow::OnClickBackScreen();
 }

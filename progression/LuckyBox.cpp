@@ -26,11 +26,6 @@ constexpr float kTweenSeconds = 0.2f;
 constexpr int kShakeCount = 10;
 constexpr float kShakeRange = 5.0f;
 
-ProgressionHooks& Hooks() {
-    static ProgressionHooks none;
-    return ProgressionHooks::Instance ? *ProgressionHooks::Instance : none;
-}
-
 UserData* User() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->userData.get() : nullptr;
@@ -134,7 +129,7 @@ void LuckyBox::SettingWindow() {
         Close();
         return;
     }
-    Hooks().UpdateUseItemTime();
+    ProgressionHooks::Get().UpdateUseItemTime();
     user->ShopItems[ToInt(SHOP_ITEM::LuckyBox)] -= 1;
     user->SaveData(Datas::SHOPITEMS);
     user->OnProgressMissionForDelta(MISSION::UseItem, 1);
@@ -198,7 +193,7 @@ void LuckyBox::ApplyReward(REWARD _reward, const Decimal& _amount, const std::st
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->userData) return;
     UserData& user = *gm->userData;
-    ProgressionHooks& hooks = Hooks();
+    ProgressionHooks& hooks = ProgressionHooks::Get();
     const int32_t count = _amount.ToInt32();
     LOCALIZINGWORD word = LOCALIZINGWORD::NONE;
     std::string value = std::to_string(count);

@@ -5,11 +5,6 @@
 
 namespace {
 
-ProgressionHooks& Hooks() {
-    static ProgressionHooks none;
-    return ProgressionHooks::Instance ? *ProgressionHooks::Instance : none;
-}
-
 std::string TwoDigits(int32_t n) {
     // Appending (not "literal" + string) keeps GCC 12's -Wrestrict false positive at -O3 away.
     std::string out = n < 10 ? "0" : "";
@@ -146,7 +141,7 @@ OwnedItemList::BuyResult OwnedItemList::Buy(int32_t index) {
     const Decimal cost = Cost(index);
     if (u.Money() < cost) return BuyResult::NotEnoughMoney;
     u.Money(u.Money() - cost);
-    Hooks().UpdateUIMoney();
+    ProgressionHooks::Get().UpdateUIMoney();
     SetState(index, ITEM_STATE::NOT_USED);
     Use(index);
     Recompute();
@@ -164,7 +159,7 @@ bool OwnedItemList::Use(int32_t index) {
 }
 
 void OwnedItemList::Recompute() const {
-    ProgressionHooks& h = Hooks();
+    ProgressionHooks& h = ProgressionHooks::Get();
     switch (kind_) {
         case ItemListKind::Equipment:
             gm_->SetEquipmentData();
@@ -186,7 +181,7 @@ void OwnedItemList::Recompute() const {
 }
 
 void OwnedItemList::FollowInRoom() const {
-    ProgressionHooks& h = Hooks();
+    ProgressionHooks& h = ProgressionHooks::Get();
     switch (kind_) {
         case ItemListKind::Equipment:
             h.LoadMonitor(Using());

@@ -13,6 +13,11 @@
 class ProgressionHooks {
 public:
     inline static ProgressionHooks* Instance = nullptr;
+    // The installed implementation, or one shared stand-in that does nothing.
+    static ProgressionHooks& Get() {
+        static ProgressionHooks none;
+        return Instance ? *Instance : none;
+    }
 
     virtual ~ProgressionHooks() = default;
 

@@ -33,11 +33,6 @@ namespace {
 
 using namespace platform::build;
 
-using platform::Color;
-using platform::GameObject;
-using platform::UILabel;
-using platform::UISprite;
-
 constexpr Color kInk{58, 38, 110, 255};
 constexpr Color kWhite{255, 255, 255, 255};
 

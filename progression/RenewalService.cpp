@@ -24,8 +24,7 @@ bool RenewalService::Renew(GameManager& gm) {
         links.LoadRoom();
         links.MoveCameraToCurrentPosition();
     }
-    static ProgressionHooks none;
-    ProgressionHooks& hooks = ProgressionHooks::Instance ? *ProgressionHooks::Instance : none;
+    ProgressionHooks& hooks = ProgressionHooks::Get();
     // A snack or fever running across the renewal would keep paying on the old level's rates.
     hooks.ApplyMoneyPerSeconForBuff();
     hooks.ApplyMoneyPerTouchForBuff();

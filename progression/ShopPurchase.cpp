@@ -14,11 +14,6 @@
 
 namespace {
 
-ProgressionHooks& Hooks() {
-    static ProgressionHooks none;
-    return ProgressionHooks::Instance ? *ProgressionHooks::Instance : none;
-}
-
 void Grant(REWARD reward, int32_t amount, std::string msg = {}) {
     LuckyBox::OpenLuckyBoxOnlyResult(reward, Decimal(amount), std::move(msg));
 }
@@ -58,20 +53,20 @@ ShopResult ShopPurchase::Buy(GameManager& gm, SHOP_MENU page, int32_t idx) {
             // Priced now, on the rates the player sees while paying.
             const Decimal amount = GoldAmount(user, idx);
             user.Jewel(user.Jewel() - price);
-            Hooks().UpdateUIJewel();
+            ProgressionHooks::Get().UpdateUIJewel();
             LuckyBox::OpenLuckyBoxOnlyResult(REWARD::Money, amount);
             links.LogEvent("buy_gold_" + std::to_string(idx + 1));
             break;
         }
         case SHOP_MENU::ITEM:
             user.Jewel(user.Jewel() - price);
-            Hooks().UpdateUIJewel();
+            ProgressionHooks::Get().UpdateUIJewel();
             Grant(kItemRewards[idx], 1);
             links.LogEvent(kItemEvents[idx]);
             break;
         case SHOP_MENU::COSTUME:
             user.CareerPoint(user.CareerPoint() - price);
-            Hooks().UpdateUICareerPoint();
+            ProgressionHooks::Get().UpdateUICareerPoint();
             // Reward amount n owns shop costume n - 1.
             Grant(REWARD::Costume, idx + 1);
             links.LogEvent("Buy_Costume", "Costume_" + std::to_string(idx + 1), idx + 1);

@@ -24,9 +24,6 @@
 namespace {
 
 using namespace platform::build;
-using platform::GameObject;
-using platform::UILabel;
-using Pivot = platform::UIWidget::Pivot;
 
 constexpr platform::Color kYoutube{230, 40, 60, 255};
 constexpr platform::Color kTwitch{100, 65, 164, 255};
@@ -50,11 +47,6 @@ std::string Ago(const std::string& registered, const std::string& now) {
     const int32_t seconds = Utils::GetTotalElapsedSeconds(registered, now);
     if (seconds < 5 * 60) text = menu::Word(LOCALIZINGWORD::UPLOAD_JUST_NOW);
     return text;
-}
-
-ProgressionHooks& Hooks() {
-    static ProgressionHooks none;
-    return ProgressionHooks::Instance ? *ProgressionHooks::Instance : none;
 }
 
 }  // namespace
@@ -200,7 +192,7 @@ int32_t UploadWindow::DrawEdit() {
     lblEditWaiting->SetText(menu::Word(LOCALIZINGWORD::UPLOAD_WAITING) + " " +
                             menu::Word(LOCALIZINGWORD::UI_COUNT, std::to_string(waiting)));
     lblEditWaiting->SetColor(waiting > 0 ? platform::Color{230, 40, 60, 255} : kOffWord);
-    Hooks().SetUploadAlarm(waiting > 0);
+    ProgressionHooks::Get().SetUploadAlarm(waiting > 0);
     const bool editing = remaining >= 0;
     btnEdit.root->SetActive(!editing);
     btnEdit.sprite->spriteName = waiting > 0 ? "ui_menu_price" : "ui_menu_price_off";
@@ -260,7 +252,7 @@ void UploadWindow::OnClickEditOutsourcing() {
         if (user && user->Jewel() < UploadChannel::kOutsourcingEditCost) menu::Notice(LOCALIZINGWORD::MENT_NOT_ENOUGH_JEWEL);
         return;
     }
-    Hooks().UpdateUIJewel();
+    ProgressionHooks::Get().UpdateUIJewel();
     StopCoroutine("crtEditUpload");
     editTicking_ = false;
     if (editingTitle_) OnClickUpdateYoutubeTitle();
@@ -283,7 +275,7 @@ void UploadWindow::OnClickCheckRedCard() {
 
 void UploadWindow::OnClickRevenue() {
     menu::Click();
-    if (Channel().Collect(nMenuType) > 0) Hooks().UpdateUIMoney();
+    if (Channel().Collect(nMenuType) > 0) ProgressionHooks::Get().UpdateUIMoney();
     SetTotals();
 }
 

@@ -8,8 +8,7 @@
 bool Wardrobe::PutOn(GameManager& gm, int32_t costume) {
     if (!gm.userData || !CareerRules::Wear(*gm.userData, costume)) return false;
     GameSceneLinks& links = gm.Links();
-    static ProgressionHooks none;
-    ProgressionHooks& hooks = ProgressionHooks::Instance ? *ProgressionHooks::Instance : none;
+    ProgressionHooks& hooks = ProgressionHooks::Get();
     if (links.HasCharacterManager()) links.CreateCharacter();
     hooks.PlayCharacterAnimation(ToInt(Animations::Bye), -1);
     if (links.HasInteriorManager()) links.MoveCameraToCurrentPosition();

@@ -22,11 +22,6 @@ namespace {
 
 using namespace platform::build;
 
-using platform::Color;
-using platform::GameObject;
-using platform::UILabel;
-using platform::UISprite;
-
 constexpr Color kInk{58, 38, 110, 255};  // the dark purple of texts on light boxes
 constexpr Color kWhite{255, 255, 255, 255};
 

@@ -18,6 +18,7 @@
 #include "platform/sqlite/SqlitePreferences.h"
 #include "progression/LuckyBox.h"
 #include "game/GameSession.h"
+#include "tests/app/ScriptedGame.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -199,19 +200,10 @@ namespace {
 
 // A game on an in-memory store with a simulated clock, driven through the Simulation loop, so a
 // test can set the player's record up before play.
-class SimulationSessionTest : public ::testing::Test {
+class SimulationSessionTest : public ::testing::Test, protected ScriptedGame {
 protected:
-    static constexpr float kDt = 1.0f / 60;
     TempDir dir;
     platform::MemoryPreferences store;
-    SimulatedNow now{DateTime::FromCivil(2026, 5, 4, 12, 0, 0)};
-    platform::FixedFrameClock clock{kDt};
-    platform::HeadlessWindow window;
-    platform::NullAudioDevice audio;
-    std::unique_ptr<platform::FileLocalNotifications> notifications;
-    std::unique_ptr<GameSession> game;
-    std::unique_ptr<BotPlayer> bot;
-    std::unique_ptr<Simulation> sim;
 
     void Start(const char* botName) {
         // These players are past the introduction and the first broadcast unless a test stores
@@ -220,22 +212,7 @@ protected:
             store.SetInt("TUTORIAL_COMPLETE", 1);
             if (!store.GetInt("TUTORIAL_STEP").has_value()) store.SetInt("TUTORIAL_STEP", 10);
         }
-        notifications = std::make_unique<platform::FileLocalNotifications>(dir.Path() / "reminders", now);
-        GameSessionConfig c;
-        c.window = &window;
-        c.audio = &audio;
-        c.store = &store;
-        c.notifications = notifications.get();
-        c.now = &now;
-        c.clock = &clock;
-        c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
-        c.locale = "en_US";
-        c.seed = 4;
-        game = std::make_unique<GameSession>(c);
-        game->Start();
-        bot = BotPlayer::Create(botName, 4);
-        sim = std::make_unique<Simulation>(*game, window, *bot, now, kDt);
-        ASSERT_TRUE(sim->EnterPlay(60));
+        ASSERT_TRUE(StartOn(store, botName, dir.Path()));
     }
     UserData& User() { return *GameManager::Instance()->userData; }
 };

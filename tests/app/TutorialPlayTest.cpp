@@ -19,11 +19,12 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/NullAudioDevice.h"
 #include "game/GameSession.h"
+#include "tests/app/ScriptedGame.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+constexpr float kDt = ScriptedGame::kDt;
 
 // A copy of everything stored: what a killed game leaves behind.
 platform::MemoryPreferences Copy(const platform::MemoryPreferences& from) {
@@ -38,34 +39,18 @@ platform::MemoryPreferences Copy(const platform::MemoryPreferences& from) {
 // One game on a store, driven by a scripted player through the Simulation loop.
 class Game {
 public:
-    Game(platform::MemoryPreferences& store, const char* botName, DateTime at, const TempDir& dir) : now_(at) {
-        notifications_ = std::make_unique<platform::FileLocalNotifications>(dir.Path() / "reminders", now_);
-        GameSessionConfig c;
-        c.window = &window_;
-        c.audio = &audio_;
-        c.store = &store;
-        c.notifications = notifications_.get();
-        c.now = &now_;
-        c.clock = &clock_;
-        c.assetsDir = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
-        c.locale = "en_US";
-        c.seed = 4;
-        game_ = std::make_unique<GameSession>(c);
-        game_->Start();
-        bot_ = BotPlayer::Create(botName, 4);
-        sim_ = std::make_unique<Simulation>(*game_, window_, *bot_, now_, kDt);
-        inPlay_ = sim_->EnterPlay(60);
-    }
+    Game(platform::MemoryPreferences& store, const char* botName, DateTime at, const TempDir& dir)
+        : run_(at), inPlay_(run_.StartOn(store, botName, dir.Path())) {}
 
     bool InPlay() const { return inPlay_; }
     UserData& User() { return *GameManager::Instance()->userData; }
     int32_t Step() { return User().TutorialStep; }
-    const BotStats& Stats() const { return bot_->Stats(); }
-    DateTime Now() const { return now_.LocalNow(); }
+    const BotStats& Stats() const { return run_.bot->Stats(); }
+    DateTime Now() const { return run_.now.LocalNow(); }
     void Play(double seconds) {
         SimulationReport r;
         r.keepMinutes = false;
-        sim_->Play(seconds, r);
+        run_.sim->Play(seconds, r);
     }
     // Plays until the screen's opening has handed over to the guide; the guide's step then.
     int32_t WaitForGuide() {
@@ -79,14 +64,7 @@ public:
     }
 
 private:
-    SimulatedNow now_;
-    platform::FixedFrameClock clock_{kDt};
-    platform::HeadlessWindow window_;
-    platform::NullAudioDevice audio_;
-    std::unique_ptr<platform::FileLocalNotifications> notifications_;
-    std::unique_ptr<GameSession> game_;
-    std::unique_ptr<BotPlayer> bot_;
-    std::unique_ptr<Simulation> sim_;
+    ScriptedGame run_;
     bool inPlay_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BroadcastFixture.h"
+#include "broadcast/MainMissionBanner.h"
 #include "broadcast/TapVisuals.h"
 #include "broadcast/TouchEffect.h"
 #include "broadcast/TouchMoney.h"
@@ -360,6 +361,9 @@ protected:
             if (m->isShowing()) out.push_back(m);
         return out;
     }
+    static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
     std::vector<std::string> ShownEffects() const {
         std::vector<std::string> out;
         for (TouchEffect* e : W()->trsGetAnchor->gameObject().GetComponentsInChildren<TouchEffect>())
@@ -425,22 +429,92 @@ TEST_F(TapVisualsTest, PopUpsScatterAroundTheTapAndStayUnderTheTopBar) {
         EXPECT_LE(p.y, TapVisuals::kPopUpCeiling);
         EXPECT_LE(p.x, TapVisuals::kPopUpSide);
     }
-    // Taps just left of the right menu column: no pop-up lands on a menu's caption.
+    // Taps just beside the right menu column and under the manager button and the main mission:
+    // no pop-up lands on a menu's caption or the mission's text, nor rises into one.
     std::vector<const platform::UILabel*> captions;
-    for (size_t i = 3; i <= 6; ++i) captions.push_back(W()->labelLocalization[i]);
+    for (size_t i : {3u, 4u, 5u, 6u, 10u, 13u}) captions.push_back(W()->labelLocalization[i]);
     captions.push_back(W()->labelUpload);
+    captions.push_back(W()->mainMissionBanner->labelMaintMissionContents);
     for (const platform::UILabel* c : captions) ASSERT_NE(c, nullptr);
-    for (float y : {330.0f, 470.0f, 600.0f, 730.0f, 860.0f, 990.0f}) {
+    const platform::DesignPoint manager = Where(W()->labelLocalization[13]->gameObject());
+    std::vector<std::pair<float, float>> taps;
+    for (float y : {330.0f, 470.0f, 600.0f, 730.0f, 860.0f, 990.0f}) taps.emplace_back(935, y);
+    for (float dy : {0.0f, 40.0f, 80.0f, 120.0f}) taps.emplace_back(manager.x + 110, manager.y + dy);
+    const platform::DesignPoint mission = Where(W()->mainMissionBanner->labelMaintMissionContents->gameObject());
+    for (float dy : {40.0f, 80.0f}) taps.emplace_back(mission.x, mission.y + dy);
+    for (const auto& [x, y] : taps) {
         Seconds(1);
-        input.PushTap(935, y);
+        input.PushTap(x, y);
         Frames(1);
+        ASSERT_EQ(ShownPopups().size(), 1u) << "the tap at " << x << "," << y << " lands on the stream";
         for (TouchMoney* m : ShownPopups()) {
-            const platform::Rect r = m->labelMoney->DesignBounds();
+            platform::Rect r = TapVisuals::Bounds(*m);
+            r.y -= TapVisuals::kRise;
+            r.h += TapVisuals::kRise;
             for (const platform::UILabel* c : captions)
-                EXPECT_FALSE(r.x < c->DesignBounds().x + c->DesignBounds().w && c->DesignBounds().x < r.x + r.w &&
-                             r.y < c->DesignBounds().y + c->DesignBounds().h && c->DesignBounds().y < r.y + r.h)
-                    << "a pop-up at y " << y << " covers the caption " << c->text();
+                EXPECT_FALSE(Overlap(r, c->DesignBounds()))
+                    << "a pop-up of a tap at " << x << "," << y << " meets the caption " << c->text();
         }
+    }
+}
+
+// A finger sliding in drag mode pays a step every 0.05 s: a step whose pop-up would cover one on
+// show adds its money to that one, so the pop-ups along the way never stack, and together they
+// show what the steps paid.
+TEST_F(TapVisualsTest, ASlideInDragModeJoinsItsStepsInsteadOfStackingPopUps) {
+    store.SetInt("TOUCH_DRAG", 1);
+    StartGame();
+    HoldIncome();
+    const Decimal perTap = User().MoneyPerTouch();
+    const int before = User().TotalTouchCount();
+    float x = 300;
+    const float y = 1560;
+    input.Push({{platform::Touch{0, platform::TouchPhase::Began, x, y}}, false, false});
+    // 4 units a frame: every step has moved far enough to pay, and all of it within a pop-up's life.
+    for (int i = 0; i < 40; ++i) {
+        x += 4;
+        input.Push({{platform::Touch{0, platform::TouchPhase::Moved, x, y, 4, 0}}, false, false});
+    }
+    Frames(41);
+    const int paid = User().TotalTouchCount() - before;
+    ASSERT_GE(paid, 8);
+    const auto shown = ShownPopups();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), static_cast<size_t>(paid)) << "steps joined the pop-ups they would cover";
+    Decimal sum;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        sum = sum + shown[i]->amount;
+        EXPECT_EQ(shown[i]->labelMoney->text(), Global::Get_NumberString(shown[i]->amount, true, false));
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(TapVisuals::Bounds(*shown[i]), TapVisuals::Bounds(*shown[j])))
+                << "pop-ups " << i << " and " << j << " stack";
+    }
+    EXPECT_EQ(sum, perTap * Decimal(paid));
+}
+
+// The shorter way clear of the control it would meet: sideways towards the middle, or down
+// below it; nothing for a free spot.
+TEST(TapVisualsClearOf, TakesTheShorterWayPastTheControl) {
+    constexpr float c = TapVisuals::kClearance, rise = TapVisuals::kRise;
+    const platform::Rect left{20, 300, 150, 160};    // a button and caption at the left edge
+    const platform::Rect right{940, 300, 130, 160};  // and one at the right edge
+    const platform::Rect both[] = {left, right};
+    struct Case {
+        const char* name;
+        platform::Rect popUp;
+        float dx, dy;
+    };
+    const Case cases[] = {
+        {"free", {400, 380, 200, 50}, 0, 0},
+        {"on the left one", {100, 380, 200, 50}, 170 + c - 100, 0},
+        {"on the right one", {800, 380, 200, 50}, 940 - c - 1000, 0},
+        {"rising into it from just under it", {100, 480, 200, 50}, 0, 460 + c + rise - 480},
+        {"below its rise", {100, 460 + c + rise, 200, 50}, 0, 0},
+    };
+    for (const Case& k : cases) {
+        const platform::DesignPoint d = TapVisuals::ClearOf(k.popUp, both);
+        EXPECT_FLOAT_EQ(d.x, k.dx) << k.name;
+        EXPECT_FLOAT_EQ(d.y, k.dy) << k.name;
     }
 }
 

@@ -132,6 +132,28 @@ TEST(AssetSpriteCatalogTest, ListsSvgFilesByNameAndReadsTheirSize) {
     EXPECT_EQ(platform::AssetSpriteCatalog(dir.Path() / "absent").size(), 0u);
 }
 
+// A link to a file is a sprite, a folder is walked even when named like one, a link to a folder
+// is not followed, a file named only ".svg" is none, and of two files of one name one is kept.
+TEST(AssetSpriteCatalogTest, WalksFoldersAndLinksAsTheFilesBehindThem) {
+    TempDir dir, outside;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.Path() / "a" / "deep.svg");
+    std::ofstream(dir.Path() / "a" / "deep.svg" / "inner.svg") << R"(<svg width="4" height="2"></svg>)";
+    std::ofstream(dir.Path() / ".svg") << R"(<svg width="1" height="1"></svg>)";
+    std::ofstream(dir.Path() / "a" / "twin.svg") << R"(<svg width="7" height="7"></svg>)";
+    fs::create_directories(dir.Path() / "b");
+    std::ofstream(dir.Path() / "b" / "twin.svg") << R"(<svg width="7" height="7"></svg>)";
+    std::ofstream(outside.Path() / "far.svg") << R"(<svg width="9" height="3"></svg>)";
+    fs::create_symlink(outside.Path() / "far.svg", dir.Path() / "linked.svg");
+    fs::create_directory_symlink(outside.Path(), dir.Path() / "elsewhere");
+    platform::AssetSpriteCatalog cat(dir.Path());
+    EXPECT_EQ(cat.NamesWithPrefix(""), (std::vector<std::string>{"inner", "linked", "twin"}));
+    EXPECT_EQ(cat.NaturalSize("inner"), (platform::SvgSize{4, 2}));
+    EXPECT_EQ(cat.NaturalSize("linked"), (platform::SvgSize{9, 3}));
+    EXPECT_EQ(cat.NaturalSize("far"), std::nullopt) << "a linked folder is not walked";
+    EXPECT_EQ(cat.PathOf("inner"), dir.Path() / "a" / "deep.svg" / "inner.svg");
+}
+
 TEST_F(UISpriteTest, AnimationStepsFramesInNumberOrderAtItsRate) {
     for (const char* n : {"walk_10", "walk_2", "walk_1", "walk_3", "walk_x", "walk_2b", "walker_1"}) catalog.Add(n, 10, 10);
     UISprite* s = Make("walk_1");

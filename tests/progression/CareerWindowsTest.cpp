@@ -2,61 +2,40 @@
 // the broadcast screen opens them, pressed through their buttons, the back key read from input.
 #include <gtest/gtest.h>
 
+#include "MenuPopupFixture.h"
 #include "platform/InputProvider.h"
-#include "platform/UIButton.h"
-#include "platform/UILabel.h"
 #include "platform/UIScrollView.h"
 #include "platform/UISprite.h"
-#include "ProgressionFixture.h"
 #include "progression/AbilityWindow.h"
 #include "progression/LuckyBox.h"
 #include "progression/PackageWindow.h"
 #include "progression/ShopWindow.h"
 #include "progression/UploadWindow.h"
 #include "shell/BackSequenceSystem.h"
-#include "shell/MessageWindow.h"
-#include "shell/PopupManager.h"
-#include "shell/WindowResources.h"
 
 namespace {
 
-class CareerWindowsTest : public ProgressionFixture {
+class CareerWindowsTest : public MenuPopupFixture {
 protected:
-    CareerWindowsTest() {
-        resources.texts["Language_translation"] +=
-            "\"MENT_NOT_ENOUGH_LEVEL\",\"Level too low.\",\"Level too low.\",\"Level too low.\"\n"
-            "\"MENT_NOT_ENOUGH_JEWEL\",\"Not enough jewels.\",\"Not enough jewels.\",\"Not enough jewels.\"\n"
-            "\"UI_ALREADY_PURCHASED\",\"Already yours.\",\"Already yours.\",\"Already yours.\"\n"
-            "\"MENT_NICKNAME_LIMIT\",\"1 to 12.\",\"1 to 12.\",\"1 to 12.\"\n"
-            "\"UI_CURRENT_STOCK\",\"Stock {0}\",\"Stock {0}\",\"Stock {0}\"\n"
-            "\"UPLOAD_POLLUTION\",\"Pollution {0}%\",\"Pollution {0}%\",\"Pollution {0}%\"\n"
-            "\"UI_SECOND_REMAINING\",\"{0}\",\"{0}\",\"{0}\"\n";
-        Restart();
-        WindowResources::Register(engine->prefabs());
-        popups = engine->CreateObject("Popups")->AddComponent<PopupManager>();
+    CareerWindowsTest()
+        : MenuPopupFixture(
+              "\"MENT_NOT_ENOUGH_LEVEL\",\"Level too low.\",\"Level too low.\",\"Level too low.\"\n"
+              "\"MENT_NOT_ENOUGH_JEWEL\",\"Not enough jewels.\",\"Not enough jewels.\",\"Not enough jewels.\"\n"
+              "\"UI_ALREADY_PURCHASED\",\"Already yours.\",\"Already yours.\",\"Already yours.\"\n"
+              "\"MENT_NICKNAME_LIMIT\",\"1 to 12.\",\"1 to 12.\",\"1 to 12.\"\n"
+              "\"UI_CURRENT_STOCK\",\"Stock {0}\",\"Stock {0}\",\"Stock {0}\"\n"
+              "\"UPLOAD_POLLUTION\",\"Pollution {0}%\",\"Pollution {0}%\",\"Pollution {0}%\"\n"
+              "\"UI_SECOND_REMAINING\",\"{0}\",\"{0}\",\"{0}\"\n") {
         engine->CreateObject("Back")->AddComponent<BackSequenceSystem>();
         engine->SetInputProvider(&input);
         Frames(1);
     }
 
-    template <class W>
-    W* Open(POPUP kind) {
-        popups->Show(kind);
-        Frames(2);
-        return popups->uwPopup ? dynamic_cast<W*>(popups->uwPopup) : nullptr;
-    }
-    static bool Press(platform::GameObject* button) {
-        return button && button->activeInHierarchy() && button->GetComponent<platform::UIButton>()->Fire();
-    }
     void BackKey() {
         platform::InputSnapshot s;
         s.backPressed = true;
         input.Push(s);
         Frames(2);
-    }
-    static std::string Notice() {
-        const MessageWindow* m = MessageWindow::Instance();
-        return m && m->labelShortMsg ? m->labelShortMsg->text() : std::string();
     }
     void TakeRewards() {
         for (int guard = 0; guard < 20 && LuckyBox::Instance; ++guard) {
@@ -67,7 +46,6 @@ protected:
     }
 
     platform::ScriptedInput input;
-    PopupManager* popups = nullptr;
 };
 
 TEST_F(CareerWindowsTest, BackLeavesTheCostumePageFirstThenClosesTheProfile) {

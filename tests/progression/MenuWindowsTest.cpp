@@ -1,46 +1,22 @@
 // The menu popups headless: opened through the popup manager as the broadcast screen opens
 // them, pressed through their buttons.
-#include "ProgressionFixture.h"
-#include "platform/UIButton.h"
-#include "platform/UILabel.h"
+#include "MenuPopupFixture.h"
 #include "platform/UIScrollView.h"
 #include "progression/ItemListWindow.h"
 #include "progression/ManagerWindow.h"
-#include "shell/MessageWindow.h"
-#include "shell/PopupManager.h"
-#include "shell/WindowResources.h"
 
 namespace {
 
-class MenuWindowsTest : public ProgressionFixture {
+class MenuWindowsTest : public MenuPopupFixture {
 protected:
-    MenuWindowsTest() {
-        resources.texts["Language_translation"] +=
-            "\"MENT_NOT_ENOUGH_GOLD\",\"Not enough gold.\",\"Not enough gold.\",\"Not enough gold.\"\n"
-            "\"UI_EQUIPMENT\",\"Equipment\",\"Equipment\",\"Equipment\"\n"
-            "\"MANAGER_LEVEL\",\"Manager Lv {0:D}\",\"Manager Lv {0:D}\",\"Manager Lv {0:D}\"\n"
-            "\"MANAGER_DONATION\",\"Donation gold +{0:D}%\",\"Donation gold +{0:D}%\",\"Donation gold +{0:D}%\"\n";
-        Restart();
-        WindowResources::Register(engine->prefabs());
-        popups = engine->CreateObject("Popups")->AddComponent<PopupManager>();
+    MenuWindowsTest()
+        : MenuPopupFixture(
+              "\"MENT_NOT_ENOUGH_GOLD\",\"Not enough gold.\",\"Not enough gold.\",\"Not enough gold.\"\n"
+              "\"UI_EQUIPMENT\",\"Equipment\",\"Equipment\",\"Equipment\"\n"
+              "\"MANAGER_LEVEL\",\"Manager Lv {0:D}\",\"Manager Lv {0:D}\",\"Manager Lv {0:D}\"\n"
+              "\"MANAGER_DONATION\",\"Donation gold +{0:D}%\",\"Donation gold +{0:D}%\",\"Donation gold +{0:D}%\"\n") {
         Frames(1);
     }
-
-    template <class W>
-    W* Open(POPUP kind) {
-        popups->Show(kind);
-        Frames(2);
-        return popups->uwPopup ? dynamic_cast<W*>(popups->uwPopup) : nullptr;
-    }
-    static bool Press(platform::GameObject* button) {
-        return button && button->activeInHierarchy() && button->GetComponent<platform::UIButton>()->Fire();
-    }
-    static std::string Notice() {
-        const MessageWindow* m = MessageWindow::Instance();
-        return m && m->labelShortMsg ? m->labelShortMsg->text() : std::string();
-    }
-
-    PopupManager* popups = nullptr;
 };
 
 // Buying the first monitor: its row shows the in-use badge, the next row loses its lock, and
@@ -111,9 +87,7 @@ TEST_F(MenuWindowsTest, TheListOpensAtTheLastOwnedItem) {
     EXPECT_NEAR(out.y, 0, 0.5f) << "the glide stops at the list's end, not past it";
 
     // A new player's list does not move.
-    Restart();
-    WindowResources::Register(engine->prefabs());
-    popups = engine->CreateObject("Popups")->AddComponent<PopupManager>();
+    StartPopups();
     user().Equipment.fill(ToInt(ITEM_STATE::BUYABLE));
     auto* fresh = Open<ItemListWindow>(POPUP::Equipment);
     ASSERT_NE(fresh, nullptr);
