@@ -117,7 +117,11 @@ void WalCheckpointer::Run() {
             Presync(pages);
             // Writes that never pause append while the flush runs, and the checkpoint would flush
             // those under the lock: catch up until little is left (a flush of a few pages is short).
-            for (int pass = 0; pass < 8 && logPages_.load() - syncedPages_ > limits_.catchUpPages; ++pass) {
+            // A disk slower than the writer never lets it catch up: give up well before the log
+            // reaches the limit whose checkpoint would run on the writer.
+            for (int pass = 0; pass < 8 && logPages_.load() - syncedPages_ > limits_.catchUpPages &&
+                               logPages_.load() < limits_.forcePages / 2;
+                 ++pass) {
                 const int now = logPages_.load();
                 if (now < syncedPages_) break;  // started over meanwhile
                 Presync(now);

@@ -34,12 +34,12 @@ struct WalCheckpointLimits {
     int forcePages = 32768;
     // While writes never pause, the log is flushed and checkpointed each time it has grown by
     // this many pages. Each such round makes one write wait for three short disk flushes (the
-    // last pages of the log, the database, the new log header), so rounds are kept few. A
-    // shorter log would not make writes cheaper unless far shorter: SQLite's log index probes
-    // past every earlier frame of the same page in its current block of 4096 frames, so that
-    // cost follows the block, not the log, and rounds of a few hundred pages cost more in
-    // flushes than they save.
-    int presyncPages = 16384;
+    // last pages of the log, the database, the new log header). Rounds far apart save nothing
+    // per write: SQLite's log index probes past every earlier frame of the same page in its
+    // current block of 4096 frames, so that cost follows the block, not the log; and rounds of a
+    // few hundred pages cost more in flushes than they save. This length leaves the flushes
+    // that catch up (below) far from forcePages, whose checkpoint would run on the writer.
+    int presyncPages = 4096;
     // Before checkpointing, the log is flushed again until fewer than this many pages written
     // meanwhile are left for the checkpoint to flush under the lock.
     int catchUpPages = 32;
