@@ -52,9 +52,12 @@ const platform::BoxCollider* OwnCollider(const platform::GameObject* o) {
 // each upload pays UploadChannel::kRevenuePerView per viewer. With the videos kept edited one
 // after another, as both bots do, that is this much money a second per viewer.
 double BonusViewerWorth() {
-    double seconds = 0;
-    for (int32_t t : CInt_Array::UploadYoutubeTime) seconds += t;
-    return UploadChannel::kRevenuePerView * static_cast<double>(CInt_Array::UploadYoutubeTime.size()) / seconds;
+    static const double worth = [] {
+        double seconds = 0;
+        for (int32_t t : CInt_Array::UploadYoutubeTime) seconds += t;
+        return UploadChannel::kRevenuePerView * static_cast<double>(CInt_Array::UploadYoutubeTime.size()) / seconds;
+    }();
+    return worth;
 }
 
 }  // namespace
@@ -301,14 +304,15 @@ void BroadcastObserver::Offers(BotView& view) {
         Shop::Offer o;
         o.menu = l.menu;
         o.index = next;
-        o.price = list.Cost(next).ToDouble();
+        const Decimal cost = list.Cost(next);
+        o.price = cost.ToDouble();
         const double gold = list.Gold(next);
         if (l.kind != ItemListKind::Pet) o.perTap = gold * touchBase * touchTimes;
         if (l.kind != ItemListKind::Equipment) o.perSecond = gold * viewers * secondTimes;
         o.viewers = list.Viewer(next);
         // A pet's viewers are a faster viewer gauge, not bonus viewers.
         if (l.kind != ItemListKind::Pet) o.perSecond += o.viewers * BonusViewerWorth();
-        o.affordable = u.Money() >= list.Cost(next);
+        o.affordable = u.Money() >= cost;
         view.shopping.offers.push_back(o);
     }
     // Of the staff only the cafe manager acts on the game (viewers).
@@ -318,10 +322,11 @@ void BroadcastObserver::Offers(BotView& view) {
         Shop::Offer o;
         o.menu = Shop::kManager;
         o.index = kCafe;
-        o.price = staff.Price(kCafe).ToDouble();
+        const Decimal price = staff.Price(kCafe);
+        o.price = price.ToDouble();
         o.viewers = CInt_Array::ManagerAbility[kCafe][static_cast<size_t>(staff.Level(kCafe))] - staff.Ability(kCafe);
         o.perSecond = o.viewers * BonusViewerWorth();
-        o.affordable = u.Money() >= staff.Price(kCafe);
+        o.affordable = u.Money() >= price;
         view.shopping.offers.push_back(o);
     }
     const int32_t level = u.Broadcastlevel();

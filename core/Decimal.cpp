@@ -423,7 +423,11 @@ int32_t Decimal::ToInt32() const {
 }
 
 double Decimal::ToDouble() const {
-    const double m = static_cast<double>(DecimalAccess::Mantissa(*this));
-    const double v = m / static_cast<double>(kPow10[scale_]);
+    // Most amounts and scales fit 64 bits, which the processor converts itself (the 128-bit
+    // conversion is a library call); both round to nearest, so the result is the same.
+    const double m = hi_ == 0 ? static_cast<double>((uint64_t{mid_} << 32) | lo_)
+                              : static_cast<double>(DecimalAccess::Mantissa(*this));
+    const u128 p = kPow10[scale_];
+    const double v = m / (scale_ <= 19 ? static_cast<double>(static_cast<uint64_t>(p)) : static_cast<double>(p));
     return IsNegative() ? -v : v;
 }

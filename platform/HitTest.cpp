@@ -32,10 +32,17 @@ bool PanelAccepts(const GameObject& object, float wx, float wy, int& panelDepth)
     return true;
 }
 
-std::vector<Candidate> Collect(const Engine& engine, float designX, float designY, uint32_t layerMask) {
+bool Above(const Candidate& a, const Candidate& b) {
+    if (a.hit.panelDepth != b.hit.panelDepth) return a.hit.panelDepth > b.hit.panelDepth;
+    if (a.hit.widgetDepth != b.hit.widgetDepth) return a.hit.widgetDepth > b.hit.widgetDepth;
+    return a.order > b.order;
+}
+
+// Calls take(candidate) for every hit, in attachment order.
+template <class Take>
+void Collect(const Engine& engine, float designX, float designY, uint32_t layerMask, Take&& take) {
     const DesignPoint w = WorldFromDesign(designX, designY);
     const Transform::ReadOnlyScope still;  // many colliders share their parents' matrices
-    std::vector<Candidate> out;
     const auto& colliders = engine.colliders();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         BoxCollider* b = colliders[i];
@@ -52,29 +59,24 @@ std::vector<Candidate> Collect(const Engine& engine, float designX, float design
         c.hit.panelDepth = panelDepth;
         c.hit.widgetDepth = b->WidgetDepth();
         c.order = i;
-        out.push_back(c);
+        take(c);
     }
-    return out;
-}
-
-bool Above(const Candidate& a, const Candidate& b) {
-    if (a.hit.panelDepth != b.hit.panelDepth) return a.hit.panelDepth > b.hit.panelDepth;
-    if (a.hit.widgetDepth != b.hit.widgetDepth) return a.hit.widgetDepth > b.hit.widgetDepth;
-    return a.order > b.order;
 }
 
 }  // namespace
 
+// Keeps only the best so far: a touch asks this several times a frame, so nothing is allocated.
 HitResult HitTest(const Engine& engine, float designX, float designY, uint32_t layerMask) {
-    const std::vector<Candidate> all = Collect(engine, designX, designY, layerMask);
-    const Candidate* best = nullptr;
-    for (const Candidate& c : all)
-        if (!best || Above(c, *best)) best = &c;
-    return best ? best->hit : HitResult{};
+    Candidate best;
+    Collect(engine, designX, designY, layerMask, [&best](const Candidate& c) {
+        if (!best.hit || Above(c, best)) best = c;
+    });
+    return best.hit;
 }
 
 std::vector<HitResult> HitTestAll(const Engine& engine, float designX, float designY, uint32_t layerMask) {
-    std::vector<Candidate> all = Collect(engine, designX, designY, layerMask);
+    std::vector<Candidate> all;
+    Collect(engine, designX, designY, layerMask, [&all](const Candidate& c) { all.push_back(c); });
     std::sort(all.begin(), all.end(), Above);
     std::vector<HitResult> out;
     out.reserve(all.size());

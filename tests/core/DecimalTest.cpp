@@ -289,4 +289,23 @@ TEST(DecimalConvert, SaturatingIntegerAndApproximateDouble) {
     EXPECT_NEAR(Decimal::MaxValue().ToDouble(), 7.9228162514264337e28, 1e13);
 }
 
+// Whole amounts convert to the nearest double, on either side of 64 bits and at ties; a
+// scale past 10^19 divides by the exact power.
+TEST(DecimalConversion, ToDoubleRoundsToNearestAcrossSixtyFourBits) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"9007199254740993", 9007199254740992.0},        // 2^53 + 1: a tie, to even
+        {"9007199254740995", 9007199254740996.0},        // 2^53 + 3: a tie, to even
+        {"18446744073709551615", 18446744073709551616.0},  // the largest 64-bit mantissa
+        {"18446744073709551616", 18446744073709551616.0},  // the smallest past it
+        {"36893488147419103233", 36893488147419103232.0},  // 2^65 + 1
+        {"-18446744073709551617", -18446744073709551616.0},
+        {"1.00000000000000000000", 1.0},                  // scale 20
+        {"0.5000000000000000000", 0.5},                    // scale 19
+    };
+    for (const auto& c : cases) EXPECT_EQ(D(c.text).ToDouble(), c.expected) << c.text;
+}
+
 }  // namespace
