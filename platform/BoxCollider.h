@@ -16,6 +16,8 @@ public:
     // The depth used for ordering: an IHitDepth on the same object, else `depth`.
     int WidgetDepth() const;
     bool ContainsWorldPoint(float wx, float wy) const;
+
+    BoxCollider* AsCollider() override { return this; }
 };
 
 }  // namespace platform

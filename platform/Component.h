@@ -19,10 +19,12 @@
 
 namespace platform {
 
+class BoxCollider;
 class DrawContext;
 class Engine;
 class GameObject;
 class Transform;
+class Tweener;
 class UIPanel;
 class UIWidget;
 
@@ -76,6 +78,9 @@ public:
     // every component each frame, and a virtual call is far cheaper than a dynamic_cast.
     virtual UIWidget* AsWidget() { return nullptr; }
     virtual UIPanel* AsPanel() { return nullptr; }
+    // Likewise for the engine's own lists, which every attach, enable and destroy consults.
+    virtual Tweener* AsTweener() { return nullptr; }
+    virtual BoxCollider* AsCollider() { return nullptr; }
 
 private:
     friend class Engine;
@@ -92,8 +97,7 @@ private:
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     int32_t routineCount_ = 0;
-    std::size_t updateIndex_ = 0;  // places in the engine's update lists
-    std::size_t lateIndex_ = 0;
+    uint64_t order_ = 0;  // attachment number: the order of the engine's update lists
 };
 
 }  // namespace platform

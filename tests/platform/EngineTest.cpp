@@ -191,6 +191,34 @@ TEST_F(EngineTest, ComponentsGetTheStepsTheyHaveEveryFrame) {
     EXPECT_EQ(Take(), (Journal{"r.Update", "only.Update", "only.Update", "late.LateUpdate", "r.LateUpdate"}));
 }
 
+TEST_F(EngineTest, ComponentsSwitchedOffAndOnKeepTheirPlaceEvenDuringTheUpdatePhase) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Recorder* c = Make("c");
+    Recorder* d = Make("d");
+    engine.Step();
+    b->gameObject().SetActive(false);
+    d->gameObject().SetActive(false);
+    engine.Step();  // their places are given up at the end of this frame
+    Take();
+    // Back on while the phase runs: d behind the walk gets its step this frame, b ahead of it
+    // waits for the next; c going off and on in its own step is not stepped twice.
+    a->onUpdate = [d](Recorder&) { d->gameObject().SetActive(true); };
+    c->onUpdate = [b](Recorder& self) {
+        b->gameObject().SetActive(true);
+        self.SetEnabled(false);
+        self.SetEnabled(true);
+    };
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "d.OnEnable", "c.Update", "b.OnEnable", "c.OnDisable", "c.OnEnable",
+                               "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+    a->onUpdate = nullptr;
+    c->onUpdate = nullptr;
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                               "c.LateUpdate", "d.LateUpdate"}));
+}
+
 TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
     Recorder* r = Make("a");
     engine.Step();
