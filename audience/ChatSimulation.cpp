@@ -161,6 +161,14 @@ void ChatSimulation::PostLine() {
     }
 }
 
+void ChatSimulation::SetFullBarLook(ChatRow& row, ChatType type, platform::Color color) {
+    // Tips and missions stand out with a full bar of their own colour; no progress runs on them.
+    row.chatType = type;
+    row.barColor = color;
+    row.fill = 1;
+    row.filling = false;
+}
+
 void ChatSimulation::SetNormalLook(int32_t index) {
     ChatRow& row = chatObjList[index];
     row.chatType = ChatType::Normal;
@@ -185,10 +193,7 @@ void ChatSimulation::TableLine(int32_t index, int32_t kind) {
 void ChatSimulation::TipLine(int32_t index) {
     randomMsg[kTip] = 0;
     ChatRow& row = chatObjList[index];
-    row.chatType = ChatType::Tip;
-    row.barColor = bgColor[1];
-    row.fill = 1;
-    row.filling = false;
+    SetFullBarLook(row, ChatType::Tip, bgColor[1]);
     row.nick = kTipNick[std::clamp(world_.Language(), 0, 2)];
     row.msg = Pick(lines_.CreatorMsg);
     wiatCreatorTime = 10;
@@ -217,10 +222,7 @@ void ChatSimulation::QuestionLine(int32_t index) {
 void ChatSimulation::MissionLine(int32_t index) {
     randomMsg[kMission] = 0;
     ChatRow& row = chatObjList[index];
-    row.chatType = ChatType::Mission;
-    row.barColor = bgColor[2];
-    row.fill = 1;
-    row.filling = false;
+    SetFullBarLook(row, ChatType::Mission, bgColor[2]);
     const MISSION kind = world_.ChooseMainMission();
     const int32_t k = ToInt(kind);
     const size_t lang = static_cast<size_t>(std::clamp(world_.Language(), 0, 2));

@@ -114,6 +114,7 @@ private:
     // First free pool index (row 0 or at least `from`), or -1.
     int32_t FreeIndex(int32_t from) const;
     void SetNormalLook(int32_t index);
+    static void SetFullBarLook(ChatRow& row, ChatType type, platform::Color color);
     void TableLine(int32_t index, int32_t kind);
     void TipLine(int32_t index);
     void QuestionLine(int32_t index);

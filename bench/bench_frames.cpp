@@ -94,6 +94,7 @@ Run Once(const std::filesystem::path& assets, double seconds) {
         platform::sdl::SpriteLibrary sprites(assets);
         platform::sdl::SoftwareCanvas canvas({540, 960}, sprites, fonts);
         platform::sdl::SdlTextMetrics metrics(fonts);
+        canvas.SetBackgroundRasters(true);  // as the game's window draws
         if (!canvas.Ok() || !fonts.Ready()) {
             std::fprintf(stderr, "bench_frames: no canvas or no font\n");
             std::exit(1);

@@ -174,6 +174,49 @@ std::vector<CSVRow> CSVReader::Parse(std::string_view text) {
     return rows;
 }
 
+std::vector<CSVCells> CSVReader::ParseColumns(std::string_view text, const std::vector<std::string_view>& columns) {
+    std::vector<CSVCells> rows;
+    const auto lines = SplitLines(text);
+    if (lines.size() <= 1) return rows;
+
+    // Each wanted column's places in the header, last first: a later column of the same name
+    // overwrites an earlier one in Parse, as long as the row reaches it.
+    const auto header = SplitFields(lines[0]);
+    std::vector<std::vector<size_t>> places(columns.size());
+    for (size_t c = 0; c < columns.size(); ++c) {
+        for (size_t j = header.size(); j-- > 0;) {
+            if (header[j] == columns[c]) places[c].push_back(j);
+        }
+    }
+
+    rows.reserve(lines.size() - 1);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const auto values = SplitFields(lines[i]);
+        if (values.empty() || values[0].empty()) continue;
+        CSVCells cells(columns.size());
+        for (size_t c = 0; c < columns.size(); ++c) {
+            for (size_t j : places[c]) {
+                if (j < values.size()) {
+                    cells[c] = ParseValue(StripQuotes(values[j]));
+                    break;
+                }
+            }
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::vector<CSVCells> CSVReader::ReadColumns(std::string_view file, const std::vector<std::string_view>& columns,
+                                            const platform::TextResources& resources) {
+    auto text = resources.LoadText(file);
+    if (!text) {
+        platform::Log(std::string("CSV resource not found: ") + std::string(file));
+        return {};
+    }
+    return ParseColumns(*text, columns);
+}
+
 std::vector<CSVRow> CSVReader::Read(std::string_view file, const platform::TextResources& resources) {
     auto text = resources.LoadText(file);
     if (!text) {

@@ -2,6 +2,7 @@
 // Reads the comma-separated text tables shipped beside the program (the word table).
 // The first line names the columns; every later line becomes one row keyed by those names.
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ class TextResources;
 
 using CSVValue = std::variant<int32_t, float, std::string>;
 using CSVRow = std::map<std::string, CSVValue, std::less<>>;
+// The cells of a few chosen columns of one row, in the order asked for; nothing where the row
+// has no cell for that column.
+using CSVCells = std::vector<std::optional<CSVValue>>;
 
 class CSVReader {
 public:
@@ -30,6 +34,12 @@ public:
 
     // Parse of the named text resource; a missing resource is logged and yields no rows.
     static std::vector<CSVRow> Read(std::string_view file, const platform::TextResources& resources);
+
+    // What Parse gives for the named columns only (same rows, values, and the last of two
+    // columns of one name), without a map per row: a big table read for a few columns.
+    static std::vector<CSVCells> ParseColumns(std::string_view text, const std::vector<std::string_view>& columns);
+    static std::vector<CSVCells> ReadColumns(std::string_view file, const std::vector<std::string_view>& columns,
+                                             const platform::TextResources& resources);
 
     // The two splits. They match splitting by LINE_SPLIT_RE and SPLIT_RE exactly (pieces between
     // matches, empty ones included) but run in linear time: the regex form rescans the rest of

@@ -45,6 +45,9 @@ void GameCloudScreen::ShowToast(Toast toast) {
         case Toast::Failed:
             MessageWindow::OpenWindowShortMsg(Word(LOCALIZINGWORD::UI_DATA_FAILED), true, 2.5f, false, false);
             break;
+        case Toast::SignedOut:
+            MessageWindow::OpenWindowShortMsg(Word(LOCALIZINGWORD::UI_DATA_SIGNED_OUT), true, 2.5f, false, false);
+            break;
     }
 }
 

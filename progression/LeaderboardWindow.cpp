@@ -67,7 +67,7 @@ void LeaderboardWindow::DrawRows(const std::vector<platform::LeaderboardScore>& 
         r.lblEffect->SetText(row.score.machine);
         r.lblEffect2->SetText(row.score.when.substr(0, 10));
         r.sprBG->SetColor(row.mine ? kMine : kOther);
-        r.price->SetPrice(Decimal(0), menu::Number(row.score.score));
+        r.lblValue->SetText(menu::Number(row.score.score));
     }
     if (!signedIn) {
         frame.lblCaption->SetText(menu::Word(LOCALIZINGWORD::SERVICES_SIGNED_OUT));
@@ -84,6 +84,6 @@ void LeaderboardWindow::Build(platform::GameObject& root) {
     auto* w = root.AddComponent<LeaderboardWindow>();
     w->frame = menu::BuildFrame(root, *w);
     menu::RowOptions options;
-    options.currency = PriceButton::Currency::None;
+    options.withPrice = false;
     for (int32_t i = 0; i < kMaxRows; ++i) w->rows.push_back(menu::BuildRow(*w->frame.trsGrid, i, options));
 }

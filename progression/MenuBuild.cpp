@@ -148,20 +148,25 @@ Row BuildRow(platform::Transform& grid, int index, const RowOptions& options) {
     r.lblEffect = FitLabel(*Child(*row, "Effect", -284, -22), 30, true, kSoftInk, kRowText, textWidth, 42, Pivot::Left);
     r.lblEffect2 = FitLabel(*Child(*row, "Effect2", -284, -58), 30, true, kGold, kRowText, textWidth, 38, Pivot::Left);
 
-    // The price button: currency icon and amount.
-    r.objCost = Child(*row, "Cost", 318, 0);
-    auto* price = r.objCost->AddComponent<PriceButton>();
-    price->currency = options.currency;
-    price->sprButton = Sprite(*r.objCost, "ui_menu_price", 236, 104, kRowButton);
-    Collider(*r.objCost, 236, 104, kRowButton);
-    const bool icon = options.currency != PriceButton::Currency::None;
-    if (icon) price->sprCurrency = Sprite(*Child(*r.objCost, "Icon", -82, 2), CurrencySprite(options.currency), 50, 50, kRowButtonText);
-    price->lblCost = FitLabel(*Child(*r.objCost, "Label", icon ? 26 : 0, 4), 34, true, kWhite, kRowButtonText,
-                              icon ? 160 : 210, 60, Pivot::Center);
-    price->lblCost->alignment = UILabel::Alignment::Center;
-    price->lblCost->effect = UILabel::Effect::Outline;
-    price->lblCost->effectColor = {40, 120, 60, 255};
-    r.price = price;
+    if (!options.withPrice) {
+        r.lblValue = FitLabel(*Child(*row, "Value", 436, 0), 44, true, kInk, kRowText, 230, 64, Pivot::Right);
+        r.lblValue->alignment = UILabel::Alignment::Right;
+    } else {
+        // The price button: currency icon and amount.
+        r.objCost = Child(*row, "Cost", 318, 0);
+        auto* price = r.objCost->AddComponent<PriceButton>();
+        price->currency = options.currency;
+        price->sprButton = Sprite(*r.objCost, "ui_menu_price", 236, 104, kRowButton);
+        Collider(*r.objCost, 236, 104, kRowButton);
+        const bool icon = options.currency != PriceButton::Currency::None;
+        if (icon) price->sprCurrency = Sprite(*Child(*r.objCost, "Icon", -82, 2), CurrencySprite(options.currency), 50, 50, kRowButtonText);
+        price->lblCost = FitLabel(*Child(*r.objCost, "Label", icon ? 26 : 0, 4), 34, true, kWhite, kRowButtonText,
+                                  icon ? 160 : 210, 60, Pivot::Center);
+        price->lblCost->alignment = UILabel::Alignment::Center;
+        price->lblCost->effect = UILabel::Effect::Outline;
+        price->lblCost->effectColor = {40, 120, 60, 255};
+        r.price = price;
+    }
 
     if (options.withUse) {
         r.objNotUsed = RowButton(*row, "Use", "ui_menu_use", &r.lblNotUsed);

@@ -59,8 +59,9 @@ struct Row {
     platform::UILabel* lblName = nullptr;
     platform::UILabel* lblEffect = nullptr;   // first effect line
     platform::UILabel* lblEffect2 = nullptr;  // second effect line (empty when unused)
-    platform::GameObject* objCost = nullptr;  // the price button
+    platform::GameObject* objCost = nullptr;  // the price button (null in a row without one)
     PriceButton* price = nullptr;
+    platform::UILabel* lblValue = nullptr;  // a plain figure in its place (withPrice false)
     platform::GameObject* objNotUsed = nullptr;  // "use" button of an owned item
     platform::UILabel* lblNotUsed = nullptr;
     platform::GameObject* objUsing = nullptr;  // "in use" badge
@@ -79,6 +80,9 @@ struct RowOptions {
     bool withLock = false;  // objLock
     bool withMax = false;   // objMaxLevel
     bool withReset = false;  // objReset; the name and effect lines make room for it
+    // false: the row shows a figure (a score) as plain text where the price button would be, so
+    // it does not read as something to buy.
+    bool withPrice = true;
 };
 
 // Row index of the list (0 at the top). The buttons start hidden except the price button.

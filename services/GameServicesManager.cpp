@@ -225,7 +225,7 @@ void GameServicesManager::OnProcess_SaveData() {
     saveRestore(false, [this](bool ok) {
         CloudDone();
         busy_ = false;
-        screen_->ShowToast(ok ? CloudScreenHooks::Toast::Saved : CloudScreenHooks::Toast::Failed);
+        screen_->ShowToast(ok ? CloudScreenHooks::Toast::Saved : FailureToast());
         if (ok) LogAnalytics("data_save");
     });
 }
@@ -238,12 +238,18 @@ void GameServicesManager::OnProcess_RestoreData() {
         CloudDone();
         if (!ok) {
             busy_ = false;
-            screen_->ShowToast(CloudScreenHooks::Toast::Failed);
+            screen_->ShowToast(FailureToast());
             return;
         }
         StartCoroutine(Co_LoadData(), "Co_LoadData");
         LogAnalytics("data_load");
     });
+}
+
+CloudScreenHooks::Toast GameServicesManager::FailureToast() const {
+    // A player who is not signed in learns what to do rather than that something broke.
+    const bool signedIn = !IsSigningIn() && IsServiceLogin && client_->IsAuthenticated();
+    return signedIn ? CloudScreenHooks::Toast::Failed : CloudScreenHooks::Toast::SignedOut;
 }
 
 void GameServicesManager::CloudDone() {

@@ -29,7 +29,7 @@ class UserData;
 // The cloud operations' screens. Default: none (tests and tools need no screen).
 class CloudScreenHooks {
 public:
-    enum class Toast { Saving, Saved, Loading, Loaded, Failed };
+    enum class Toast { Saving, Saved, Loading, Loaded, Failed, SignedOut };
     virtual ~CloudScreenHooks() = default;
     virtual void ShowToast(Toast /*toast*/) {}
     virtual void EndToast() {}
@@ -93,6 +93,7 @@ public:
     // Runs the cloud operation; del gets whether it really happened. On a restore that worked
     // GameManager's record has been replaced.
     void saveRestore(bool restore, const delegateCloud& del);
+    CloudScreenHooks::Toast FailureToast() const;
     platform::Co Co_LoadData();
 
     // The leaderboard score callers submit: viewers plus the extra viewers.

@@ -8,7 +8,7 @@
 namespace {
 
 // Names by value + 1 (index 0 is NONE); nullptr for the unused values.
-constexpr std::array<const char*, 566> kNames = {
+constexpr std::array<const char*, 567> kNames = {
     "NONE",
     "TITLE",
     "OPTION_CONNECTED",
@@ -575,6 +575,7 @@ constexpr std::array<const char*, 566> kNames = {
     "ROULETTE_TURN_BACK",
     "SERVICES_LOADING",
     "UI_MANAGER_RESET",
+    "UI_DATA_SIGNED_OUT",
 };
 
 struct NameEntry {
@@ -583,7 +584,7 @@ struct NameEntry {
 };
 
 // Every name, sorted, for the binary search of the reverse lookup.
-constexpr std::array<NameEntry, 563> kByName = {{
+constexpr std::array<NameEntry, 564> kByName = {{
     {"ABILITY_APPLY_COSTUME", LOCALIZINGWORD::ABILITY_APPLY_COSTUME},
     {"ABILITY_BROADCAST_CAREER", LOCALIZINGWORD::ABILITY_BROADCAST_CAREER},
     {"ABILITY_CAREER_POINT", LOCALIZINGWORD::ABILITY_CAREER_POINT},
@@ -1037,6 +1038,7 @@ constexpr std::array<NameEntry, 563> kByName = {{
     {"UI_DATA_LOADING", LOCALIZINGWORD::UI_DATA_LOADING},
     {"UI_DATA_SAVED", LOCALIZINGWORD::UI_DATA_SAVED},
     {"UI_DATA_SAVING", LOCALIZINGWORD::UI_DATA_SAVING},
+    {"UI_DATA_SIGNED_OUT", LOCALIZINGWORD::UI_DATA_SIGNED_OUT},
     {"UI_DAY_AGO", LOCALIZINGWORD::UI_DAY_AGO},
     {"UI_DONATION", LOCALIZINGWORD::UI_DONATION},
     {"UI_EQUIPMENT", LOCALIZINGWORD::UI_EQUIPMENT},

@@ -570,10 +570,11 @@ enum class LOCALIZINGWORD : int32_t {
     ROULETTE_TURN_BACK = 562,
     SERVICES_LOADING = 563,
     UI_MANAGER_RESET = 564,
+    UI_DATA_SIGNED_OUT = 565,
 };
 
 inline constexpr int32_t kLocalizingWordFirst = -1;
-inline constexpr int32_t kLocalizingWordLast = 564;
+inline constexpr int32_t kLocalizingWordLast = 565;
 
 // The value's name as declared ("PET_3"); the empty text for a value that names no id.
 const char* LocalizingWordName(LOCALIZINGWORD word);

@@ -19,9 +19,8 @@ LanguageMGR* g_instance = nullptr;
 // A cell as text. The reader turns cells that look like numbers into numbers; a word such as
 // "100" is wanted as text, so numbers are written back in their plain form ("007" reads as 7
 // and comes back as "7").
-std::string CellText(const CSVRow& row, std::string_view column) {
-    const auto it = row.find(column);
-    if (it == row.end()) return {};
+std::string CellText(const std::optional<CSVValue>& cell) {
+    if (!cell) return {};
     return std::visit(
         [](const auto& value) -> std::string {
             using T = std::decay_t<decltype(value)>;
@@ -35,13 +34,17 @@ std::string CellText(const CSVRow& row, std::string_view column) {
                 return std::string(buffer, result.ptr);
             }
         },
-        it->second);
+        *cell);
 }
 
-std::array<std::string, 3> RowTexts(const CSVRow& row) {
-    return {LanguageMGR::UnescapeLineBreaks(CellText(row, "kor")),
-            LanguageMGR::UnescapeLineBreaks(CellText(row, "eng")),
-            LanguageMGR::UnescapeLineBreaks(CellText(row, "jpn"))};
+// The table is read for these columns only.
+enum Column : size_t { kKey, kKor, kEng, kJpn };
+const std::vector<std::string_view> kColumns{"key", "kor", "eng", "jpn"};
+
+std::array<std::string, 3> RowTexts(const CSVCells& row) {
+    return {LanguageMGR::UnescapeLineBreaks(CellText(row[kKor])),
+            LanguageMGR::UnescapeLineBreaks(CellText(row[kEng])),
+            LanguageMGR::UnescapeLineBreaks(CellText(row[kJpn]))};
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -87,8 +90,8 @@ LanguageMGR* LanguageMGR::Instance() { return g_instance; }
 void LanguageMGR::SettingWords() {
     dicLocalization.clear();
     chatLines.Clear();
-    for (const CSVRow& row : CSVReader::Read(kTableName, *resources_)) {
-        const std::string key = CellText(row, "key");
+    for (const CSVCells& row : CSVReader::ReadColumns(kTableName, kColumns, *resources_)) {
+        const std::string key = CellText(row[kKey]);
         if (key.empty()) continue;
         if (key.find("CHAT_") == std::string::npos) {
             const auto word = LocalizingWordFromName(key);

@@ -114,6 +114,7 @@ void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHe
 
     clips_.assign(1, ClipState{base, false});
     ApplyClip();
+    TakeBackgroundRasters();
     PrepareSprites(frame);
     for (const DrawCommand& command : frame.commands) {
         if (!Sane(command)) {
@@ -268,30 +269,102 @@ SDL_Texture* DrawListRenderer::Placeholder() {
 }
 
 bool DrawListRenderer::SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader,
-                                    std::string* key, int* rasterW, int* rasterH) {
+                                    std::string* key, int* rasterW, int* rasterH, int* step) {
     const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
     if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
     // Rasters come in half-octave steps of the natural size, so a scale tween reuses a few
     // textures instead of rasterizing every frame.
-    const int step = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
+    const int at = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
+    if (step) *step = at;
+    return SpriteRasterAt(name, at, shader, key, rasterW, rasterH);
+}
+
+namespace {
+
+int RasterSide(float natural, int step) {
+    const float v = natural * std::exp2(static_cast<float>(step) * 0.5f);
+    return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
+}
+
+}  // namespace
+
+bool DrawListRenderer::SpriteRasterAt(const std::string& name, int step, SpriteShader shader, std::string* key,
+                                      int* rasterW, int* rasterH) {
+    const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
     key->assign(name).append(1, '#');
     AppendInt(*key, step);
     if (ConvertsPixels(shader)) key->append(shader == SpriteShader::Grayscale ? "#grey" : "#silhouette");
-    const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
-    const auto side = [](float v) {
-        return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
-    };
-    *rasterW = side(natural->width * rasterScale);
-    *rasterH = side(natural->height * rasterScale);
+    *rasterW = RasterSide(natural->width, step);
+    *rasterH = RasterSide(natural->height, step);
+    return true;
+}
+
+void DrawListRenderer::SetBackgroundRasters(bool on) {
+    if (!on) {
+        background_.reset();
+    } else if (!background_) {
+        // Two threads: a camera switch needs the room's few big rasters, and the frame's own
+        // sprite threads must keep cores to themselves.
+        background_ = std::make_unique<RasterQueue>(2);
+    }
+}
+
+void DrawListRenderer::WaitForBackgroundRasters() {
+    if (background_) background_->WaitIdle();
+}
+
+void DrawListRenderer::TakeBackgroundRasters() {
+    if (!background_) return;
+    for (RasterQueue::Done& d : background_->TakeDone()) {
+        if (spriteTextures_.Contains(d.key)) continue;  // a frame that could not wait made it already
+        const std::size_t cost = std::max<std::size_t>(1, d.image.argb.size());
+        spriteTextures_.Insert(std::move(d.key), MakeTexture(d.image), cost);
+    }
+}
+
+SDL_Texture* DrawListRenderer::StandIn(const std::string& name, int step, SpriteShader shader, int deg, bool flipX,
+                                       bool flipY, int* rasterW, int* rasterH) {
+    std::string key;
+    // Nearest first, the sharper one first at equal distance.
+    constexpr int kFarthest = 6;
+    for (int d = 1; d <= kFarthest; ++d) {
+        for (const int at : {step + d, step - d}) {
+            const bool known = deg != 0 ? TurnedRasterAt(name, at, deg, flipX, flipY, &key, rasterW, rasterH)
+                                        : SpriteRasterAt(name, at, shader, &key, rasterW, rasterH);
+            if (!known) return nullptr;
+            if (!spriteTextures_.Contains(key)) continue;
+            if (TexturePtr* t = spriteTextures_.Find(key); t != nullptr && *t) return t->get();
+        }
+    }
+    return nullptr;
+}
+
+bool DrawListRenderer::MadeInBackground(const std::string& key, const std::string& name, int step, SpriteShader shader,
+                                        int deg, bool flipX, bool flipY, int rasterW, int rasterH) {
+    if (!background_ || rasterW * rasterH < kBandedPixels) return false;
+    int w = 0, h = 0;
+    if (background_->Pending(key)) return StandIn(name, step, shader, deg, flipX, flipY, &w, &h) != nullptr;
+    if (StandIn(name, step, shader, deg, flipX, flipY, &w, &h) == nullptr) return false;
+    background_->Push(key, [lib = &sprites_, name, rasterW, rasterH, shader, deg, flipX, flipY] {
+        PixelImage image = lib->RasterizeKnown(name, rasterW, rasterH);
+        if (ConvertsPixels(shader)) ApplyShader(image, shader);
+        if (deg != 0 && !image.Empty()) image = SpriteTurn(image, deg, flipX, flipY).Turned();
+        return image;
+    });
     return true;
 }
 
 SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH,
                                              SpriteShader shader) {
     std::string& key = key_;
-    int w = 0, h = 0;
-    if (!SpriteRaster(name, pixelW, pixelH, shader, &key, &w, &h)) return nullptr;
+    int w = 0, h = 0, step = 0;
+    if (!SpriteRaster(name, pixelW, pixelH, shader, &key, &w, &h, &step)) return nullptr;
     if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    if (background_ && background_->Pending(key)) {
+        int sw = 0, sh = 0;
+        if (SDL_Texture* standIn = StandIn(name, step, shader, 0, false, false, &sw, &sh)) return standIn;
+    }
     PixelImage image = sprites_.Rasterize(name, w, h);
     if (ConvertsPixels(shader)) ApplyShader(image, shader);
     const std::size_t cost = std::max<std::size_t>(1, image.argb.size());
@@ -325,16 +398,20 @@ int DrawListRenderer::TurnDegrees(const DrawSprite& c) const {
 }
 
 bool DrawListRenderer::TurnedRaster(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
-                                    std::string* key, int* rasterW, int* rasterH) {
+                                    std::string* key, int* rasterW, int* rasterH, int* step) {
     const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
     if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
-    const int step = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
-    const float rasterScale = std::exp2(static_cast<float>(step) * 0.5f);
-    const auto side = [](float v) {
-        return static_cast<int>(std::clamp(std::ceil(v), 1.0f, static_cast<float>(SpriteLibrary::kMaxRasterSide)));
-    };
-    *rasterW = side(natural->width * rasterScale);
-    *rasterH = side(natural->height * rasterScale);
+    const int at = RasterStep(std::max(pixelW / natural->width, pixelH / natural->height));
+    if (step) *step = at;
+    return TurnedRasterAt(name, at, deg, flipX, flipY, key, rasterW, rasterH);
+}
+
+bool DrawListRenderer::TurnedRasterAt(const std::string& name, int step, int deg, bool flipX, bool flipY,
+                                      std::string* key, int* rasterW, int* rasterH) {
+    const std::optional<SvgSize> natural = sprites_.NaturalSize(name);
+    if (!natural || !(natural->width > 0) || !(natural->height > 0)) return false;
+    *rasterW = RasterSide(natural->width, step);
+    *rasterH = RasterSide(natural->height, step);
     key->assign(name).append(1, '#');
     AppendInt(*key, step);
     key->append("#r");
@@ -362,10 +439,11 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (!(r.w > 0) || !(r.h > 0)) continue;
         // Other turned sprites are turned by the renderer as they are drawn, from the plain raster.
         const int deg = TurnDegrees(*c);
-        int w = 0, h = 0;
-        const bool known = deg != 0 ? TurnedRaster(c->sprite, r.w, r.h, deg, c->flipX, c->flipY, &key, &w, &h)
-                                    : SpriteRaster(c->sprite, r.w, r.h, c->shader, &key, &w, &h);
+        int w = 0, h = 0, step = 0;
+        const bool known = deg != 0 ? TurnedRaster(c->sprite, r.w, r.h, deg, c->flipX, c->flipY, &key, &w, &h, &step)
+                                    : SpriteRaster(c->sprite, r.w, r.h, c->shader, &key, &w, &h, &step);
         if (!known || spriteTextures_.Contains(key) || !queued.insert(key).second) continue;
+        if (MadeInBackground(key, c->sprite, step, c->shader, deg, c->flipX, c->flipY, w, h)) continue;
         spriteTextures_.CountMiss();  // the raster is made here; the draw below finds it
         jobs.push_back({key, c, w, h, deg, {}});
     }
@@ -468,11 +546,19 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
 SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg,
                                                     bool flipX, bool flipY, float* rasterW, float* rasterH) {
     std::string& key = key_;
-    int bw = 0, bh = 0;
-    if (!TurnedRaster(name, pixelW, pixelH, deg, flipX, flipY, &key, &bw, &bh)) return nullptr;
+    int bw = 0, bh = 0, step = 0;
+    if (!TurnedRaster(name, pixelW, pixelH, deg, flipX, flipY, &key, &bw, &bh, &step)) return nullptr;
     *rasterW = static_cast<float>(bw);
     *rasterH = static_cast<float>(bh);
     if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    if (background_ && background_->Pending(key)) {
+        int sw = 0, sh = 0;
+        if (SDL_Texture* standIn = StandIn(name, step, SpriteShader::None, deg, flipX, flipY, &sw, &sh)) {
+            *rasterW = static_cast<float>(sw);
+            *rasterH = static_cast<float>(sh);
+            return standIn;
+        }
+    }
     const PixelImage image = sprites_.Rasterize(name, bw, bh);
     if (image.Empty()) return spriteTextures_.Insert(key, nullptr, 1).get();
     *rasterW = static_cast<float>(image.width);

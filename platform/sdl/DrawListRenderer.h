@@ -17,6 +17,7 @@
 #include "platform/Letterbox.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LruCache.h"
+#include "platform/sdl/RasterQueue.h"
 #include "platform/sdl/SpriteLibrary.h"
 
 namespace platform::sdl {
@@ -52,6 +53,15 @@ public:
     // Forgets every texture (after the GPU device was reset).
     void DropTextures();
 
+    // A window's drawing: a big sprite whose raster size step changed (a camera move or zoom)
+    // is drawn from the raster of the same art at the nearest step it has, scaled, while the
+    // raster of the new step is made on a background thread; the frame after it is ready draws
+    // it. Off (the default), every frame draws from the raster of its own size, as screenshots
+    // and tests need.
+    void SetBackgroundRasters(bool on);
+    // Waits for the background rasters being made (tests).
+    void WaitForBackgroundRasters();
+
     RenderStats Stats() const;
 
 private:
@@ -72,7 +82,21 @@ private:
     // The cache key of a sprite drawn at that size and the raster size it gets; false for a
     // missing sprite.
     bool SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader, std::string* key,
-                      int* rasterW, int* rasterH);
+                      int* rasterW, int* rasterH, int* step = nullptr);
+    // The same for a given raster step.
+    bool SpriteRasterAt(const std::string& name, int step, SpriteShader shader, std::string* key, int* rasterW,
+                        int* rasterH);
+    // A cached raster of the same art, shader and turn at the step nearest to `step`, for a big
+    // raster being made in the background; null when there is none. Its unturned raster size
+    // comes back in rasterW / rasterH.
+    SDL_Texture* StandIn(const std::string& name, int step, SpriteShader shader, int deg, bool flipX, bool flipY,
+                         int* rasterW, int* rasterH);
+    // Queues the raster in the background when background rasters are on, the raster is big and a
+    // stand-in exists (or it is queued already); false when it must be made now.
+    bool MadeInBackground(const std::string& key, const std::string& name, int step, SpriteShader shader, int deg,
+                          bool flipX, bool flipY, int rasterW, int rasterH);
+    // Turns the finished background rasters into textures.
+    void TakeBackgroundRasters();
     // Rasterizes (and turns) the sprites of the frame that are not cached yet on several threads
     // at once, so a screen's first frame does not rasterize its art one sprite after another.
     void PrepareSprites(const DrawList& frame);
@@ -84,7 +108,9 @@ private:
     // The cache key and unturned raster size of the sprite turned by deg and mirrored; false for a
     // missing sprite.
     bool TurnedRaster(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
-                      std::string* key, int* rasterW, int* rasterH);
+                      std::string* key, int* rasterW, int* rasterH, int* step = nullptr);
+    bool TurnedRasterAt(const std::string& name, int step, int deg, bool flipX, bool flipY, std::string* key,
+                        int* rasterW, int* rasterH);
     // The sprite turned by whole degrees (clockwise on screen) and mirrored, cached; its unturned
     // raster's size comes back in rasterW / rasterH.
     SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
@@ -112,6 +138,8 @@ private:
     std::string key_;
     std::size_t drawn_ = 0, skipped_ = 0;
     bool software_ = false;
+    // Last, so its threads stop before anything they could reach goes.
+    std::unique_ptr<RasterQueue> background_;
 };
 
 }  // namespace platform::sdl

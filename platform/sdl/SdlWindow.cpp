@@ -132,6 +132,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
         if (limit > 0) impl->maxTexture = limit;
     }
     impl->drawer = std::make_unique<DrawListRenderer>(impl->renderer, impl->sprites, impl->fonts);
+    // A camera move must not wait for the room to be rasterized at its new size.
+    impl->drawer->SetBackgroundRasters(true);
     impl->UpdateMapping();
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }

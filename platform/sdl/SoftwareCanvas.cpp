@@ -55,6 +55,14 @@ void SoftwareCanvas::Draw(const DrawList& frame) {
     SDL_RenderPresent(impl_->renderer);
 }
 
+void SoftwareCanvas::SetBackgroundRasters(bool on) {
+    if (Ok()) impl_->drawer->SetBackgroundRasters(on);
+}
+
+void SoftwareCanvas::WaitForBackgroundRasters() {
+    if (Ok()) impl_->drawer->WaitForBackgroundRasters();
+}
+
 Color SoftwareCanvas::PixelAt(int x, int y) const {
     const SDL_Surface* s = impl_->surface;
     if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};

@@ -28,6 +28,10 @@ public:
     PixelSize Size() const;
 
     void Draw(const DrawList& frame);
+    // As a window draws: big rasters of a new size are made in the background while the frame
+    // shows the nearest size it has (DrawListRenderer::SetBackgroundRasters). Off by default.
+    void SetBackgroundRasters(bool on);
+    void WaitForBackgroundRasters();
     // The pixel at (x, y); transparent black outside the canvas.
     Color PixelAt(int x, int y) const;
     // Writes the canvas as PNG; logs and returns false when it cannot.

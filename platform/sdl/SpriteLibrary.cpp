@@ -66,8 +66,14 @@ std::optional<float> PlainNumber(const std::string& text) {
 SpriteLibrary::SpriteLibrary(std::filesystem::path assetsDir)
     : assetsDir_(std::move(assetsDir)), catalog_(assetsDir_ / "sprites") {}
 
+const SpriteLibrary::Entry* SpriteLibrary::Known(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(entriesMutex_);
+    const auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
 const SpriteLibrary::Entry& SpriteLibrary::Load(const std::string& name) {
-    if (auto it = entries_.find(name); it != entries_.end()) return it->second;
+    if (const Entry* known = Known(name)) return *known;
     Entry entry;
     if (!IsSafeAssetName(name)) {
         Log("sprite name refused: " + PrintableAssetName(name));
@@ -100,6 +106,7 @@ const SpriteLibrary::Entry& SpriteLibrary::Load(const std::string& name) {
     } else {
         entry.rects = SvgRectPrefix::Split(entry.svg);
     }
+    std::lock_guard<std::mutex> lock(entriesMutex_);
     return entries_.emplace(name, std::move(entry)).first->second;
 }
 
@@ -114,8 +121,8 @@ PixelImage SpriteLibrary::Rasterize(const std::string& name, int width, int heig
 }
 
 PixelImage SpriteLibrary::RasterizeKnown(const std::string& name, int width, int height) const {
-    const auto it = entries_.find(name);
-    return it == entries_.end() ? PixelImage{} : RasterizeEntry(it->second, width, height);
+    const Entry* e = Known(name);
+    return e == nullptr ? PixelImage{} : RasterizeEntry(*e, width, height);
 }
 
 // Where the root element's size and viewBox stand, and the uniform scale SDL_image rasterizes
@@ -148,9 +155,9 @@ std::optional<SpriteLibrary::Cut> SpriteLibrary::CutOf(const std::string& svg, i
 }
 
 std::optional<std::pair<int, int>> SpriteLibrary::RowsLayout(const std::string& name, int width, int height) const {
-    const auto it = entries_.find(name);
-    if (it == entries_.end() || !it->second.present) return std::nullopt;
-    const auto c = CutOf(it->second.svg, width, height);
+    const Entry* e = Known(name);
+    if (e == nullptr || !e->present) return std::nullopt;
+    const auto c = CutOf(e->svg, width, height);
     if (!c) return std::nullopt;
     return std::pair<int, int>{static_cast<int>(std::ceil(c->artW * c->scale)), static_cast<int>(std::ceil(c->artH * c->scale))};
 }
@@ -160,12 +167,12 @@ std::optional<std::pair<int, int>> SpriteLibrary::RowsLayout(const std::string& 
 // band's pixels land where they would.
 PixelImage SpriteLibrary::RasterizeKnownRows(const std::string& name, int width, int height, int fromRow,
                                              int rows) const {
-    const auto it = entries_.find(name);
-    if (it == entries_.end() || !it->second.present || rows <= 0 || fromRow < 0) return {};
-    const auto c = CutOf(it->second.svg, width, height);
+    const Entry* e = Known(name);
+    if (e == nullptr || !e->present || rows <= 0 || fromRow < 0) return {};
+    const auto c = CutOf(e->svg, width, height);
     if (!c) return {};
-    if (it->second.rects) return RasterizeWithRects(it->second, *c, width, height, fromRow, rows);
-    return RasterizeSvgRows(it->second.svg, *c, width, fromRow, rows);
+    if (e->rects) return RasterizeWithRects(*e, *c, width, height, fromRow, rows);
+    return RasterizeSvgRows(e->svg, *c, width, fromRow, rows);
 }
 
 PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& layout, int width, int fromRow, int rows) {

@@ -6,6 +6,7 @@
 // keeps the files and their natural sizes. A name that is unsafe or has no file is reported
 // once in the log and then treated as missing.
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +59,9 @@ private:
         std::optional<SvgRectPrefix> rects;
     };
     const Entry& Load(const std::string& name);
+    // The entry looked up before, or null; safe beside Load on another thread (entries are
+    // never removed, so the reference stays good).
+    const Entry* Known(const std::string& name) const;
     static PixelImage RasterizeEntry(const Entry& e, int width, int height);
     struct Cut;
     static std::optional<Cut> CutOf(const std::string& svg, int width, int height);
@@ -69,6 +73,8 @@ private:
 
     std::filesystem::path assetsDir_;
     AssetSpriteCatalog catalog_;
+    // Guards the map itself: background rasters look entries up while the frame thread adds some.
+    mutable std::mutex entriesMutex_;
     std::unordered_map<std::string, Entry> entries_;
     std::size_t missing_ = 0;
 };

@@ -162,6 +162,33 @@ TEST(CSVReaderReadTest, ReadsTheNamedResourceAndLogsAMissingOne) {
     EXPECT_TRUE(log.Contains("Nope"));
 }
 
+// The column reader must give what the row maps give, column for column.
+TEST(CSVReaderColumnsTest, MatchesParseForTheChosenColumns) {
+    const std::vector<std::string_view> columns{"key", "kor", "eng", "nope"};
+    const char* tables[] = {
+        "key,kor,eng\nA,1,x\n,skipped,row\nSHORT\nLONG,a,b,c,d\nQ,\"1,5\",\"\"\"q\"\"\"\n",
+        // A later column of the same name wins where the row reaches it, else the earlier one.
+        "key,eng,kor,eng\nA,first,k,second\nB,only,k\n",
+        "key, kor,\"eng\"\r\nK,1,2\r\n",
+        "key,kor\n",
+        "",
+    };
+    for (const char* text : tables) {
+        SCOPED_TRACE(text);
+        const auto rows = CSVReader::Parse(text);
+        const auto cells = CSVReader::ParseColumns(text, columns);
+        ASSERT_EQ(cells.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ASSERT_EQ(cells[i].size(), columns.size());
+            for (size_t c = 0; c < columns.size(); ++c) {
+                const auto it = rows[i].find(columns[c]);
+                EXPECT_EQ(cells[i][c], it == rows[i].end() ? std::nullopt : std::optional<CSVValue>(it->second))
+                    << "row " << i << " column " << columns[c];
+            }
+        }
+    }
+}
+
 class FileTextResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {

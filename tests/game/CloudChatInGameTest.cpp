@@ -19,12 +19,12 @@ protected:
         // A player past the first broadcast, so the chat runs from the start.
         store.SetInt("TUTORIAL_COMPLETE", 1);
         store.SetInt("TUTORIAL_STEP", 10);
-        CloudSessionFixture::GoLive();
+        ASSERT_NO_FATAL_FAILURE(CloudSessionFixture::GoLive());
     }
 };
 
 TEST_F(CloudChatInGameTest, TheChatStopsWhileACloudSaveLoadsAndStartsOverEmptyAfterwards) {
-    GoLive();
+    ASSERT_NO_FATAL_FAILURE(GoLive());
     ASSERT_NE(ChattingManager::Instance(), nullptr);
     ASSERT_TRUE(ChattingManager::Instance()->isUpdate());
     GameServicesManager& services = *GameServicesManager::instance;

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(CloudInGameTest, RestoreWithoutASavedGameSaysSoThenASaveAndARestoreBringTheGameBack) {
-    GoLive();
+    ASSERT_NO_FATAL_FAILURE(GoLive());
     GameServicesManager& services = *GameServicesManager::instance;
     User().Money(Decimal(1000));
     const UserData* before = GameManager::Instance()->userData.get();

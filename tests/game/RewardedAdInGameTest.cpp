@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(RewardedAdInGameTest, TheGameStartsBothNetworksAndShowsTheSponsoredVideo) {
-    StartGameUntilTheServicesRun();
+    ASSERT_NO_FATAL_FAILURE(StartGameUntilTheServicesRun());
     Frames(64);  // both networks have an ad loaded
     ASSERT_NE(PreloadAdsManager::instance, nullptr);
     ASSERT_NE(PlacementAdsManager::instance, nullptr);
@@ -48,7 +48,7 @@ TEST_F(RewardedAdInGameTest, TheGameStartsBothNetworksAndShowsTheSponsoredVideo)
 TEST_F(RewardedAdInGameTest, NoAdAnywhereTellsThePlayerOnce) {
     ads.first.fillRate = 0;
     ads.second.fillRate = 0;
-    StartGameUntilTheServicesRun();
+    ASSERT_NO_FATAL_FAILURE(StartGameUntilTheServicesRun());
     // The failed preloads at start count as failures too (and tell the player); let that pass.
     ASSERT_GT(FramesUntil([] { return MessageWindow::Instance() == nullptr; }, 64 * 10), 0);
     GameManager::Instance()->adsFailedCount = 0;

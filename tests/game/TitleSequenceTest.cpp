@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(TitleSequenceTest, LogoBuildsUpThenServicesStartOnePerFrameThenThePromptPulses) {
-    StartTitle();
+    ASSERT_NO_FATAL_FAILURE(StartTitle());
     game->Frame();
     const double t0 = engine().time().time;
 
@@ -176,7 +176,7 @@ TEST_F(TitleSequenceTest, AnUnseededRunLogsTheSeedItDrew) {
 }
 
 TEST_F(TitleSequenceTest, PressingStartBeforeThePromptOnlyClicks) {
-    StartTitle();
+    ASSERT_NO_FATAL_FAILURE(StartTitle());
     Frames(10);
     ASSERT_FALSE(PromptShown());
     const int clicks = Clicks();
@@ -189,7 +189,7 @@ TEST_F(TitleSequenceTest, PressingStartBeforeThePromptOnlyClicks) {
 
 TEST_F(TitleSequenceTest, GoingLiveStretchesTheButtonAndThenLoadsMain) {
     store.SetInt("TUTORIAL_COMPLETE", 1);
-    StartTitle();
+    ASSERT_NO_FATAL_FAILURE(StartTitle());
     ASSERT_GT(FramesUntil([&] { return PromptShown(); }), 0);
     Frames(3);
     const float startWidth = intro->spriteBroadcast->width();

@@ -101,7 +101,7 @@ TEST_F(ServicesWindowsTest, TheLeaderboardShowsEveryMachineAtTheLocationBestFirs
     EXPECT_EQ(w->rows[0].lblName->text().rfind("1. Ken", 0), 0u) << w->rows[0].lblName->text();
     EXPECT_EQ(w->rows[0].lblEffect->text(), "pc-b");
     EXPECT_EQ(w->rows[1].lblName->text().rfind("2. Mina (", 0), 0u) << w->rows[1].lblName->text();
-    EXPECT_EQ(w->rows[1].price->lblCost->text(), "777");
+    EXPECT_EQ(w->rows[1].lblValue->text(), "777");
 }
 
 // A cloud folder that answers like a server across the network, and can be made to hold its

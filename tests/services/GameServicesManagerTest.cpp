@@ -220,7 +220,9 @@ TEST(GameServicesManagerTest, EveryFailedSaveOrRestoreSaysSoAndChangesNothing) {
             }
             m.Run(3.0f);
             SCOPED_TRACE(c.name + (restore ? " / restore" : " / save"));
-            EXPECT_TRUE(m.screen.Has("toast:Failed"));
+            // A signed-out player is told to sign in, not that the cloud broke.
+            EXPECT_TRUE(m.screen.Has(c.name == "signed out" ? "toast:SignedOut" : "toast:Failed"));
+            EXPECT_FALSE(m.screen.Has(c.name == "signed out" ? "toast:Failed" : "toast:SignedOut"));
             EXPECT_FALSE(m.screen.Has("toast:Saved"));
             EXPECT_FALSE(m.screen.Has("toast:Loaded"));
             EXPECT_FALSE(m.screen.Has("rebuild"));
@@ -273,7 +275,7 @@ TEST(GameServicesManagerTest, ASlowSignInRunsOffTheMainLoopAndIsTakenOnItsFrame)
     EXPECT_TRUE(m.services->IsSigningIn());
     EXPECT_FALSE(m.services->IsServiceLogin);
     m.services->OnProcess_SaveData();  // not signed in yet: says so, touches nothing
-    EXPECT_TRUE(m.screen.Has("toast:Failed"));
+    EXPECT_TRUE(m.screen.Has("toast:SignedOut"));
     client.release.set_value();
     for (int i = 0; i < 200 && m.services->IsSigningIn(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -19,7 +19,7 @@
 struct RecordingScreen : CloudScreenHooks {
     std::vector<std::string> events;
     void ShowToast(Toast t) override {
-        static const char* names[] = {"Saving", "Saved", "Loading", "Loaded", "Failed"};
+        static const char* names[] = {"Saving", "Saved", "Loading", "Loaded", "Failed", "SignedOut"};
         events.push_back(std::string("toast:") + names[static_cast<int>(t)]);
     }
     std::vector<uint8_t> CoverPng(float, float) override { return {0x89, 'P', 'N', 'G'}; }

@@ -24,7 +24,7 @@ TEST(LOCALIZINGWORD, EveryIdRoundTripsThroughItsName) {
         ASSERT_TRUE(back.has_value()) << name;
         EXPECT_EQ(static_cast<int32_t>(*back), v) << name;
     }
-    EXPECT_EQ(ids, 563);  // NONE, 0..264 and 268..564
+    EXPECT_EQ(ids, 564);  // NONE, 0..264 and 268..565
 }
 
 TEST(LOCALIZINGWORD, ValuesWhereTheNumberedRunsMeet) {

@@ -196,8 +196,8 @@ TEST_F(LanguageTableTest, EveryWordIdHasAllThreeTexts) {
             EXPECT_FALSE(it->second[language].empty()) << name << " " << kLanguageNames[language];
         }
     }
-    EXPECT_EQ(words, 549);
-    EXPECT_EQ(mgr.dicLocalization.size(), 549u);
+    EXPECT_EQ(words, 550);
+    EXPECT_EQ(mgr.dicLocalization.size(), 550u);
 }
 
 TEST_F(LanguageTableTest, FormatWordsCarryExactlyTheCallersArguments) {
