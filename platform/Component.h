@@ -40,6 +40,10 @@ public:
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }
+    // A component whose Update has nothing to do for a while says so with false: it leaves the
+    // engine's update list (keeping its place in the order) until it asks for its step again.
+    // Only Update is affected; a step it would have got this frame behind the caller it still gets.
+    void SetUpdateWanted(bool wanted);
     // Disabling stops Update/LateUpdate/Draw; running sequences keep going.
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
@@ -96,6 +100,7 @@ private:
     bool startQueued_ = false;  // waiting in the engine's start list
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    bool updateIdle_ = false;  // SetUpdateWanted(false)
     int32_t routineCount_ = 0;
     uint64_t order_ = 0;  // attachment number: the order of the engine's update lists
 };

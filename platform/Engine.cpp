@@ -166,7 +166,7 @@ void Engine::RefreshActive(GameObject& o, bool parentActive) {
 void Engine::CallEnable(Component& c) {
     if (c.enabledCalled_ || c.destroyed_) return;
     c.enabledCalled_ = true;
-    if (!c.noUpdate_) updaters_.Add(&c, c.order_);
+    if (!c.noUpdate_ && !c.updateIdle_) updaters_.Add(&c, c.order_);
     if (!c.noLateUpdate_) lateUpdaters_.Add(&c, c.order_);
     if (c.AsTweener()) tweens_.Add(&c, c.order_);
     if (!c.started_ && !c.startQueued_) {

@@ -219,6 +219,39 @@ TEST_F(EngineTest, ComponentsSwitchedOffAndOnKeepTheirPlaceEvenDuringTheUpdatePh
                                "c.LateUpdate", "d.LateUpdate"}));
 }
 
+TEST_F(EngineTest, AnIdleComponentGetsNoUpdateUntilItWantsOneAgain) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Recorder* c = Make("c");
+    engine.Step();
+    b->onUpdate = [](Recorder& self) { self.SetUpdateWanted(false); };
+    engine.Step();
+    Take();
+    b->onUpdate = nullptr;
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    // Woken from behind it in the order: its step comes next frame; from ahead of it: this frame.
+    c->onUpdate = [b](Recorder&) { b->SetUpdateWanted(true); };
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    c->onUpdate = nullptr;
+    b->SetUpdateWanted(false);
+    a->onUpdate = [b](Recorder&) { b->SetUpdateWanted(true); };
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    // Waking a disabled one only takes effect once it is enabled again.
+    a->onUpdate = nullptr;
+    b->SetUpdateWanted(false);
+    b->SetEnabled(false);
+    b->SetUpdateWanted(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"b.OnDisable", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    b->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"b.OnEnable", "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                               "c.LateUpdate"}));
+}
+
 TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
     Recorder* r = Make("a");
     engine.Step();
