@@ -43,7 +43,7 @@ constexpr uint32_t kUiMask = platform::Layers::Mask(platform::Layers::UI);
 
 const platform::BoxCollider* OwnCollider(const platform::GameObject* o) {
     for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
-        if (auto* c = o->GetComponent<platform::BoxCollider>(); c && c->enabled()) return c;
+        if (auto* c = o->FirstCollider(); c && c->enabled()) return c;
     }
     return nullptr;
 }
@@ -58,6 +58,15 @@ double BonusViewerWorth() {
 }
 
 }  // namespace
+
+const platform::HitSnapshot& BroadcastObserver::Screen::Hits() {
+    const int64_t now = engine.time().frameCount;
+    if (!hits.taken() || frame != now) {
+        hits.Take(engine, kUiMask);
+        frame = now;
+    }
+    return hits;
+}
 
 platform::Rect BroadcastObserver::ColliderRect(const platform::BoxCollider& c) {
     const platform::Affine2D m = c.transform().LocalToWorld();
@@ -93,7 +102,7 @@ std::optional<platform::Rect> BroadcastObserver::Pressable(const platform::GameO
     if (cx < 0 || cy < 0 || cx >= platform::kDesignWidth || cy >= platform::kDesignHeight)
         return std::nullopt;
     // Only when the middle of the control is what a touch there would reach.
-    if (platform::HitTest(engine_, cx, cy, kUiMask).collider != c) return std::nullopt;
+    if (screen_->Hits().Test(cx, cy).collider != c) return std::nullopt;
     return r;
 }
 
@@ -331,6 +340,8 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     if (!w || !gm || !gm->userData || gm->gameData.nGameState != GAME_STATE::PLAY) return false;
     const UserData& user = *gm->userData;
 
+    // The screen may have changed since the last look, even without a frame in between.
+    screen_->hits.Clear();
     sinceGlance_ -= dt;
     if (window_ != w || sinceGlance_ <= 0) {
         Glance(*w);
@@ -341,10 +352,7 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
     view = seen_;
     view.dt = dt;
     view.playArea = {0, 0, platform::kDesignWidth, platform::kDesignHeight};
-    const platform::Engine* engine = &engine_;
-    view.onInterface = [engine](float x, float y) {
-        return static_cast<bool>(platform::HitTest(*engine, x, y, kUiMask));
-    };
+    view.onInterface = [screen = screen_](float x, float y) { return static_cast<bool>(screen->Hits().Test(x, y)); };
 
     const int32_t level = user.Broadcastlevel();
     view.canAffordLevel =

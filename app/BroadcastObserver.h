@@ -3,6 +3,7 @@
 // the snack menu and its buttons are, whether the next level is affordable, how many snacks
 // there are, and whether a popup is in the way. A control counts as visible only when a touch
 // at its middle would reach it (nothing covers it).
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "app/BotView.h"
 #include "platform/DrawList.h"
+#include "platform/HitSnapshot.h"
 
 class UserData;
 
@@ -29,7 +31,8 @@ public:
     // read every frame.
     static constexpr float kGlanceSeconds = 0.1f;
 
-    explicit BroadcastObserver(const platform::Engine& engine) : engine_(engine) {}
+    explicit BroadcastObserver(const platform::Engine& engine)
+        : screen_(std::make_shared<Screen>(engine)) {}
 
     // False while the broadcast screen is not up (the view is then left as it was).
     bool Look(float dt, BotView& view);
@@ -41,6 +44,17 @@ public:
     std::optional<platform::Rect> Pressable(const platform::GameObject* o) const;
 
 private:
+    // What a touch would reach on the screen as it stands: one snapshot of the colliders
+    // answers every question of a frame (the glance's buttons, the bot's play points). Shared
+    // with the views handed out, whose questions come after the look.
+    struct Screen {
+        explicit Screen(const platform::Engine& e) : engine(e) {}
+        const platform::Engine& engine;
+        platform::HitSnapshot hits;
+        int64_t frame = -1;  // the engine frame the snapshot was taken after
+        const platform::HitSnapshot& Hits();
+    };
+
     // The guide's prompts: what its notice or balloon asks, its touch overlay, its pulsing frame.
     void GlanceTutorial(const BroadcastWindow& w);
     BotView::Tutorial::Ask AskOf(const std::string& text);
@@ -53,7 +67,7 @@ private:
     void Glance(const BroadcastWindow& w);
     void LookAtCareer(const GameManager& gm, BotView::Career& c) const;
 
-    const platform::Engine& engine_;
+    std::shared_ptr<Screen> screen_;
     // The controls as last glanced: only their rectangles and what is open are filled in; the
     // profile and upload buttons count only while no popup is up.
     BotView seen_;

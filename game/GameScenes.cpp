@@ -54,7 +54,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     auto* gm = root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
     gm->missions = &BroadcastMissions::Shared();
     MainMissionSection::Instance = &MissionWindowMainSection::Shared();
-    if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
+    if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio)->skipInaudibleEffects = true;
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     root->AddComponent<SaveFailureWatch>(*s.store);
     root->AddComponent<BackupSchedule>(*s.store, *s.now);

@@ -8,7 +8,7 @@
 namespace platform {
 
 int BoxCollider::WidgetDepth() const {
-    if (const auto* d = GetComponent<IHitDepth>()) return d->HitWidgetDepth();
+    if (const auto* d = depthSource_.Get(gameObject())) return d->HitWidgetDepth();
     return depth;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 
+#include "platform/BoxCollider.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
@@ -33,6 +34,14 @@ const GameObject::HitPanelList& GameObject::HitPanels() const {
         hitPanelsVersion_ = componentsVersion_;
     }
     return hitPanels_;
+}
+
+BoxCollider* GameObject::FirstCollider() const {
+    if (firstColliderVersion_ != componentsVersion_) {
+        firstCollider_ = GetComponent<BoxCollider>();
+        firstColliderVersion_ = componentsVersion_;
+    }
+    return firstCollider_;
 }
 
 GameObject* GameObject::CreateChild(std::string childName) {

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class BoxCollider;
 class Component;
 class Engine;
 class IHitPanel;
@@ -91,6 +92,9 @@ public:
     // every collider under a touch, so the casts run again only after the components change.
     using HitPanelList = std::vector<std::pair<const Component*, const IHitPanel*>>;
     const HitPanelList& HitPanels() const;
+    // Its first BoxCollider (enabled or not), or null; looked up again only after the
+    // components change, as a scripted player asks it of every control it glances at.
+    BoxCollider* FirstCollider() const;
 
 private:
     friend class Engine;
@@ -107,6 +111,8 @@ private:
     uint64_t componentsVersion_ = 1;
     mutable HitPanelList hitPanels_;
     mutable uint64_t hitPanelsVersion_ = 0;
+    mutable BoxCollider* firstCollider_ = nullptr;
+    mutable uint64_t firstColliderVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool building_ = false;  // activation held back while a prefab or scene is built

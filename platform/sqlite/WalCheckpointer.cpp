@@ -113,18 +113,35 @@ void WalCheckpointer::Run() {
         // the writer up only for the last few pages and the database (writes that never pause),
         // or for nothing but the database (a pause).
         const bool busy = !quiet && pending >= limits_.presyncPages;
-        if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) Presync(pages);
+        if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) {
+            Presync(pages);
+            // Writes that never pause append while the flush runs, and the checkpoint would flush
+            // those under the lock: catch up until little is left (a flush of a few pages is short).
+            // A disk slower than the writer never lets it catch up: give up well before the log
+            // reaches the limit whose checkpoint would run on the writer.
+            for (int pass = 0; pass < 8 && logPages_.load() - syncedPages_ > limits_.catchUpPages &&
+                               logPages_.load() < limits_.forcePages / 2;
+                 ++pass) {
+                const int now = logPages_.load();
+                if (now < syncedPages_) break;  // started over meanwhile
+                Presync(now);
+            }
+        }
         if (!quiet && !busy) continue;
         bool ok = false, copiedAll = false;
         {
             std::lock_guard<std::mutex> lock(storeMutex_);
             if (!canCheckpoint_(owner_)) continue;
-            if (debt_) debt_->deferring.store(true);
+            // While writes never pause, the next write would start the log over itself, paying
+            // for the database flush owed and the new log header's flush on the frame thread.
+            // Both are made here instead, in this one hold of the lock: one wait, not two.
+            if (debt_ && quiet) debt_->deferring.store(true);
             ok = Checkpoint();
             if (debt_) debt_->deferring.store(false);
             if (ok) {
-                syncedPages_ = pages;  // a checkpoint syncs the log first
+                syncedPages_ = logPages_.load();  // a checkpoint syncs the log first
                 copiedAll = checkpointedPages_.load() == logPages_.load();
+                if (busy && copiedAll && limits_.offFrameSyncs) RestartLog();
             }
         }
         SyncDatabase();

@@ -5,8 +5,9 @@
 // same connection (under the store's mutex) at quiet moments: when the frame thread has written
 // nothing for a few milliseconds, as between the frames of real play. While writes never pause
 // (a simulation at full speed) it first flushes the log file through its own descriptor, without
-// the mutex, so that the checkpoint it then runs finds little left to sync and holds the writer
-// up only briefly. Before a quiet checkpoint it flushes the log the same way, and after one that
+// the mutex, again and again until the writer has appended only a few pages since, so that the
+// checkpoint it then runs finds little left to sync; in that same hold of the mutex it flushes
+// the database and starts the log over, so the writer waits once per round, briefly. Before a quiet checkpoint it flushes the log the same way, and after one that
 // copied the whole log it starts the log over itself: otherwise the next write (the next tap)
 // would sync the new log header on the frame thread.
 #include <atomic>
@@ -32,10 +33,16 @@ struct WalCheckpointLimits {
     // The commit that takes the log to this many pages checkpoints at once, quiet or not.
     int forcePages = 32768;
     // While writes never pause, the log is flushed and checkpointed each time it has grown by
-    // this many pages. Each such round makes a write wait for a disk flush or two (the last
-    // pages of the log, and the new log header when the next write starts it over), so rounds
-    // are kept few: a log this long costs nothing per write that a short one would not.
-    int presyncPages = 16384;
+    // this many pages. Each such round makes one write wait for three short disk flushes (the
+    // last pages of the log, the database, the new log header). Rounds far apart save nothing
+    // per write: SQLite's log index probes past every earlier frame of the same page in its
+    // current block of 4096 frames, so that cost follows the block, not the log; and rounds of a
+    // few hundred pages cost more in flushes than they save. This length leaves the flushes
+    // that catch up (below) far from forcePages, whose checkpoint would run on the writer.
+    int presyncPages = 4096;
+    // Before checkpointing, the log is flushed again until fewer than this many pages written
+    // meanwhile are left for the checkpoint to flush under the lock.
+    int catchUpPages = 32;
     // The thread flushes the log before a quiet checkpoint too, and a checkpoint that copied the
     // whole log starts it over itself (see RestartLog), so the next write need not sync the new
     // log header. false (both as SQLite does them) only to measure the difference.

@@ -323,6 +323,45 @@ TEST_F(SqlitePreferencesTest, CheckpointsKeepTheLogShortAndLoseNothing) {
     EXPECT_EQ(s->GetText("LAST"), "after the pause");
 }
 
+// Writes that never pause: the thread's rounds start the log over themselves (the writer never
+// restarts it), and a kill in the middle of those rounds still loses nothing committed.
+TEST_F(SqlitePreferencesTest, RoundsBetweenWritesThatNeverPauseLoseNothingOnAKill) {
+    constexpr int kKeys = 50;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::SqliteStoreSettings settings;
+        settings.limits.quietFor = std::chrono::hours(1);
+        settings.limits.idleFor = std::chrono::hours(1);
+        settings.limits.presyncPages = 64;
+        auto s = platform::SqlitePreferences::Open(file, settings);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int i = 0;
+        while (s->CheckpointStats().restarts < 3 && std::chrono::steady_clock::now() < deadline) {
+            s->SetInt(NumberedKey(i % kKeys), i);
+            ++i;
+        }
+        s->SetInt("COUNT", i);
+        const platform::WalCheckpointStats c = s->CheckpointStats();
+        _exit(c.restarts >= 3 && c.background >= 3 && c.forced == 0 ? 0 : 1);  // killed: no close
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the rounds did not start the log over while writing";
+
+    auto s = Open();
+    EXPECT_TRUE(s->SetAsidePath().empty());
+    const std::optional<int32_t> count = s->GetInt("COUNT");
+    ASSERT_TRUE(count.has_value());
+    ASSERT_GT(*count, kKeys);
+    for (int k = 0; k < kKeys; ++k) {
+        // The last value written to key k: the largest i below count with i % kKeys == k.
+        const int last = (*count - 1) - (((*count - 1) % kKeys) - k + kKeys) % kKeys;
+        EXPECT_EQ(s->GetInt(NumberedKey(k)), last) << k;
+    }
+}
+
 TEST_F(SqlitePreferencesTest, UnopenablePathIsLeftUntouched) {
     fs::create_directory(file);  // a folder where the file should be
     platform::LogCapture log;
