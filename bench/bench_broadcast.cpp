@@ -42,6 +42,9 @@ struct Result {
 Result Run(platform::Preferences& store, int frames, bool drawing,
            platform::sdl::SoftwareCanvas* canvas = nullptr,
            const platform::TextMetrics* textMetrics = nullptr) {
+    // A returning player: a new one would sit in the introduction, not on the stream.
+    store.SetInt("TUTORIAL_COMPLETE", 1);
+    store.SetInt("TUTORIAL_STEP", 10);
     Setup setup;
     setup.bench = "bench_broadcast";
     setup.language = "en_US.UTF-8";

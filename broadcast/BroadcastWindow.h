@@ -4,6 +4,7 @@
 // the snack buffs and automatic taps, the fever, the cooldowns, reads the taps, runs the
 // per-frame functions others registered, and hands finished ad results to the root object.
 // Nothing earns money or advances a timer while this step does not run.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -142,6 +143,15 @@ public:
     platform::TweenPosition* tweenPosItems = nullptr;
     std::vector<platform::UISprite*> spriteItems;
     std::vector<platform::UILabel*> labelItems;
+    // What each item label's text was made from (ItemTray redraws the faces every frame).
+    struct ItemFace {
+        bool running = false;
+        int64_t value = -1;  // the count, or the seconds left while running
+        LANGUAGE language = LANGUAGE::KOREAN;
+        bool operator==(const ItemFace&) const = default;
+    };
+    std::array<ItemFace, kItemCount> itemFaces{};
+    std::array<bool, kItemCount> itemFaceShown{};  // itemFaces[i] is on its label
 
     platform::GameObject* btnCameras = nullptr;
     platform::TweenPosition* tweenPosCameras = nullptr;

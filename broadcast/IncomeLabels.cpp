@@ -1,7 +1,6 @@
 #include "broadcast/IncomeLabels.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "broadcast/BroadcastWindow.h"
@@ -17,10 +16,16 @@ using platform::Color;
 
 UserData& User() { return *GameManager::Instance()->userData; }
 
-std::string Hex8(Color c) {
-    char buf[9];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
-    return buf;
+// The colour markup of a pulsing label, every frame while a bonus runs: " [RRGGBBAA] + {0:n0}[-]".
+std::string PulseFormat(Color c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = " [RRGGBBAA] + {0:n0}[-]";
+    const uint8_t channels[] = {c.r, c.g, c.b, c.a};
+    for (size_t i = 0; i < 4; ++i) {
+        out[2 + 2 * i] = kHex[channels[i] >> 4];
+        out[3 + 2 * i] = kHex[channels[i] & 15];
+    }
+    return out;
 }
 
 Color Lerp(Color a, Color b, float t) {
@@ -56,12 +61,12 @@ void IncomeLabels::Pulse(BroadcastWindow& w) {
     const Color c = Lerp(w.color226_206_38, w.color219_1_76, PingPong(t, 0.7f));
     if (w.IsFeverOn() || w.rules.IsRunning(SHOP_ITEM::Kimbab)) {
         w.colorTouch = c;
-        w.RevenuePerTouch = " [" + Hex8(c) + "] + {0:n0}[-]";
+        w.RevenuePerTouch = PulseFormat(c);
         w.UpdateUITouchMoney();
     }
     if (w.rules.IsRunning(SHOP_ITEM::Drink)) {
         w.colorSecond = c;
-        w.RevenuePerSecond = " [" + Hex8(c) + "] + {0:n0}[-]";
+        w.RevenuePerSecond = PulseFormat(c);
         w.UpdateUISecondMoney();
     }
 }

@@ -24,6 +24,17 @@ T* At(const std::vector<T*>& v, SHOP_ITEM item) {
     return i < v.size() ? v[i] : nullptr;
 }
 
+// True when the item's label must be written for face (it shows something else); notes it as shown.
+bool FaceChanged(BroadcastWindow& w, SHOP_ITEM item, bool running, int64_t value) {
+    const auto i = static_cast<size_t>(ToInt(item));
+    if (i >= w.itemFaces.size()) return true;
+    const BroadcastWindow::ItemFace face{running, value, GM().gameData.nLanguage};
+    if (w.itemFaceShown[i] && w.itemFaces[i] == face) return false;
+    w.itemFaces[i] = face;
+    w.itemFaceShown[i] = true;
+    return true;
+}
+
 }  // namespace
 
 void ItemTray::UseSnack(BroadcastWindow& w, SHOP_ITEM item) {
@@ -115,7 +126,7 @@ void ItemTray::RefreshButton(BroadcastWindow& w, SHOP_ITEM item) {
         const uint8_t shade = count > 0 ? 255 : 128;
         sprite->SetRGB(shade, shade, shade);
     }
-    if (platform::UILabel* label = At(w.labelItems, item))
+    if (platform::UILabel* label = At(w.labelItems, item); label && FaceChanged(w, item, false, count))
         label->SetText(TextFormat::Format(w.Word(LOCALIZINGWORD::UI_COUNT), {std::to_string(count)}));
 }
 
@@ -128,9 +139,9 @@ void ItemTray::DrawFaces(BroadcastWindow& w) {
         }
         // A running snack shows its seconds left, to the nearest second.
         if (platform::UISprite* sprite = At(w.spriteItems, item)) sprite->SetRGB(255, 255, 255);
-        if (platform::UILabel* label = At(w.labelItems, item))
-            label->SetText(TextFormat::Format(
-                "00:{0:00}", {TextFormat::TwoDigits(std::lround(w.rules.itemsActiveTime[static_cast<size_t>(i)]))}));
+        const long seconds = std::lround(w.rules.itemsActiveTime[static_cast<size_t>(i)]);
+        if (platform::UILabel* label = At(w.labelItems, item); label && FaceChanged(w, item, true, seconds))
+            label->SetText(TextFormat::Format("00:{0:00}", {TextFormat::TwoDigits(seconds)}));
     }
 }
 

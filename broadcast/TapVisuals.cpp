@@ -79,9 +79,14 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
     // A sliding finger pays up to twenty steps a second: a step whose pop-up would cover one
     // still on show adds its money to that one rather than stack another on top of it.
     if (gm.userData->IsTouchDrag && w.objPanelDefault) {
-        const Vector3 world = w.objPanelDefault->TransformPoint(at);
-        const platform::DesignPoint d = platform::DesignFromWorld(world.x, world.y);
-        if (TouchMoney* shown = ShownAt(gm, d.x, d.y)) {
+        TouchMoney* shown = nullptr;
+        {
+            const platform::Transform::ReadOnlyScope measuring;  // many shared parents, walked once
+            const Vector3 world = w.objPanelDefault->TransformPoint(at);
+            const platform::DesignPoint d = platform::DesignFromWorld(world.x, world.y);
+            shown = ShownAt(gm, d.x, d.y);
+        }
+        if (shown) {
             shown->amount = shown->amount + paid;
             shown->ShowAmount(Global::Get_NumberString(shown->amount, true, false));
             return;
@@ -98,15 +103,22 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
     tm->OpenTouchMoney(Global::Get_NumberString(paid, true, false), w.IsFeverOn());
     // Clear of the controls, and of the pop-ups already on show and the rise they have ahead (a
     // nudge must not stack it on one).
-    std::vector<Rect> keepOut = KeepOut(w);
-    for (platform::GameObject* o : gm.listTouchMoney)
-        if (auto* other = o ? o->GetComponent<TouchMoney>() : nullptr; other && other != tm && other->isShowing()) {
-            Rect r = Bounds(*other);
-            r.y -= kRise;
-            r.h += kRise;
-            keepOut.push_back(r);
-        }
-    if (const platform::DesignPoint d = ClearOf(Bounds(*tm), keepOut); d.x != 0 || d.y != 0) Nudge(*tm, d);
+    platform::DesignPoint d;
+    {
+        // Nothing moves while the rectangles are measured: the controls and pop-ups share most of
+        // their parents, whose world matrices are then checked once instead of once per rectangle.
+        const platform::Transform::ReadOnlyScope measuring;
+        std::vector<Rect> keepOut = KeepOut(w);
+        for (platform::GameObject* o : gm.listTouchMoney)
+            if (auto* other = o ? o->GetComponent<TouchMoney>() : nullptr; other && other != tm && other->isShowing()) {
+                Rect r = Bounds(*other);
+                r.y -= kRise;
+                r.h += kRise;
+                keepOut.push_back(r);
+            }
+        d = ClearOf(Bounds(*tm), keepOut);
+    }
+    if (d.x != 0 || d.y != 0) Nudge(*tm, d);
 }
 
 Vector3 TapVisuals::PopUpPosition(Vector3 at, float scatterX, float scatterY) {

@@ -43,6 +43,7 @@ void TouchMoney::OpenTouchMoney(const std::string& _money, bool _fever) {
         tweenPosObj->PlayForward();
     }
     showing_ = true;
+    SetUpdateWanted(true);
 }
 
 void TouchMoney::ShowAmount(const std::string& _money) {
@@ -60,7 +61,11 @@ void TouchMoney::MoveBy(platform::Vector3 delta) {
 }
 
 void TouchMoney::Update() {
-    if (!showing_ || (tweenAlphaObj && tweenAlphaObj->isPlaying())) return;
+    if (!showing_) {
+        SetUpdateWanted(false);  // parked in the pool until the next tap opens it
+        return;
+    }
+    if (tweenAlphaObj && tweenAlphaObj->isPlaying()) return;
     showing_ = false;
     BroadcastWindow* window = BroadcastWindow::Instance;
     if (window && window->objPanelDefault && transform().parent() != window->objPanelDefault)

@@ -1,6 +1,8 @@
 #include "core/Global.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <string_view>
 
 #include "core/GameManager.h"
@@ -41,8 +43,39 @@ std::string GroupThousands(std::string_view digits) {
     return out;
 }
 
-std::string WholeText(const Decimal& whole, bool withComma) {
-    const std::string digits = WholeDigits(whole);
+// Money text is made on every tap and frame, so it is cut out of the decimal's raw parts with
+// plain integer arithmetic: the 96-bit mantissa and all powers of ten up to 10^28 fit in 128 bits.
+using Whole = unsigned __int128;
+
+Whole Pow10Whole(int n) {
+    static const auto table = [] {
+        std::array<Whole, Decimal::kMaxScale + 1> t{};
+        t[0] = 1;
+        for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    return table[static_cast<std::size_t>(n)];
+}
+
+std::string Digits(Whole v) {
+    constexpr uint64_t kTen19 = 10000000000000000000ull;
+    char buf[48];
+    if (v <= UINT64_MAX) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(v));
+        return std::string(buf, r.ptr);
+    }
+    // Below 2^96: at most ten digits above the low nineteen.
+    const auto high = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(v / kTen19));
+    char low[20];
+    const auto lowEnd = std::to_chars(low, low + sizeof low, static_cast<uint64_t>(v % kTen19));
+    std::string out(buf, high.ptr);
+    out.append(static_cast<std::size_t>(19 - (lowEnd.ptr - low)), '0');
+    out.append(low, lowEnd.ptr);
+    return out;
+}
+
+std::string WholeText(Whole v, bool withComma) {
+    std::string digits = Digits(v);
     return withComma ? GroupThousands(digits) : digits;
 }
 
@@ -50,26 +83,31 @@ template <std::size_t N>
 std::string NumberText(const Decimal& number, bool withWon, bool withComma, const std::array<Unit, N>& ladder,
                        bool korean) {
     std::string text;
-    Decimal rest = number;
-    int groups = 0;
-    for (const Unit& unit : ladder) {
-        if (groups >= 2) break;
-        const Decimal u = Decimal::Pow10(unit.power);
-        if (rest < u) continue;
-        // Dividing the whole part by a power of ten only moves the decimal point, so the
-        // quotient is exact and cannot round up across a whole number.
-        const Decimal q = (rest.Truncate() / u).Truncate();
-        if (groups == 1) text.push_back(' ');
-        text += WholeText(q, withComma);
-        text += unit.suffix;
-        rest -= q * u;
-        ++groups;
-    }
-    if (groups == 2) return text;
-    if (rest > Decimal(0)) {
-        if (groups == 1) text.push_back(' ');
-        text += WholeText(rest.RoundHalfAwayFromZero(0), withComma);
-        if (korean && withWon) text += "원";
+    // A negative amount reaches no unit and leaves nothing to show.
+    if (!number.IsNegative()) {
+        const Whole mantissa = (Whole{number.Hi()} << 64) | (Whole{number.Mid()} << 32) | number.Lo();
+        const Whole one = Pow10Whole(number.Scale());
+        Whole whole = mantissa / one;
+        const Whole fraction = mantissa % one;  // in units of 10^-scale
+        int groups = 0;
+        for (const Unit& unit : ladder) {
+            if (groups >= 2) break;
+            const Whole u = Pow10Whole(unit.power);
+            if (whole < u) continue;
+            const Whole q = whole / u;
+            if (groups == 1) text.push_back(' ');
+            text += WholeText(q, withComma);
+            text += unit.suffix;
+            whole -= q * u;
+            ++groups;
+        }
+        if (groups == 2) return text;
+        if (whole > 0 || fraction > 0) {
+            if (groups == 1) text.push_back(' ');
+            // Rounded half away from zero.
+            text += WholeText(whole + (fraction * 2 >= one ? 1 : 0), withComma);
+            if (korean && withWon) text += "원";
+        }
     }
     if (korean && text.empty() && number.IsZero()) return withWon ? "0원" : "0";
     return text;

@@ -8,6 +8,7 @@
 #include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
 #include "core/Global.h"
+#include "game/RoomArtWarmer.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
 #include "platform/NotBuilt.h"
@@ -53,10 +54,11 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     auto* gm = root->AddComponent<GameManager>(*s.store, *s.now, GameManagerServices{s.screen, s.notifications, s.links});
     gm->missions = &BroadcastMissions::Shared();
     MainMissionSection::Instance = &MissionWindowMainSection::Shared();
-    if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio);
+    if (s.audio) root->CreateChild("SoundManager")->AddComponent<SoundManager>(*s.audio)->skipInaudibleEffects = true;
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     root->AddComponent<SaveFailureWatch>(*s.store);
     root->AddComponent<BackupSchedule>(*s.store, *s.now);
+    root->AddComponent<RoomArtWarmer>(s.assetsDir / "models");
 
     platform::GameObject* ui = e.CreateObject("UI Root");
     ui->layer = platform::Layers::UI;

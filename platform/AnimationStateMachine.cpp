@@ -42,6 +42,15 @@ AnimationStateMachine::AnimationStateMachine(std::shared_ptr<const AnimatorDefin
             for (const auto& c : t.conditions) tr.params.push_back(ParamIndex(c.param));
             layer.transitions.push_back(std::move(tr));
         }
+        layer.timedExit.assign(l.states.size(), false);
+        for (const Transition& t : layer.transitions) {
+            if (t.exitTime < 0) continue;
+            if (t.from >= 0) {
+                layer.timedExit[static_cast<size_t>(t.from)] = true;
+            } else {
+                layer.timedExit.assign(l.states.size(), true);
+            }
+        }
         layers_.push_back(std::move(layer));
     }
 }
@@ -67,20 +76,27 @@ const AnimationStateMachine::Param* AnimationStateMachine::FindParam(std::string
     return i < 0 ? nullptr : &params_[static_cast<size_t>(i)];
 }
 
+void AnimationStateMachine::SetValue(Param& p, float value) {
+    // NaN never equals itself: it counts as a change, which only costs a look.
+    const bool changed = !(p.value == value);
+    p.value = value;
+    if (changed) ++paramsVersion_;
+}
+
 void AnimationStateMachine::SetInteger(std::string_view name, int value) {
-    if (Param* p = FindParam(name, AnimParamType::Int)) p->value = static_cast<float>(value);
+    if (Param* p = FindParam(name, AnimParamType::Int)) SetValue(*p, static_cast<float>(value));
 }
 void AnimationStateMachine::SetFloat(std::string_view name, float value) {
-    if (Param* p = FindParam(name, AnimParamType::Float)) p->value = value;
+    if (Param* p = FindParam(name, AnimParamType::Float)) SetValue(*p, value);
 }
 void AnimationStateMachine::SetBool(std::string_view name, bool value) {
-    if (Param* p = FindParam(name, AnimParamType::Bool)) p->value = value ? 1.0f : 0.0f;
+    if (Param* p = FindParam(name, AnimParamType::Bool)) SetValue(*p, value ? 1.0f : 0.0f);
 }
 void AnimationStateMachine::SetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimParamType::Trigger)) p->value = 1;
+    if (Param* p = FindParam(name, AnimParamType::Trigger)) SetValue(*p, 1);
 }
 void AnimationStateMachine::ResetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimParamType::Trigger)) p->value = 0;
+    if (Param* p = FindParam(name, AnimParamType::Trigger)) SetValue(*p, 0);
 }
 int AnimationStateMachine::GetInteger(std::string_view name) const {
     const Param* p = FindParam(name);
@@ -156,6 +172,8 @@ void AnimationStateMachine::Update(float dt) {
         if (l.current < 0) continue;
         const AnimLayer& def = def_->layers[li];
         l.time += dt;
+        // Most frames change no parameter: a state that was settled then is still settled now.
+        if (l.settledAt == paramsVersion_ && !l.timedExit[static_cast<size_t>(l.current)]) continue;
         int chosen = -1;
         bool enteredHolds = false;
         if (l.enteredBy >= 0) {
@@ -172,17 +190,21 @@ void AnimationStateMachine::Update(float dt) {
             }
             if (Holds(def, t)) chosen = static_cast<int>(ti);
         }
-        if (chosen < 0) continue;
+        if (chosen < 0) {
+            l.settledAt = paramsVersion_;
+            continue;
+        }
         const Transition& t = l.transitions[static_cast<size_t>(chosen)];
         // A trigger is used up by the transition that read it.
         const AnimTransition& src = def.transitions[static_cast<size_t>(t.defIndex)];
         for (size_t c = 0; c < t.params.size(); ++c)
             if (def_->parameters[static_cast<size_t>(t.params[c])].type == AnimParamType::Trigger &&
                 src.conditions[c].op == AnimConditionOp::IsTrue)
-                params_[static_cast<size_t>(t.params[c])].value = 0;
+                SetValue(params_[static_cast<size_t>(t.params[c])], 0);
         l.current = t.to;
         l.enteredBy = chosen;
         l.time = 0;
+        l.settledAt = 0;  // the new state has not been looked at
     }
 }
 

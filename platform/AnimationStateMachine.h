@@ -11,6 +11,7 @@
 //
 // Parameter changes take effect at the next Update, as in a frame loop where the state machine
 // steps before the rules that read it. Unknown names are ignored (and logged once per name).
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,15 +72,22 @@ private:
         int enteredBy = -1;  // transition index, -1 for the default state
         float time = 0;
         std::vector<Transition> transitions;
+        // Per state: whether a transition that may leave it waits for an exit time.
+        std::vector<bool> timedExit;
+        // The parameters' version at which a look found no way out of the current state; while
+        // the parameters stay so and no way out waits for time, the next look would find none too.
+        uint64_t settledAt = 0;
     };
 
     int ParamIndex(std::string_view name) const;
     Param* FindParam(std::string_view name, AnimParamType type);
+    void SetValue(Param& p, float value);
     const Param* FindParam(std::string_view name) const;
     bool Holds(const AnimLayer& def, const Transition& t) const;
 
     std::shared_ptr<const AnimatorDefinition> def_;
     std::vector<Param> params_;
+    uint64_t paramsVersion_ = 1;  // counts changes of parameter values
     std::vector<Layer> layers_;
     mutable std::set<std::string, std::less<>> reported_;
 };

@@ -20,6 +20,8 @@ public:
     int WidgetDepth() const;
     bool ContainsWorldPoint(float wx, float wy) const;
 
+    BoxCollider* AsCollider() override { return this; }
+
 private:
     CachedComponent<IHitDepth> depthSource_;  // asked on every hit
 };

@@ -21,6 +21,17 @@ void Component::SetEnabled(bool on) {
         engine().CallDisable(*this, false);
 }
 
+void Component::SetUpdateWanted(bool wanted) {
+    if (updateIdle_ == !wanted) return;
+    updateIdle_ = !wanted;
+    if (!owner_) return;
+    if (!wanted) {
+        engine().updaters_.Remove(this, order_);
+    } else if (enabledCalled_ && !noUpdate_ && !destroyed_) {
+        engine().updaters_.Add(this, order_);
+    }
+}
+
 CoroutineHandle Component::StartCoroutine(Co routine, std::string name) {
     if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) {
         Log("StartCoroutine " + (name.empty() ? std::string() : "'" + name + "' ") + "refused: object '" +

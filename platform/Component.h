@@ -19,10 +19,12 @@
 
 namespace platform {
 
+class BoxCollider;
 class DrawContext;
 class Engine;
 class GameObject;
 class Transform;
+class Tweener;
 class UIPanel;
 class UIWidget;
 
@@ -38,6 +40,10 @@ public:
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }
+    // A component whose Update has nothing to do for a while says so with false: it leaves the
+    // engine's update list (keeping its place in the order) until it asks for its step again.
+    // Only Update is affected; a step it would have got this frame behind the caller it still gets.
+    void SetUpdateWanted(bool wanted);
     // Disabling stops Update/LateUpdate/Draw; running sequences keep going.
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
@@ -76,6 +82,9 @@ public:
     // every component each frame, and a virtual call is far cheaper than a dynamic_cast.
     virtual UIWidget* AsWidget() { return nullptr; }
     virtual UIPanel* AsPanel() { return nullptr; }
+    // Likewise for the engine's own lists, which every attach, enable and destroy consults.
+    virtual Tweener* AsTweener() { return nullptr; }
+    virtual BoxCollider* AsCollider() { return nullptr; }
 
 private:
     friend class Engine;
@@ -91,9 +100,9 @@ private:
     bool startQueued_ = false;  // waiting in the engine's start list
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    bool updateIdle_ = false;  // SetUpdateWanted(false)
     int32_t routineCount_ = 0;
-    std::size_t updateIndex_ = 0;  // places in the engine's update lists
-    std::size_t lateIndex_ = 0;
+    uint64_t order_ = 0;  // attachment number: the order of the engine's update lists
 };
 
 }  // namespace platform

@@ -166,6 +166,9 @@ void Engine::RefreshActive(GameObject& o, bool parentActive) {
 void Engine::CallEnable(Component& c) {
     if (c.enabledCalled_ || c.destroyed_) return;
     c.enabledCalled_ = true;
+    if (!c.noUpdate_ && !c.updateIdle_) updaters_.Add(&c, c.order_);
+    if (!c.noLateUpdate_) lateUpdaters_.Add(&c, c.order_);
+    if (c.AsTweener()) tweens_.Add(&c, c.order_);
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         pendingStart_.push_back(&c);
@@ -176,38 +179,30 @@ void Engine::CallEnable(Component& c) {
 void Engine::CallDisable(Component& c, bool stopRoutines) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
+        LeaveLists(c);
         c.OnDisable();
     }
     if (stopRoutines) coroutines_.StopAllOf(&c);
 }
 
+void Engine::LeaveLists(Component& c) {
+    updaters_.Remove(&c, c.order_);
+    lateUpdaters_.Remove(&c, c.order_);
+    if (c.AsTweener()) tweens_.Remove(&c, c.order_);
+}
+
 void Engine::Register(Component* c) {
-    c->updateIndex_ = updaters_.size();
-    updaters_.push_back(c);
-    c->lateIndex_ = lateUpdaters_.size();
-    lateUpdaters_.push_back(c);
-    if (auto* t = dynamic_cast<Tweener*>(c)) tweens_.push_back(t);
-    if (auto* b = dynamic_cast<BoxCollider*>(c)) colliders_.push_back(b);
+    c->order_ = nextOrder_++;
+    if (BoxCollider* b = c->AsCollider()) colliders_.push_back(b);
 }
 
 void Engine::Unregister(Component* c) {
-    if (c->updateIndex_ < updaters_.size() && updaters_[c->updateIndex_] == c) {
-        updaters_[c->updateIndex_] = nullptr;
-        registryDirty_ = true;
-    }
-    if (c->lateIndex_ < lateUpdaters_.size() && lateUpdaters_[c->lateIndex_] == c) {
-        lateUpdaters_[c->lateIndex_] = nullptr;
-        registryDirty_ = true;
-    }
+    LeaveLists(*c);  // freed without callbacks, it may still be listed
     if (c->startQueued_) {
         std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
         c->startQueued_ = false;
     }
-    if (auto* t = dynamic_cast<Tweener*>(c)) {
-        std::replace(tweens_.begin(), tweens_.end(), t, static_cast<Tweener*>(nullptr));
-        registryDirty_ = true;
-    }
-    if (auto* b = dynamic_cast<BoxCollider*>(c)) std::erase(colliders_, b);
+    if (BoxCollider* b = c->AsCollider()) std::erase(colliders_, b);
     if (c->destroyQueued_)
         std::replace(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c,
                      static_cast<Component*>(nullptr));
@@ -215,13 +210,9 @@ void Engine::Unregister(Component* c) {
 }
 
 void Engine::CompactRegistries() {
-    if (!registryDirty_) return;
-    registryDirty_ = false;
-    std::erase(updaters_, nullptr);
-    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
-    std::erase(lateUpdaters_, nullptr);
-    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateIndex_ = i;
-    std::erase(tweens_, nullptr);
+    updaters_.Compact();
+    lateUpdaters_.Compact();
+    tweens_.Compact();
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -407,29 +398,22 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
-        // A component freed by its own step has already left the list, so c is read only if
-        // it is still there. One whose step was the empty default leaves it now.
-        if (list[i] == c && (late ? c->noLateUpdate_ : c->noUpdate_)) {
-            list[i] = nullptr;
-            registryDirty_ = true;
-        }
+    auto runs = [](const Component* c) { return c->started_ && c->isActiveAndEnabled(); };
+    if (late) {
+        lateUpdaters_.Walk([&runs](Component* c) { if (runs(c)) c->LateUpdate(); },
+                           [](const Component* c) { return c->noLateUpdate_; });
+    } else {
+        updaters_.Walk([&runs](Component* c) { if (runs(c)) c->Update(); },
+                       [](const Component* c) { return c->noUpdate_; });
     }
 }
 
 void Engine::RunTweens() {
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        Tweener* t = tweens_[i];
-        if (!t || !static_cast<Component*>(t)->started_ || !t->isActiveAndEnabled()) continue;
-        t->Tick();
-    }
+    tweens_.Walk(
+        [](Component* c) {
+            if (c->started_ && c->isActiveAndEnabled()) static_cast<Tweener*>(c)->Tick();
+        },
+        [](const Component*) { return false; });
 }
 
 void Engine::RunDestruction() {
@@ -455,8 +439,14 @@ void Engine::RunDestruction() {
     }
 }
 
+void Engine::WarmSprites(std::vector<std::string> names) {
+    warmSprites_.insert(warmSprites_.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+}
+
 void Engine::BuildDrawList() {
     drawList_.commands.clear();
+    drawList_.warmSprites = std::move(warmSprites_);
+    warmSprites_.clear();
     DrawContext ctx(*this, drawList_, textMetrics_);
     for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()})
         for (std::size_t i = 0; i < s->roots_.size(); ++i) ctx.Visit(*s->roots_[i]);

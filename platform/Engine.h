@@ -96,6 +96,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/UpdateList.h"
 
 namespace platform {
 
@@ -157,6 +158,8 @@ public:
     void SetDrawingEnabled(bool on) { drawingEnabled_ = on; }
     // Rebuilds the DrawList now from the current tree (screenshots, tests).
     const DrawList& DrawNow();
+    // Names the next drawn list hands to the renderer once as DrawList::warmSprites.
+    void WarmSprites(std::vector<std::string> names);
 
     // --- services ---
     const Time& time() const { return time_; }
@@ -183,6 +186,7 @@ private:
 
     void Register(Component* c);
     void Unregister(Component* c);
+    void LeaveLists(Component& c);
     void AwakeAndEnable(GameObject& o);
     void RefreshActive(GameObject& o, bool parentActive);
     void CallEnable(Component& c);
@@ -216,12 +220,14 @@ private:
     const NowSource* now_;
     const TextMetrics* textMetrics_;
 
-    // Components whose Update / LateUpdate may do something, in attachment order; one whose
-    // step turns out to be the empty default leaves its list. Null slots until compaction.
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
+    // The enabled components on active objects whose Update / LateUpdate may do something, and
+    // the enabled tweens, in attachment order; one whose step turns out to be the empty default
+    // leaves its list for good.
+    UpdateList updaters_;
+    UpdateList lateUpdaters_;
+    UpdateList tweens_;
+    uint64_t nextOrder_ = 1;  // attachment numbers
     std::vector<Component*> pendingStart_;
-    std::vector<Tweener*> tweens_;
     std::vector<BoxCollider*> colliders_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -229,13 +235,13 @@ private:
     int deferDepth_ = 0;
     std::vector<std::vector<GameObject*>*> flushLists_;  // batches whose Awake calls are running
     int destroyingDepth_ = 0;  // >0 while DestroyTree runs callbacks or frees
-    bool registryDirty_ = false;
     uint64_t nextObjectId_ = 1;
     std::size_t objectCount_ = 0;
     bool drawingEnabled_ = true;
     bool quitRequested_ = false;
     bool tearingDown_ = false;
     DrawList drawList_;
+    std::vector<std::string> warmSprites_;
 };
 
 }  // namespace platform

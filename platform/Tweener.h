@@ -55,6 +55,7 @@ public:
 
     // The engine's tween phase.
     void Tick();
+    Tweener* AsTweener() override { return this; }
 
     // Gets (or adds) a T on the object and sets it up to play once over duration from its
     // beginning; the caller then sets from/to. A duration <= 0 finishes on the next tick.

@@ -75,6 +75,7 @@ void UIButton::SetState(State s, bool immediate) {
         return;
     }
     fading_ = true;
+    SetUpdateWanted(true);
     fadeTime_ = 0;
     fadeFrom_ = w->color();
     fadeTo_ = to;
@@ -128,6 +129,7 @@ void UIButton::PressEffect(bool down) {
     }
     if (!down && !effectActive_) return;
     effectActive_ = true;
+    SetUpdateWanted(true);
     effectDown_ = down;
     effectTime_ = 0;
     effectFromScale_ = tr.localScale;
@@ -159,6 +161,8 @@ void UIButton::Update() {
         tr.localPosition = Vector3::Lerp(effectFromPosition_, posTo, t);
         if (t >= 1.0f && !effectDown_) effectActive_ = false;
     }
+    // Most buttons rest most of the time: no step until a fade or a press effect starts.
+    if (!fading_ && !effectActive_) SetUpdateWanted(false);
 }
 
 void UIButton::OnDisable() {

@@ -126,6 +126,10 @@ void SoundManager::OnProcess_AddEffectSound(int32_t _enumvar, bool _Is_sound3d, 
     platform::GameObject* parent = _Is_sound3d ? m_effect_3d : m_effect_ui;
     if (parent == nullptr) return;  // the channel objects come with the clip table
     if (m_totalcount > kMaxEffectNumber) m_totalcount = 0;
+    if (skipInaudibleEffects && !device_->IsAudible()) {
+        m_totalcount += 1;  // still counted as played
+        return;
+    }
     platform::GameObject* obj = engine().Instantiate(SoundPrefabMGR::kPrefabName, &parent->transform());
     if (obj == nullptr) return;
     obj->name = "SoundPrefab_EFFECT_" + std::to_string(m_totalcount);

@@ -30,6 +30,9 @@ public:
     SoundSources* r_soundsources = nullptr;
     platform::GameObject* r_ref_audiolistener = nullptr;
     bool IsProcessAbsoluteOBJ = false;  // while set, only forced effects play
+    // Set by the game's own scenes: on a device nobody hears (headless runs, simulations) an
+    // effect makes no object at all, as it could only play silently and then be destroyed.
+    bool skipInaudibleEffects = false;
 
     platform::AudioDevice& Device() const { return *device_; }
 

@@ -56,6 +56,17 @@ TEST(GlobalTest, NumberStringTable) {
         {LANGUAGE::ENGLISH, "1234.5", false, false, "1k 235"},
         {LANGUAGE::JAPANESE, "1234567", true, true, "1M 234k"},
         {LANGUAGE::JAPANESE, "0", true, false, ""},
+        // Remainders that round up to a unit stay without it; tiny and zero amounts at any scale.
+        {LANGUAGE::KOREAN, "9999.5", true, true, "10,000원"},
+        {LANGUAGE::ENGLISH, "1999.5", false, false, "1k 1000"},
+        {LANGUAGE::KOREAN, "0.4", true, false, "0원"},
+        {LANGUAGE::KOREAN, "0.0000000000000000000000000005", false, false, "0"},
+        {LANGUAGE::KOREAN, "0.000", true, false, "0원"},
+        {LANGUAGE::KOREAN, "-0", true, false, "0원"},
+        {LANGUAGE::ENGLISH, "123456789.99", false, true, "123M 456k"},
+        {LANGUAGE::ENGLISH, "18446744073709551616", false, false, "18E 446P"},
+        {LANGUAGE::KOREAN, "18446744073709551616000", false, false, "184해 4674경"},
+        {LANGUAGE::KOREAN, "1844674407370955.1616", false, true, "1,844조 6,744억"},
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(Global::Get_NumberString(Dec(c.number), c.withWon, c.withComma, c.language), c.expected)

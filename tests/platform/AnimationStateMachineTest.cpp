@@ -89,6 +89,24 @@ TEST(AnimationStateMachine, RaisedBoolHoldsItsStateAndTriggersAreUsedOnce) {
     EXPECT_EQ(sm.CurrentStateName(door), "Shut");  // the trigger does not fire again
 }
 
+TEST(AnimationStateMachine, AStateReachedByItsExitTimeTakesAWayOutThatAlreadyHolds) {
+    // Wave plays once into Rest; Rest leaves for Bow as soon as Polite is raised, which it
+    // already was while Wave played (no parameter changes between the two steps).
+    auto d = std::make_shared<AnimatorDefinition>();
+    d->parameters = {{"Polite", AnimParamType::Bool, 0}};
+    AnimLayer body{"Body", "Wave", {{"Wave", 0.5f, false, ""}, {"Rest", 1, true, ""}, {"Bow", 1, true, ""}}, {}};
+    body.transitions = {{"Wave", "Rest", {}, 1.0f}, {"Rest", "Bow", {{"Polite", AnimConditionOp::IsTrue, 0}}, -1}};
+    d->layers = {body};
+    AnimationStateMachine sm(d);
+    sm.SetBool("Polite", true);
+    sm.Update(0.25f);
+    EXPECT_EQ(sm.CurrentStateName(0), "Wave");
+    sm.Update(0.25f);
+    EXPECT_EQ(sm.CurrentStateName(0), "Rest");
+    sm.Update(0.1f);
+    EXPECT_EQ(sm.CurrentStateName(0), "Bow");
+}
+
 TEST(AnimationStateMachine, UnknownNamesAreIgnoredAndLoggedOnce) {
     LogCapture log;
     AnimationStateMachine sm(Definition());

@@ -191,6 +191,67 @@ TEST_F(EngineTest, ComponentsGetTheStepsTheyHaveEveryFrame) {
     EXPECT_EQ(Take(), (Journal{"r.Update", "only.Update", "only.Update", "late.LateUpdate", "r.LateUpdate"}));
 }
 
+TEST_F(EngineTest, ComponentsSwitchedOffAndOnKeepTheirPlaceEvenDuringTheUpdatePhase) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Recorder* c = Make("c");
+    Recorder* d = Make("d");
+    engine.Step();
+    b->gameObject().SetActive(false);
+    d->gameObject().SetActive(false);
+    engine.Step();  // their places are given up at the end of this frame
+    Take();
+    // Back on while the phase runs: d behind the walk gets its step this frame, b ahead of it
+    // waits for the next; c going off and on in its own step is not stepped twice.
+    a->onUpdate = [d](Recorder&) { d->gameObject().SetActive(true); };
+    c->onUpdate = [b](Recorder& self) {
+        b->gameObject().SetActive(true);
+        self.SetEnabled(false);
+        self.SetEnabled(true);
+    };
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "d.OnEnable", "c.Update", "b.OnEnable", "c.OnDisable", "c.OnEnable",
+                               "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+    a->onUpdate = nullptr;
+    c->onUpdate = nullptr;
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                               "c.LateUpdate", "d.LateUpdate"}));
+}
+
+TEST_F(EngineTest, AnIdleComponentGetsNoUpdateUntilItWantsOneAgain) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Recorder* c = Make("c");
+    engine.Step();
+    b->onUpdate = [](Recorder& self) { self.SetUpdateWanted(false); };
+    engine.Step();
+    Take();
+    b->onUpdate = nullptr;
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    // Woken from behind it in the order: its step comes next frame; from ahead of it: this frame.
+    c->onUpdate = [b](Recorder&) { b->SetUpdateWanted(true); };
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    c->onUpdate = nullptr;
+    b->SetUpdateWanted(false);
+    a->onUpdate = [b](Recorder&) { b->SetUpdateWanted(true); };
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    // Waking a disabled one only takes effect once it is enabled again.
+    a->onUpdate = nullptr;
+    b->SetUpdateWanted(false);
+    b->SetEnabled(false);
+    b->SetUpdateWanted(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"b.OnDisable", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    b->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Journal{"b.OnEnable", "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                               "c.LateUpdate"}));
+}
+
 TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
     Recorder* r = Make("a");
     engine.Step();

@@ -232,6 +232,23 @@ TEST_F(SoundManagerTest, PlacedEffectGoesUnderThe3DGroup) {
     EXPECT_FLOAT_EQ(fx->transform().position().y, 20.0f);
 }
 
+TEST_F(SoundManagerTest, InaudibleEffectsMakeNoObjectsWhenAskedToSkipThem) {
+    LoadEverything();
+    manager->skipInaudibleEffects = true;
+    manager->AddSound_Effect(EFFECTS::S_UI_EFF_CLICK, false);
+    manager->OnProcess_AddEffectSound(Id(EFFECTS::S_UI_EFF_DONATION_COIN), true, {10, 20, 0});
+    EXPECT_EQ(EffectCount(manager->m_effect_ui), 0);
+    EXPECT_EQ(EffectCount(manager->m_effect_3d), 0);
+    EXPECT_EQ(manager->m_totalcount, 2);  // counted as played all the same
+    // An unknown id still says so.
+    platform::LogCapture log;
+    manager->AddSound_Effect(29999, true);
+    EXPECT_TRUE(log.Contains("NOT DEFINED SOUND NUMBER"));
+    // The music is not an effect: it still plays on the silent device.
+    manager->ChangeSound_BGM(BGMS::S_BGM_LOBBY_1);
+    EXPECT_EQ(device.MusicClip(), Id(BGMS::S_BGM_LOBBY_1));
+}
+
 TEST_F(SoundManagerTest, UnknownIdsLogAndPlayNothing) {
     LoadEverything();
     for (int32_t id : {Id(EFFECTS::NONE), 20026, 29999, 0, -5}) {
