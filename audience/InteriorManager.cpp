@@ -34,6 +34,10 @@ float TurnTowards(float a, float b, float maxStep) {
 
 }  // namespace
 
+std::string InteriorManager::RoomPrefabName(int32_t interior) {
+    return interior >= 1 && interior <= 8 ? "Room/Room_" + std::to_string(interior) : "Room/Room_Default";
+}
+
 int InteriorManager::MonitorLayer(Camera_Position pos) {
     return pos == Camera_Position::Camera_Pos_CloseUp ? platform::Layers::Default : platform::Layers::World3D;
 }
@@ -65,8 +69,7 @@ void InteriorManager::Load_Room() {
     for (int i = 1; i <= 4; ++i) HideList(i)->clear();
 
     const int32_t interior = user ? user->Get_UsedInterior() : ToInt(INTERIOR::END);
-    const std::string name = interior >= 1 && interior <= 8 ? "Room/Room_" + std::to_string(interior) : "Room/Room_Default";
-    RoomObj = engine().Instantiate(name, roomParent);
+    RoomObj = engine().Instantiate(RoomPrefabName(interior), roomParent);
     if (!RoomObj) return;
     // Rooms draw first in the world: the streamer stands in front of them.
     RoomObj->transform().SetAsFirstSibling();

@@ -8,6 +8,8 @@
 // and Change_CameraPosition(UserData.cameraPos) (interior), Load_Monitor(Get_UsedEquipment())
 // (equipment) or Load_Pet(Get_UsedPet()) (pet).
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Enums.h"
@@ -53,6 +55,8 @@ public:
     bool IsGliding() const { return IsCoroutineRunning(glide_); }
     // The layer the monitor takes for a viewpoint: "Default" in the close-up, "3D" otherwise.
     static int MonitorLayer(Camera_Position pos);
+    // The room made for the interior in use (UserData::Get_UsedInterior; the default room for none).
+    static std::string RoomPrefabName(int32_t interior);
 
 private:
     // The point and roll a viewpoint puts the camera at (the close-up moved for costume 1).

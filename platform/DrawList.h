@@ -63,6 +63,9 @@ using DrawCommand = std::variant<DrawRect, DrawSprite, DrawText, PushClip, PopCl
 struct DrawList {
     Color clear{20, 18, 30, 255};
     std::vector<DrawCommand> commands;
+    // Sprites a coming screen will show at about their natural size: a renderer may make them
+    // ready off the frame thread. Nothing of them is drawn.
+    std::vector<std::string> warmSprites;
 };
 
 // Text measurement for layout. The SDL backend measures with the real font; the headless

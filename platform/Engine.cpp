@@ -439,8 +439,14 @@ void Engine::RunDestruction() {
     }
 }
 
+void Engine::WarmSprites(std::vector<std::string> names) {
+    warmSprites_.insert(warmSprites_.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+}
+
 void Engine::BuildDrawList() {
     drawList_.commands.clear();
+    drawList_.warmSprites = std::move(warmSprites_);
+    warmSprites_.clear();
     DrawContext ctx(*this, drawList_, textMetrics_);
     for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()})
         for (std::size_t i = 0; i < s->roots_.size(); ++i) ctx.Visit(*s->roots_[i]);

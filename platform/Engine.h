@@ -158,6 +158,8 @@ public:
     void SetDrawingEnabled(bool on) { drawingEnabled_ = on; }
     // Rebuilds the DrawList now from the current tree (screenshots, tests).
     const DrawList& DrawNow();
+    // Names the next drawn list hands to the renderer once as DrawList::warmSprites.
+    void WarmSprites(std::vector<std::string> names);
 
     // --- services ---
     const Time& time() const { return time_; }
@@ -239,6 +241,7 @@ private:
     bool quitRequested_ = false;
     bool tearingDown_ = false;
     DrawList drawList_;
+    std::vector<std::string> warmSprites_;
 };
 
 }  // namespace platform

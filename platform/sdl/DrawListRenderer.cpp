@@ -115,6 +115,7 @@ void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHe
     clips_.assign(1, ClipState{base, false});
     ApplyClip();
     TakeBackgroundRasters();
+    WarmSprites(frame);
     PrepareSprites(frame);
     for (const DrawCommand& command : frame.commands) {
         if (!Sane(command)) {
@@ -320,6 +321,17 @@ void DrawListRenderer::TakeBackgroundRasters() {
         if (spriteTextures_.Contains(d.key)) continue;  // a frame that could not wait made it already
         const std::size_t cost = std::max<std::size_t>(1, d.image.argb.size());
         spriteTextures_.Insert(std::move(d.key), MakeTexture(d.image), cost);
+    }
+}
+
+void DrawListRenderer::WarmSprites(const DrawList& frame) {
+    if (!background_) return;
+    std::string key;
+    for (const std::string& name : frame.warmSprites) {
+        int w = 0, h = 0;
+        const int step = RasterStep(box_.scale);
+        if (!SpriteRasterAt(name, step, SpriteShader::None, &key, &w, &h) || spriteTextures_.Contains(key)) continue;
+        background_->Push(key, [lib = &sprites_, name, w, h] { return lib->RasterizeKnown(name, w, h); });
     }
 }
 

@@ -36,7 +36,9 @@ class DrawListRenderer {
 public:
     static constexpr std::size_t kMaxTextTextures = 1024;
     static constexpr std::size_t kMaxTextPixels = 16u << 20;
-    static constexpr std::size_t kMaxSpriteTextures = 512;
+    // The pixel bound is what keeps memory in check: a streamer's turning arms alone keep a few
+    // hundred small turned rasters, which must not push the room's big ones out.
+    static constexpr std::size_t kMaxSpriteTextures = 4096;
     static constexpr std::size_t kMaxSpritePixels = 32u << 20;
     // Rasters of at least this many pixels are made in bands of rows on several threads.
     static constexpr int kBandedPixels = 128 * 1024;
@@ -97,6 +99,8 @@ private:
                           bool flipX, bool flipY, int rasterW, int rasterH);
     // Turns the finished background rasters into textures.
     void TakeBackgroundRasters();
+    // Queues the frame's warm sprites at their natural size (background rasters only).
+    void WarmSprites(const DrawList& frame);
     // Rasterizes (and turns) the sprites of the frame that are not cached yet on several threads
     // at once, so a screen's first frame does not rasterize its art one sprite after another.
     void PrepareSprites(const DrawList& frame);

@@ -115,6 +115,25 @@ TEST_F(BackgroundRastersTest, OffOrSmallEachFrameDrawsItsOwnRaster) {
     EXPECT_EQ(Rasters(), 4u);
 }
 
+TEST_F(BackgroundRastersTest, WarmSpritesAreMadeAtTheirNaturalSizeBeforeTheyAreDrawn) {
+    DrawList warm;
+    warm.warmSprites = {"halves"};
+    drawer->Draw(warm, 540, 960);
+    EXPECT_EQ(Rasters(), 0u) << "screenshots and tests draw only what they show";
+
+    drawer->SetBackgroundRasters(true);
+    drawer->Draw(warm, 540, 960);
+    drawer->WaitForBackgroundRasters();
+    drawer->Draw(DrawList{}, 540, 960);
+    EXPECT_EQ(Rasters(), 1u);
+    const auto misses = drawer->Stats().sprites.misses;
+    DrawHalves(100);  // its natural size
+    EXPECT_EQ(Rasters(), 1u);
+    EXPECT_EQ(drawer->Stats().sprites.misses, misses) << "drawn from the warm raster";
+    EXPECT_TRUE(Near(At(25, 50), kGreen));
+    EXPECT_TRUE(Near(At(75, 50), kBlue));
+}
+
 TEST(RasterQueue, AKeyIsMadeOnceUntilTakenAndEveryJobEnds) {
     std::atomic<int> made{0};
     {
