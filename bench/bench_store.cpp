@@ -5,8 +5,10 @@
 // third frame at 60 frames a second), with the game's settings and with the shared-lock
 // settings stores had before. A write slower than 2 ms is counted as preempted when this thread
 // was switched out involuntarily during it (another process took the CPU), else as blocked.
-// Usage: bench_store [folder] [paced seconds] [settings]   (default: a fresh temp folder, 20 s,
-// every setting; "game" runs only the game's, e.g. for an hour at the pace of play)
+// Usage: bench_store [folder] [paced seconds] [settings] [round pages]   (default: a fresh temp
+// folder, 20 s, every setting; "game" runs only the game's, e.g. for an hour at the pace of play;
+// round pages sets how far the log grows between the checkpoint rounds of writes that never
+// pause, to weigh a write's cost against the length of the log)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -160,8 +162,10 @@ int main(int argc, char** argv) {
     // log over and syncs its header, as SQLite does by itself.
     platform::SqliteStoreSettings nextSync;
     nextSync.limits.offFrameSyncs = false;
+    platform::SqliteStoreSettings game;
+    if (argc > 4) game.limits.presyncPages = std::max(1, std::atoi(argv[4]));
     const Setting settings[] = {
-        {"shared", platform::SqliteStoreSettings::Shared()}, {"next-sync", nextSync}, {"game", {}}};
+        {"shared", platform::SqliteStoreSettings::Shared()}, {"next-sync", nextSync}, {"game", game}};
     constexpr int kHourTaps = 72'000;  // the grinder taps 20 times a second
     const int pacedTaps = static_cast<int>(pacedSeconds * 20);
     std::printf("store writes, the grinder's hour (%d taps) at full speed, and %.0f s at the pace of play\n",
