@@ -26,6 +26,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/NowSource.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/OpeningPreferences.h"
 #include "platform/sdl/DisplayAvailable.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/MessageBox.h"
@@ -155,7 +156,10 @@ int main(int argc, char** argv) {
             return kExitAlreadyRunning;
         }
         ads.ApplyFile(*dir / std::string(platform::AdSimulationSettings::kFileName));
-        store = platform::SqlitePreferences::Open(platform::PreferencesPath(*dir));
+        // The store opens while the session is built; the root object's first read waits for it.
+        store = std::make_unique<platform::OpeningPreferences>([file = platform::PreferencesPath(*dir)] {
+            return std::unique_ptr<platform::Preferences>(platform::SqlitePreferences::Open(file));
+        });
         notifications = std::make_unique<platform::FileLocalNotifications>(
             *dir / std::string(platform::FileLocalNotifications::kFileName), now);
         analytics = std::make_unique<platform::FileAnalyticsClient>(

@@ -48,6 +48,11 @@ void ChatObj::Show(const ChatRow& row, float dt) {
         offsetY_ = std::abs(offsetY_) <= step ? 0 : offsetY_ + (offsetY_ < 0 ? step : -step);
     }
     if (trsBody && trsBody->localPosition.y != offsetY_) trsBody->localPosition = {0, offsetY_, 0};
+    // Only this row writes its bar, so an unchanged fill and colour need no look at the sprite.
+    if (barShown_ && shownFill_ == row.fill && shownBar_ == row.barColor) return;
     Set_ProgressBar(row.fill);
     SetColor_ProgressBar(row.barColor);
+    shownFill_ = row.fill;
+    shownBar_ = row.barColor;
+    barShown_ = true;
 }

@@ -35,4 +35,8 @@ public:
 private:
     uint32_t serial_ = 0;
     float offsetY_ = 0;  // the body's distance below its row, closing to 0
+    // The bar as last drawn: ten rows are shown every frame and most of them rest.
+    float shownFill_ = -1;
+    platform::Color shownBar_{};
+    bool barShown_ = false;
 };

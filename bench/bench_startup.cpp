@@ -1,5 +1,5 @@
 // Start-up of a headless run, as `streamer --headless` does it: the store opened in a fresh data
-// folder, the session built and started, then its first frame and the two loading frames after
+// folder while the session is built, the session started, then its first frame and the two loading frames after
 // it (the sounds are loaded there). Then the broadcast screen's first frame drawn in software
 // at 540 x 960 with caches that have seen nothing yet (no sprite rasterized, no glyph drawn):
 // the title is passed as a player passes it, and the fonts, sprites and canvas are made afresh.
@@ -21,6 +21,7 @@
 #include "platform/HeadlessTextMetrics.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/OpeningPreferences.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/SpriteLibrary.h"
@@ -48,7 +49,10 @@ Figures Once(const std::filesystem::path& assets) {
     {
         SimulatedNow now(DateTime::FromCivil(2026, 5, 4, 12, 0, 0));
         const auto t0 = Clock::now();
-        auto store = platform::SqlitePreferences::Open(dir / "preferences.sqlite3");
+        // As the program does it: the store opens while the session is built.
+        platform::OpeningPreferences store([file = dir / "preferences.sqlite3"] {
+            return std::unique_ptr<platform::Preferences>(platform::SqlitePreferences::Open(file));
+        });
         platform::FileLocalNotifications notifications(dir / "notifications.tsv", now);
         platform::HeadlessWindow window;
         platform::HeadlessTextMetrics metrics;
@@ -57,7 +61,7 @@ Figures Once(const std::filesystem::path& assets) {
         GameSessionConfig c;
         c.window = &window;
         c.audio = &audio;
-        c.store = store.get();
+        c.store = &store;
         c.notifications = &notifications;
         c.now = &now;
         c.clock = &clock;

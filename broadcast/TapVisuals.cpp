@@ -156,11 +156,14 @@ platform::DesignPoint TapVisuals::ClearOf(Rect p, std::span<const Rect> keepOut)
 
 std::vector<Rect> TapVisuals::KeepOut(const BroadcastWindow& w) {
     std::vector<Rect> out;
-    std::vector<const platform::UILabel*> captions;
+    out.reserve(16);
+    const platform::UILabel* captions[8] = {};
+    size_t n = 0;
     for (size_t i : {3u, 4u, 5u, 6u, 10u, 13u})
-        if (i < w.labelLocalization.size()) captions.push_back(w.labelLocalization[i]);
-    captions.push_back(w.labelUpload);
-    for (const platform::UILabel* c : captions) {
+        if (i < w.labelLocalization.size()) captions[n++] = w.labelLocalization[i];
+    captions[n++] = w.labelUpload;
+    for (size_t k = 0; k < n; ++k) {
+        const platform::UILabel* c = captions[k];
         if (!c || !c->gameObject().activeInHierarchy()) continue;
         Rect r = c->DesignBounds();
         // The caption hangs under its button's disc.

@@ -8,7 +8,7 @@
 #include "broadcast/BroadcastResources.h"
 #include "core/GameManager.h"
 #include "core/Global.h"
-#include "game/RoomArtWarmer.h"
+#include "game/BroadcastArtWarmer.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
 #include "platform/NotBuilt.h"
@@ -58,7 +58,7 @@ void BuildIntro(platform::Engine& e, const ShellServices& s) {
     auto* ads = root->AddComponent<AdNetworkHost>(s.ads, e.random());
     root->AddComponent<SaveFailureWatch>(*s.store);
     root->AddComponent<BackupSchedule>(*s.store, *s.now);
-    root->AddComponent<RoomArtWarmer>(s.assetsDir / "models");
+    root->AddComponent<BroadcastArtWarmer>(s.assetsDir / "models");
 
     platform::GameObject* ui = e.CreateObject("UI Root");
     ui->layer = platform::Layers::UI;

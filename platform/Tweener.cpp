@@ -157,6 +157,7 @@ void Tweener::Tick() {
 void Tweener::Finish() {
     Sample(static_cast<float>(factor_), true);
     SetEnabled(false);
+    if (onFinished_.empty()) return;  // most pop-up tweens end with nothing to call
     // A callback may restart this tween or add callbacks; run the ones present now.
     std::vector<Callback> run = onFinished_;
     std::erase_if(onFinished_, [](const Callback& c) { return c.oneShot; });

@@ -1,5 +1,5 @@
-// The title names the player's room art to the renderer once, a few frames in.
-#include "game/RoomArtWarmer.h"
+// The title names the broadcast screen's big art to the renderer once, a few frames in.
+#include "game/BroadcastArtWarmer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +10,22 @@
 #include "GameSessionFixture.h"
 #include "platform/Engine.h"
 #include "platform/SceneFile.h"
+#include "platform/SpriteCatalog.h"
 
 namespace {
 
-TEST(RoomArtWarmer, NamesEachSpriteOfTheSceneOnceDepthFirst) {
+TEST(BroadcastArtWarmer, NamesEachSpriteOfTheSceneOnceDepthFirst) {
     const auto def = platform::SceneFile(".").Parse(
         "Room/Test",
         R"({"objects": [{"name": "A", "sprite": "wall", "children": [{"name": "B", "sprite": "desk"}]},)"
         R"( {"name": "C"}, {"name": "D", "sprite": "wall"}, {"name": "E", "sprite": "rug"}]})");
     ASSERT_TRUE(def && !def->placeholder);
-    EXPECT_EQ(RoomArtWarmer::SpriteNames(*def), (std::vector<std::string>{"wall", "desk", "rug"}));
+    EXPECT_EQ(BroadcastArtWarmer::SpriteNames(*def), (std::vector<std::string>{"wall", "desk", "rug"}));
 }
 
-class RoomArtWarmerInGameTest : public GameSessionFixture {};
+class BroadcastArtWarmerInGameTest : public GameSessionFixture {};
 
-TEST_F(RoomArtWarmerInGameTest, TheTitleNamesTheRoomInOneFrameAfterStartUp) {
+TEST_F(BroadcastArtWarmerInGameTest, TheTitleNamesTheRoomInOneFrameAfterStartUp) {
     StartGame();
     std::vector<int> framesWithNames;
     std::vector<std::string> names;
@@ -37,8 +38,11 @@ TEST_F(RoomArtWarmerInGameTest, TheTitleNamesTheRoomInOneFrameAfterStartUp) {
     }
     ASSERT_EQ(framesWithNames.size(), 1u);
     EXPECT_GE(framesWithNames[0], 4) << "start-up and its loading frames must not pay for it";
-    // A new player's room is the default one.
+    // A new player's room is the default one; play's big art comes along, and every name is art.
     EXPECT_NE(std::find(names.begin(), names.end(), "room_default_wall"), names.end());
+    for (const std::string& art : BroadcastArtWarmer::PlayArt())
+        EXPECT_NE(std::find(names.begin(), names.end(), art), names.end()) << art;
+    for (const std::string& name : names) EXPECT_TRUE(platform::SpriteCatalog::Shared()->NaturalSize(name)) << name;
 }
 
 }  // namespace

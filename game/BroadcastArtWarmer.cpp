@@ -1,4 +1,4 @@
-#include "game/RoomArtWarmer.h"
+#include "game/BroadcastArtWarmer.h"
 
 #include <unordered_set>
 
@@ -21,18 +21,26 @@ void Collect(const std::vector<platform::SceneNode>& nodes, std::unordered_set<s
 
 }  // namespace
 
-std::vector<std::string> RoomArtWarmer::SpriteNames(const platform::SceneDef& def) {
+const std::vector<std::string>& BroadcastArtWarmer::PlayArt() {
+    static const std::vector<std::string> names{"ui_bc_fever_lights", "ui_bc_fever_glow_band", "ui_menu_frame",
+                                                "ui_window_frame"};
+    return names;
+}
+
+std::vector<std::string> BroadcastArtWarmer::SpriteNames(const platform::SceneDef& def) {
     std::unordered_set<std::string> seen;
     std::vector<std::string> names;
     Collect(def.objects, seen, names);
     return names;
 }
 
-void RoomArtWarmer::Update() {
+void BroadcastArtWarmer::Update() {
     if (++frames_ < kFramesBefore) return;
     SetEnabled(false);
     const GameManager* gm = GameManager::Instance();
     const int32_t interior = gm && gm->userData ? gm->userData->Get_UsedInterior() : ToInt(INTERIOR::END);
     const auto def = platform::SceneFile(modelsDir_).Load(InteriorManager::RoomPrefabName(interior));
-    if (def && !def->placeholder) engine().WarmSprites(SpriteNames(*def));
+    std::vector<std::string> names = def && !def->placeholder ? SpriteNames(*def) : std::vector<std::string>{};
+    names.insert(names.end(), PlayArt().begin(), PlayArt().end());
+    engine().WarmSprites(std::move(names));
 }
