@@ -1,6 +1,6 @@
 // The broadcast screen's frame step, headless, at 60 frames a second with the energy drink
 // running: an automatic tap every third frame (20 a second), each paying, counting and saving
-// MONEY and TOUCHCOUNT, with its effect and pop-up from the pools, the per-second income, the
+// MONEY, TOUCHCOUNT and the touch missions' progress, with its effect and pop-up from the pools, the per-second income, the
 // fever it sets off and the income label pulses. The root object, the interface root and the
 // screen are built as the main scene builds them, with the real resources and word table.
 // Figures: median and 99th percentile of one engine frame (with and without building the draw
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MenuBench.h"
+#include "broadcast/BroadcastMissions.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
 #include "core/UserData.h"
@@ -51,6 +52,8 @@ Result Run(platform::Preferences& store, int frames, bool drawing,
     setup.drawing = drawing;
     setup.textMetrics = textMetrics;
     setup.progression = false;
+    // The game's missions, as the main scene installs them: every tap also saves their progress.
+    setup.manager = [](GameManager& gm) { gm.missions = &BroadcastMissions::Shared(); };
     Game g(store, setup);
     platform::Engine& engine = *g.engine;
     BroadcastWindow* w = BroadcastWindow::Instance;
