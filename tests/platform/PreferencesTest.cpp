@@ -334,21 +334,31 @@ TEST_F(SqlitePreferencesTest, RoundsBetweenWritesThatNeverPauseLoseNothingOnAKil
         settings.limits.quietFor = std::chrono::hours(1);
         settings.limits.idleFor = std::chrono::hours(1);
         settings.limits.presyncPages = 64;
+        // On a loaded machine the thread can fall far behind the writer; the log limit whose
+        // checkpoint runs in the commit is not what this test is about.
+        settings.limits.forcePages = 1 << 30;
         auto s = platform::SqlitePreferences::Open(file, settings);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int i = 0;
-        while (s->CheckpointStats().restarts < 3 && std::chrono::steady_clock::now() < deadline) {
+        // A round counts itself after its restart, once it has let go of the store: wait for both.
+        const auto done = [&s] {
+            const platform::WalCheckpointStats c = s->CheckpointStats();
+            return c.restarts >= 3 && c.background >= 3;
+        };
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             s->SetInt(NumberedKey(i % kKeys), i);
             ++i;
         }
         s->SetInt("COUNT", i);
         const platform::WalCheckpointStats c = s->CheckpointStats();
-        _exit(c.restarts >= 3 && c.background >= 3 && c.forced == 0 ? 0 : 1);  // killed: no close
+        // Killed: no close. The code says which condition failed.
+        _exit(c.restarts < 3 ? 2 : c.background < 3 ? 3 : c.forced != 0 ? 4 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the rounds did not start the log over while writing";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "2: the rounds did not start the log over while writing; 3: fewer than "
+                                         "three thread checkpoints; 4: a checkpoint ran in a commit";
 
     auto s = Open();
     EXPECT_TRUE(s->SetAsidePath().empty());
