@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 #include <fstream>
@@ -20,6 +21,11 @@
 
 namespace platform::sdl {
 namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code ec;
@@ -175,7 +181,7 @@ PixelImage SpriteLibrary::RasterizeKnownRows(const std::string& name, int width,
     return RasterizeSvgRows(e->svg, *c, width, fromRow, rows);
 }
 
-PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& layout, int width, int fromRow, int rows) {
+SDL_Surface* SpriteLibrary::LoadSvgRows(const std::string& svg, const Cut& layout, int width, int fromRow, int rows) {
     const Cut* c = &layout;
     const float bandH = static_cast<float>(rows) / c->scale;  // in the art's units
     const float unitsPerArt = c->vh / c->artH;                 // viewBox units per art unit
@@ -189,13 +195,15 @@ PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& la
     root.insert(4, attrs);
     const std::string band = svg.substr(0, c->open) + root + svg.substr(c->close);
     SDL_RWops* rw = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
-    if (rw == nullptr) return {};
+    if (rw == nullptr) return nullptr;
     SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, std::clamp(width, 1, kMaxRasterSide), rows);
     SDL_RWclose(rw);
-    if (loaded == nullptr) return {};
-    PixelImage image = PixelsOf(loaded);
-    SDL_FreeSurface(loaded);
-    return image;
+    return loaded;
+}
+
+PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows) {
+    const SurfacePtr loaded(LoadSvgRows(svg, c, width, fromRow, rows));
+    return PixelsOf(loaded.get());
 }
 
 PixelImage SpriteLibrary::RasterizeWithRects(const Entry& e, const Cut& c, int width, int height, int fromRow,
@@ -207,10 +215,22 @@ PixelImage SpriteLibrary::RasterizeWithRects(const Entry& e, const Cut& c, int w
     e.rects->Paint(c.scale, w, fromRow, rows, image.argb);
     if (e.rects->RestDraws()) {
         const std::string& rest = e.rects->Rest();
-        const PixelImage over = fromRow == 0 && rows == h ? RasterizeSvg(rest, width, height)
-                                                          : RasterizeSvgRows(rest, c, width, fromRow, rows);
-        if (over.width != w || over.height != rows) return {};
-        SvgRectPrefix::Over(over.argb, image.argb);
+        const SurfacePtr over(fromRow == 0 && rows == h ? LoadSvg(rest, width, height)
+                                                        : LoadSvgRows(rest, c, width, fromRow, rows));
+        if (over == nullptr || over->w != w || over->h != rows) return {};
+        // Row by row, so the rest's pixels are read once and laid over while still in the cache.
+        std::vector<uint32_t> line(static_cast<std::size_t>(w));
+        for (int y = 0; y < rows; ++y) {
+            uint32_t* under = image.argb.data() + static_cast<std::ptrdiff_t>(y) * w;
+            if (ArgbRow(over.get(), y, line.data())) {
+                SvgRectPrefix::Over(line.data(), under, line.size());
+            } else {
+                const PixelImage whole = PixelsOf(over.get());
+                if (whole.argb.size() < image.argb.size()) return {};
+                SvgRectPrefix::Over(whole.argb.data(), image.argb.data(), image.argb.size());
+                break;
+            }
+        }
     }
     SvgRectPrefix::Unpremultiply(w, image.argb);
     image.width = w;
@@ -231,18 +251,17 @@ PixelImage SpriteLibrary::RasterizeEntry(const Entry& e, int width, int height) 
     return RasterizeSvg(e.svg, width, height);
 }
 
-PixelImage SpriteLibrary::RasterizeSvg(const std::string& svg, int width, int height) {
-    PixelImage image;
-    width = std::clamp(width, 1, kMaxRasterSide);
-    height = std::clamp(height, 1, kMaxRasterSide);
+SDL_Surface* SpriteLibrary::LoadSvg(const std::string& svg, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (rw == nullptr) return image;
-    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+    if (rw == nullptr) return nullptr;
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, std::clamp(width, 1, kMaxRasterSide), std::clamp(height, 1, kMaxRasterSide));
     SDL_RWclose(rw);
-    if (loaded == nullptr) return image;
-    image = PixelsOf(loaded);
-    SDL_FreeSurface(loaded);
-    return image;
+    return loaded;
+}
+
+PixelImage SpriteLibrary::RasterizeSvg(const std::string& svg, int width, int height) {
+    const SurfacePtr loaded(LoadSvg(svg, width, height));
+    return PixelsOf(loaded.get());
 }
 
 }  // namespace platform::sdl

@@ -17,6 +17,8 @@
 #include "platform/sdl/PixelImage.h"
 #include "platform/sdl/SvgRectPrefix.h"
 
+struct SDL_Surface;
+
 namespace platform::sdl {
 
 class SpriteLibrary {
@@ -65,6 +67,9 @@ private:
     static PixelImage RasterizeEntry(const Entry& e, int width, int height);
     struct Cut;
     static std::optional<Cut> CutOf(const std::string& svg, int width, int height);
+    // SDL_image's raster of the art (the caller frees it), or null.
+    static SDL_Surface* LoadSvg(const std::string& svg, int width, int height);
+    static SDL_Surface* LoadSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows);
     static PixelImage RasterizeSvg(const std::string& svg, int width, int height);
     static PixelImage RasterizeSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows);
     // The rectangles painted and the rest of the art laid over them; empty when SDL_image
