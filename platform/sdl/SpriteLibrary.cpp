@@ -168,6 +168,30 @@ std::optional<std::pair<int, int>> SpriteLibrary::RowsLayout(const std::string& 
     return std::pair<int, int>{static_cast<int>(std::ceil(c->artW * c->scale)), static_cast<int>(std::ceil(c->artH * c->scale))};
 }
 
+// SDL_image sizes a raster as ceil(art size x scale), the scale the smaller of the two ratios; a
+// band's height is the band's rows over the whole raster's scale, printed and read back, so the
+// rounding can give a row more than asked. Worked out here as SDL_image does it, in floats.
+bool SpriteLibrary::BandsComeExact(const Cut& c, int width, int rowsPer, int height) {
+    const auto exact = [&](int rows) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(static_cast<float>(rows) / c.scale));
+        const float bandH = std::strtof(text, nullptr);
+        const float scale = std::min(static_cast<float>(std::clamp(width, 1, kMaxRasterSide)) / c.artW,
+                                     static_cast<float>(rows) / bandH);
+        return static_cast<int>(std::ceil(bandH * scale)) == rows &&
+               static_cast<int>(std::ceil(c.artW * scale)) == static_cast<int>(std::ceil(c.artW * c.scale));
+    };
+    return exact(rowsPer) && (height % rowsPer == 0 || exact(height % rowsPer));
+}
+
+bool SpriteLibrary::CutsInBands(const std::string& name, int width, int height, int rowsPer) const {
+    const Entry* e = Known(name);
+    if (e == nullptr || !e->present || rowsPer <= 0) return false;
+    const auto c = CutOf(e->svg, width, height);
+    if (!c) return false;
+    return BandsComeExact(*c, width, rowsPer, static_cast<int>(std::ceil(c->artH * c->scale)));
+}
+
 // A copy of the art whose root shows only the band of rows: its height and the viewBox's top and
 // height shrink to the band, so SDL_image's scale stays the one of the whole raster and the
 // band's pixels land where they would.
