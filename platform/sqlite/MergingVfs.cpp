@@ -66,6 +66,16 @@ int Flush(MergingFile* f) {
     return f->real->pMethods->xWrite(f->real, f->header, kFrameHeader, f->heldAt);
 }
 
+// What Open allocates beside the real file; Close and a failed Open both give it back.
+void FreeParts(MergingFile* f) {
+    delete f->joined;
+    f->joined = nullptr;
+    delete f->database;
+    f->database = nullptr;
+    delete f->debt;
+    f->debt = nullptr;
+}
+
 int Close(sqlite3_file* file) {
     MergingFile* f = Self(file);
     int flushed = Flush(f);
@@ -84,12 +94,7 @@ int Close(sqlite3_file* file) {
             flushed = f->real->pMethods->xSync(f->real, SQLITE_SYNC_NORMAL);
     }
     const int rc = f->real->pMethods ? f->real->pMethods->xClose(f->real) : SQLITE_OK;
-    delete f->joined;
-    f->joined = nullptr;
-    delete f->database;
-    f->database = nullptr;
-    delete f->debt;
-    f->debt = nullptr;
+    FreeParts(f);
     return flushed != SQLITE_OK ? flushed : rc;
 }
 
@@ -203,12 +208,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     if (f->joined == nullptr || (name != nullptr && (f->mainDb || f->log) && f->database == nullptr) ||
         (f->mainDb && f->debt == nullptr)) {
         f->real->pMethods->xClose(f->real);
-        delete f->joined;
-        f->joined = nullptr;
-        delete f->database;
-        f->database = nullptr;
-        delete f->debt;
-        f->debt = nullptr;
+        FreeParts(f);
         return SQLITE_NOMEM;
     }
     if (f->mainDb && f->database != nullptr) {
