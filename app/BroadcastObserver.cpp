@@ -270,73 +270,105 @@ void BroadcastObserver::GlanceStore() {
 }
 
 void BroadcastObserver::StoreOffers(const UserData& user, BotView::Store& store) {
+    // The jewel prices are the catalogue's, fixed.
+    static const auto prices = [](SHOP_MENU page) {
+        std::vector<int32_t> p;
+        for (int32_t i = 0; i < ShopCatalog::RowCount(page); ++i) p.push_back(ShopCatalog::Price(page, i));
+        return p;
+    };
+    static const std::vector<int32_t> gold = prices(SHOP_MENU::GOLD), items = prices(SHOP_MENU::ITEM);
     store.jewels = user.jewel;
     store.costume = -1;
+    // A row the career points cannot pay is never buyable: the price is checked first, so the
+    // reward queue and the wardrobe are looked through only for rows within reach.
     for (int32_t i = 0; i < ShopCatalog::RowCount(SHOP_MENU::COSTUME); ++i)
-        if (ShopPurchase::CanBuy(user, SHOP_MENU::COSTUME, i) == ShopResult::Ok) store.costume = i;
-    store.goldPrices.clear();
-    store.itemPrices.clear();
-    for (int32_t i = 0; i < ShopCatalog::RowCount(SHOP_MENU::GOLD); ++i)
-        store.goldPrices.push_back(ShopCatalog::Price(SHOP_MENU::GOLD, i));
-    for (int32_t i = 0; i < ShopCatalog::RowCount(SHOP_MENU::ITEM); ++i)
-        store.itemPrices.push_back(ShopCatalog::Price(SHOP_MENU::ITEM, i));
+        if (user.CareerPoint() >= ShopCatalog::Price(SHOP_MENU::COSTUME, i) &&
+            ShopPurchase::CanBuy(user, SHOP_MENU::COSTUME, i) == ShopResult::Ok)
+            store.costume = i;
+    store.goldPrices = gold;
+    store.itemPrices = items;
 }
 
 void BroadcastObserver::Offers(BotView& view) {
     using Shop = BotView::Shopping;
     GameManager* gm = GameManager::Instance();
     const UserData& u = *gm->userData;
-    const double touchBase = DataTable::Get_TouchGoldBylevel(u.Broadcastlevel());
-    const int32_t touchTimes = std::max(1, gm->GetTotalMultipleTouchGold());
-    const int32_t secondTimes = std::max(1, gm->GetTotalMultipleSecondGold());
-    const double viewers = std::max(1, u.Viewers());
-    const double money = u.Money().ToDouble();
-    const struct {
-        ItemListKind kind;
-        int menu;
-    } lists[] = {{ItemListKind::Equipment, Shop::kEquipment},
-                 {ItemListKind::Interior, Shop::kInterior},
-                 {ItemListKind::Pet, Shop::kPet}};
-    for (const auto& l : lists) {
-        const OwnedItemList list(*gm, l.kind);
-        const int32_t next = list.NextBuyable();
-        if (next >= list.Count()) continue;
-        Shop::Offer o;
-        o.menu = l.menu;
-        o.index = next;
-        const Decimal cost = list.Cost(next);
-        o.price = cost.ToDouble();
-        const double gold = list.Gold(next);
-        if (l.kind != ItemListKind::Pet) o.perTap = gold * touchBase * touchTimes;
-        if (l.kind != ItemListKind::Equipment) o.perSecond = gold * viewers * secondTimes;
-        o.viewers = list.Viewer(next);
-        // A pet's viewers are a faster viewer gauge, not bonus viewers.
-        if (l.kind != ItemListKind::Pet) o.perSecond += o.viewers * BonusViewerWorth();
-        o.affordable = u.Money() >= cost;
-        view.shopping.offers.push_back(o);
-    }
-    // Of the staff only the cafe manager acts on the game (viewers).
+    constexpr int32_t kCafe = 5;  // of the staff only the cafe manager acts on the game (viewers)
     const ManagerStaff staff(*gm);
-    constexpr int32_t kCafe = 5;
-    if (!staff.Maxed(kCafe)) {
-        Shop::Offer o;
-        o.menu = Shop::kManager;
-        o.index = kCafe;
-        const Decimal price = staff.Price(kCafe);
-        o.price = price.ToDouble();
-        o.viewers = CInt_Array::ManagerAbility[kCafe][static_cast<size_t>(staff.Level(kCafe))] - staff.Ability(kCafe);
-        o.perSecond = o.viewers * BonusViewerWorth();
-        o.affordable = u.Money() >= price;
-        view.shopping.offers.push_back(o);
+    OfferInputs in;
+    in.gm = gm;
+    in.level = u.Broadcastlevel();
+    in.viewers = u.Viewers();
+    in.touchTimes = gm->GetTotalMultipleTouchGold();
+    in.secondTimes = gm->GetTotalMultipleSecondGold();
+    in.touchGold = gm->GetTotalTouchGold();
+    in.cafeLevel = staff.Level(kCafe);
+    in.cafeAbility = staff.Ability(kCafe);
+    in.equipment = u.Equipment;
+    in.interior = u.Interior;
+    in.pets = u.Pet;
+    const bool repriced = !offersMade_ || !(in == offerInputs_);
+    if (repriced) {
+        offers_.clear();
+        offerCosts_.clear();
+        levelOffer_.reset();
+        const double touchBase = DataTable::Get_TouchGoldBylevel(in.level);
+        const int32_t touchTimes = std::max(1, in.touchTimes);
+        const int32_t secondTimes = std::max(1, in.secondTimes);
+        const double viewers = std::max(1, in.viewers);
+        const struct {
+            ItemListKind kind;
+            int menu;
+        } lists[] = {{ItemListKind::Equipment, Shop::kEquipment},
+                     {ItemListKind::Interior, Shop::kInterior},
+                     {ItemListKind::Pet, Shop::kPet}};
+        for (const auto& l : lists) {
+            const OwnedItemList list(*gm, l.kind);
+            const int32_t next = list.NextBuyable();
+            if (next >= list.Count()) continue;
+            Shop::Offer o;
+            o.menu = l.menu;
+            o.index = next;
+            const Decimal cost = list.Cost(next);
+            o.price = cost.ToDouble();
+            const double gold = list.Gold(next);
+            if (l.kind != ItemListKind::Pet) o.perTap = gold * touchBase * touchTimes;
+            if (l.kind != ItemListKind::Equipment) o.perSecond = gold * viewers * secondTimes;
+            o.viewers = list.Viewer(next);
+            // A pet's viewers are a faster viewer gauge, not bonus viewers.
+            if (l.kind != ItemListKind::Pet) o.perSecond += o.viewers * BonusViewerWorth();
+            offers_.push_back(o);
+            offerCosts_.push_back(cost);
+        }
+        if (!staff.Maxed(kCafe)) {
+            Shop::Offer o;
+            o.menu = Shop::kManager;
+            o.index = kCafe;
+            const Decimal price = staff.Price(kCafe);
+            o.price = price.ToDouble();
+            o.viewers = CInt_Array::ManagerAbility[kCafe][static_cast<size_t>(in.cafeLevel)] - in.cafeAbility;
+            o.perSecond = o.viewers * BonusViewerWorth();
+            offers_.push_back(o);
+            offerCosts_.push_back(price);
+        }
+        if (in.level < 3000) {
+            Shop::Offer o;
+            o.price = gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(in.level).ToDouble();
+            o.perTap = (DataTable::Get_TouchGoldBylevel(in.level + 1) - touchBase) * (1 + in.touchGold) * touchTimes;
+            levelOffer_ = o;
+        }
+        offerInputs_ = in;
+        offersMade_ = true;
     }
-    const int32_t level = u.Broadcastlevel();
-    if (level < 3000) {
-        Shop::Offer o;
-        o.price = gm->dataTable.Get_BroadcastLevelNeedMoneyByLevel(level).ToDouble();
-        o.perTap = (DataTable::Get_TouchGoldBylevel(level + 1) - touchBase) * (1 + gm->GetTotalTouchGold()) * touchTimes;
-        o.affordable = money >= o.price;
-        view.shopping.level = o;
+    const Decimal& money = u.Money();
+    const MoneyKey moneyKey{money.Lo(), money.Mid(), money.Hi(), money.Scale(), money.IsNegative()};
+    if (repriced || !(moneyKey == offerMoney_)) {
+        for (size_t i = 0; i < offers_.size(); ++i) offers_[i].affordable = money >= offerCosts_[i];
+        if (levelOffer_) levelOffer_->affordable = money.ToDouble() >= levelOffer_->price;
+        offerMoney_ = moneyKey;
     }
+    view.shopping.offers = offers_;
+    view.shopping.level = levelOffer_;
 }
 
 bool BroadcastObserver::Look(float dt, BotView& view) {
@@ -354,10 +386,15 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
         sinceGlance_ = kGlanceSeconds;
     }
 
+    // The glanced controls, with the view's own question kept when it already asks this screen.
+    std::function<bool(float, float)> asks = std::move(view.onInterface);
     view = seen_;
     view.dt = dt;
     view.playArea = {0, 0, platform::kDesignWidth, platform::kDesignHeight};
-    view.onInterface = [screen = screen_](float x, float y) { return static_cast<bool>(screen->Hits().Test(x, y)); };
+    if (const TouchQuery* q = asks.target<TouchQuery>(); q && q->screen == screen_)
+        view.onInterface = std::move(asks);
+    else
+        view.onInterface = TouchQuery{screen_};
 
     const int32_t level = user.Broadcastlevel();
     view.canAffordLevel =

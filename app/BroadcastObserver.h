@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/BotView.h"
+#include "core/Decimal.h"
+#include "core/UserData.h"
 #include "platform/DrawList.h"
 #include "platform/HitSnapshot.h"
-
-class UserData;
 
 class BroadcastWindow;
 class GameManager;
@@ -54,6 +54,32 @@ private:
         int64_t frame = -1;  // the engine frame the snapshot was taken after
         const platform::HitSnapshot& Hits();
     };
+    // The views' "does a touch here land on the interface". A named type, so that a view that
+    // already asks this screen keeps its function instead of being handed a new one every look.
+    struct TouchQuery {
+        std::shared_ptr<Screen> screen;
+        bool operator()(float x, float y) const { return static_cast<bool>(screen->Hits().Test(x, y)); }
+    };
+
+    // Everything the menus' offers are made from besides the money (the tables are fixed). The
+    // offers are priced again only when one of these changes; the money, which moves with
+    // nearly every tap, only decides again what is affordable.
+    struct OfferInputs {
+        const GameManager* gm = nullptr;
+        int32_t level = 0, viewers = 0, touchTimes = 0, secondTimes = 0, touchGold = 0;
+        int32_t cafeLevel = 0, cafeAbility = 0;
+        decltype(UserData::Equipment) equipment{};
+        decltype(UserData::Interior) interior{};
+        decltype(UserData::Pet) pets{};
+        bool operator==(const OfferInputs&) const = default;
+    };
+    // A money value by its raw parts: equal parts give equal comparisons and conversions.
+    struct MoneyKey {
+        uint32_t lo = 0, mid = 0, hi = 0;
+        int scale = -1;  // -1: none yet
+        bool negative = false;
+        bool operator==(const MoneyKey&) const = default;
+    };
 
     // The guide's prompts: what its notice or balloon asks, its touch overlay, its pulsing frame.
     void GlanceTutorial(const BroadcastWindow& w);
@@ -63,7 +89,7 @@ private:
     // What the shop sells this player now (career points and jewels against its prices).
     static void StoreOffers(const UserData& user, BotView::Store& store);
     // What each menu sells next, priced and weighed.
-    static void Offers(BotView& view);
+    void Offers(BotView& view);
     void Glance(const BroadcastWindow& w);
     void LookAtCareer(const GameManager& gm, BotView::Career& c) const;
 
@@ -76,4 +102,13 @@ private:
     int askLanguage_ = -1;
     std::vector<std::pair<std::string, BotView::Tutorial::Ask>> askWords_;
     float sinceGlance_ = 0;
+
+    // The offers as last priced, their prices as the money compares with them, and the inputs
+    // and money they were made for.
+    bool offersMade_ = false;
+    OfferInputs offerInputs_;
+    MoneyKey offerMoney_;
+    std::vector<BotView::Shopping::Offer> offers_;
+    std::vector<Decimal> offerCosts_;
+    std::optional<BotView::Shopping::Offer> levelOffer_;
 };

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "core/Constants.h"
+#include "core/GameManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/DesignSpace.h"
 #include "platform/MemoryPreferences.h"
@@ -71,6 +75,67 @@ TEST_F(BroadcastObserverTest, WhatATouchReachesFollowsEachLookAndEachFrame) {
     over->SetActive(false);
     ASSERT_TRUE(eyes.Look(kDt, view));
     EXPECT_TRUE(eyes.Pressable(cover).has_value());
+}
+
+// Eyes that have looked before keep what the menus sell until it changes: after each kind of
+// change they must see exactly what eyes looking for the first time see.
+TEST_F(BroadcastObserverTest, KeptOffersFollowEveryChangeTheyAreMadeFrom) {
+    GameManager& gm = *GameManager::Instance();
+    BroadcastObserver eyes(game->engine());
+    BotView kept;
+    ASSERT_TRUE(eyes.Look(kDt, kept));
+    const Decimal cheapest = gm.dataTable.EquipmentBuyCost[0];
+    const struct {
+        const char* change;
+        void (*apply)(GameManager&, const Decimal&);
+    } changes[] = {
+        {"money just short of the cheapest item", [](GameManager& g, const Decimal& c) { g.userData->money = c - 1; }},
+        {"money for it", [](GameManager& g, const Decimal& c) { g.userData->money = c; }},
+        {"the same money written at a finer scale", [](GameManager& g, const Decimal& c) { g.userData->money = c * Decimal::Parse("1.00"); }},
+        {"a level up", [](GameManager& g, const Decimal&) { ++g.userData->broadcastlevel; }},
+        {"more viewers", [](GameManager& g, const Decimal&) { g.userData->viewers += 40; }},
+        {"the first monitor owned", [](GameManager& g, const Decimal&) { g.userData->Equipment[0] = ToInt(ITEM_STATE::USING); }},
+        {"the first pet owned", [](GameManager& g, const Decimal&) { g.userData->Pet[0] = ToInt(ITEM_STATE::USING); }},
+        {"the next interior owned", [](GameManager& g, const Decimal&) { g.userData->Interior[1] = ToInt(ITEM_STATE::USING); }},
+        {"a costume's multiples", [](GameManager& g, const Decimal&) {
+             g.gameData.TotalMultipleTouchGold[ToInt(TOTAL_MULTIPLE_TOUCH_GOLD::COSTUME)] += 2;
+             g.gameData.TotalMultipleSecondGold[ToInt(TOTAL_MULTIPLE_SECOND_GOLD::COSTUME)] += 3;
+         }},
+        {"a touch bonus", [](GameManager& g, const Decimal&) { g.gameData.TotalOneTouchGold[0] += 5; }},
+        {"a cafe manager level", [](GameManager& g, const Decimal&) {
+             g.userData->ManagerLevel[5] += 1;
+             g.gameData.ManagerAbility[5] = CInt_Array::ManagerAbility[5][1];
+         }},
+        {"the cafe manager maxed", [](GameManager& g, const Decimal&) { g.userData->ManagerLevel[5] = 5; }},
+        {"the last level", [](GameManager& g, const Decimal&) { g.userData->broadcastlevel = 3000; }},
+    };
+    for (const auto& c : changes) {
+        c.apply(gm, cheapest);
+        BroadcastObserver fresh(game->engine());
+        BotView seen;
+        ASSERT_TRUE(eyes.Look(kDt, kept)) << c.change;
+        ASSERT_TRUE(fresh.Look(kDt, seen)) << c.change;
+        ASSERT_EQ(kept.shopping.offers.size(), seen.shopping.offers.size()) << c.change;
+        for (size_t i = 0; i < seen.shopping.offers.size(); ++i) {
+            const auto &a = kept.shopping.offers[i], &b = seen.shopping.offers[i];
+            EXPECT_EQ(std::tie(a.menu, a.index, a.price, a.perTap, a.perSecond, a.viewers, a.affordable),
+                      std::tie(b.menu, b.index, b.price, b.perTap, b.perSecond, b.viewers, b.affordable))
+                << c.change << ", offer " << i;
+        }
+        ASSERT_EQ(kept.shopping.level.has_value(), seen.shopping.level.has_value()) << c.change;
+        if (seen.shopping.level) {
+            EXPECT_EQ(std::tie(kept.shopping.level->price, kept.shopping.level->perTap, kept.shopping.level->affordable),
+                      std::tie(seen.shopping.level->price, seen.shopping.level->perTap, seen.shopping.level->affordable))
+                << c.change;
+        }
+        EXPECT_EQ(kept.canAffordLevel, seen.canAffordLevel) << c.change;
+    }
+    // The changes were seen at all: the monitor bought, the next one on offer, the cafe maxed.
+    ASSERT_FALSE(kept.shopping.offers.empty());
+    EXPECT_EQ(kept.shopping.offers[0].menu, BotView::Shopping::kEquipment);
+    EXPECT_EQ(kept.shopping.offers[0].index, 1);
+    for (const auto& o : kept.shopping.offers) EXPECT_NE(o.menu, BotView::Shopping::kManager);
+    EXPECT_FALSE(kept.shopping.level.has_value());
 }
 
 }  // namespace

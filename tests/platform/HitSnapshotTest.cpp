@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "EngineFixture.h"
+#include "HitPanels.h"
 #include "platform/BoxCollider.h"
 
 namespace enginetest {
@@ -13,28 +13,8 @@ namespace {
 using platform::BoxCollider;
 using platform::GameObject;
 
-// A panel with a depth and an optional clip band along x, in world units.
-struct Panel : platform::Component, platform::IHitPanel {
-    int depth = 0;
-    bool clips = false;
-    float minX = 0, maxX = 0;
-    int HitPanelDepth() const override { return depth; }
-    bool HitAccepts(float x, float) const override { return !clips || (x >= minX && x <= maxX); }
-};
-
-struct Widget : platform::Component, platform::IHitDepth {
-    int d = 0;
-    int HitWidgetDepth() const override { return d; }
-};
-
-class HitSnapshotTest : public EngineTest {
+class HitSnapshotTest : public HitPanelTest {
 protected:
-    GameObject* MakePanel(const char* name, int depth, GameObject* parent = nullptr) {
-        GameObject* p = engine.CreateObject(name, parent ? &parent->transform() : nullptr);
-        p->layer = platform::Layers::UI;
-        p->AddComponent<Panel>()->depth = depth;
-        return p;
-    }
     // A box of w x h world units at (x, y) (world units, y up, centre origin).
     BoxCollider* MakeBox(const char* name, GameObject* parent, float x, float y, float w, float h, int depth = 0) {
         GameObject* o = parent->CreateChild(name);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "HitPanels.h"
 #include "platform/BoxCollider.h"
 
 namespace enginetest {
@@ -11,30 +11,8 @@ namespace {
 using platform::BoxCollider;
 using platform::GameObject;
 
-// A panel with a depth and an optional clip rectangle in world units.
-struct Panel : platform::Component, platform::IHitPanel {
-    int depth = 0;
-    bool clips = false;
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    int HitPanelDepth() const override { return depth; }
-    bool HitAccepts(float x, float y) const override {
-        return !clips || (x >= minX && x <= maxX && y >= minY && y <= maxY);
-    }
-};
-
-struct Widget : platform::Component, platform::IHitDepth {
-    int d = 0;
-    int HitWidgetDepth() const override { return d; }
-};
-
-class HitTestTest : public EngineTest {
+class HitTestTest : public HitPanelTest {
 protected:
-    GameObject* MakePanel(const char* name, int depth, GameObject* parent = nullptr) {
-        GameObject* p = engine.CreateObject(name, parent ? &parent->transform() : nullptr);
-        p->layer = platform::Layers::UI;
-        p->AddComponent<Panel>()->depth = depth;
-        return p;
-    }
     // A 200 x 200 box centred on the screen centre unless moved.
     BoxCollider* MakeBox(const char* name, GameObject* panel, int depth) {
         GameObject* o = panel->CreateChild(name);
