@@ -3,13 +3,15 @@
 // Writes: the grinder's hour of play (72,000 taps, each writing MONEY and TOUCHCOUNT), once at
 // full speed as the simulator writes, and for a while at the pace of real play (a tap every
 // third frame at 60 frames a second), with the game's settings and with the shared-lock
-// settings stores had before. A write slower than 2 ms is counted as preempted when this thread
-// was switched out involuntarily during it (another process took the CPU), else as blocked.
+// settings stores had before. Writes slower than 2 ms, and the slowest 0.1 %, are sorted by
+// what they met: the checkpoint thread holding the store's lock, a sleep (a lock or the disk),
+// the scheduler switching this thread out.
 // Usage: bench_store [folder] [paced seconds] [settings] [round pages]   (default: a fresh temp
 // folder, 20 s, every setting; "game" runs only the game's, e.g. for an hour at the pace of play;
 // round pages sets how far the log grows between the checkpoint rounds of writes that never
 // pause, to weigh a write's cost against the length of the log)
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,26 +39,43 @@ double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-struct Switches {
-    long voluntary = 0, involuntary = 0;
+struct ThreadUse {
+    long voluntary = 0, involuntary = 0, minorFaults = 0, majorFaults = 0;
+    double cpuUs = 0;
 };
 
-Switches ThreadSwitches() {
+ThreadUse ThreadNow() {
     rusage r{};
     getrusage(RUSAGE_THREAD, &r);
-    return {r.ru_nvcsw, r.ru_nivcsw};
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return {r.ru_nvcsw, r.ru_nivcsw, r.ru_minflt, r.ru_majflt,
+            static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3};
 }
 
+// What one write did besides taking its time: whether the checkpoint thread held the store's
+// lock at some point during it, whether this thread slept (waited for a lock or the disk) or was
+// switched out by the scheduler, and how long it ran on the processor.
+struct Write {
+    double us = 0, cpuUs = 0;
+    bool held = false, slept = false, preempted = false, faulted = false;
+};
+
 struct WriteFigures {
-    std::vector<double> us;
-    int slowBlocked = 0, slowPreempted = 0;
+    std::vector<Write> writes;
     double wallSeconds = 0;
+    std::vector<double> Us() const {
+        std::vector<double> v;
+        v.reserve(writes.size());
+        for (const Write& w : writes) v.push_back(w.us);
+        return v;
+    }
 };
 
 // One tap's two writes, each followed by the flush the game does; gap is the wait between taps.
-WriteFigures GrinderWrites(platform::Preferences& store, int taps, std::chrono::microseconds gap) {
+WriteFigures GrinderWrites(platform::SqlitePreferences& store, int taps, std::chrono::microseconds gap) {
     WriteFigures f;
-    f.us.reserve(static_cast<size_t>(taps) * 2);
+    f.writes.reserve(static_cast<size_t>(taps) * 2);
     Decimal money(0);
     const auto begin = Clock::now();
     auto next = begin;
@@ -68,42 +87,81 @@ WriteFigures GrinderWrites(platform::Preferences& store, int taps, std::chrono::
         money += Decimal(1234 + i % 100);
         const std::string text = money.ToString();
         for (int k = 0; k < 2; ++k) {
-            const Switches s0 = ThreadSwitches();
+            const uint64_t mark0 = store.CheckpointHoldMark();
+            const ThreadUse u0 = ThreadNow();
             const auto t0 = Clock::now();
             if (k == 0)
                 store.SetText("MONEY", text);
             else
                 store.SetInt("TOUCHCOUNT", i);
             store.Flush();
-            const double us = Micros(Clock::now() - t0);
-            f.us.push_back(us);
-            if (us > 2000) {
-                const Switches s1 = ThreadSwitches();
-                if (s1.involuntary != s0.involuntary && s1.voluntary == s0.voluntary)
-                    ++f.slowPreempted;
-                else
-                    ++f.slowBlocked;
-            }
+            const auto t1 = Clock::now();
+            const ThreadUse u1 = ThreadNow();
+            const uint64_t mark1 = store.CheckpointHoldMark();
+            Write w;
+            w.us = Micros(t1 - t0);
+            w.cpuUs = u1.cpuUs - u0.cpuUs;
+            w.held = (mark0 & 1) != 0 || mark1 != mark0;
+            w.slept = u1.voluntary != u0.voluntary;
+            w.preempted = u1.involuntary != u0.involuntary;
+            w.faulted = u1.minorFaults != u0.minorFaults || u1.majorFaults != u0.majorFaults;
+            f.writes.push_back(w);
         }
     }
     f.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
     return f;
 }
 
+// The writes from the p99.9 up, by what they did: the tail the frame-time aim is about.
+void PrintTail(const WriteFigures& f, double from) {
+    int n = 0, held = 0, slept = 0, preempted = 0, faulted = 0, plain = 0;
+    double cpu = 0, plainUs = 0;
+    for (const Write& w : f.writes) {
+        if (w.us < from) continue;
+        ++n;
+        cpu += w.cpuUs;
+        held += w.held;
+        slept += w.slept;
+        preempted += w.preempted;
+        faulted += w.faulted;
+        if (!w.held && !w.slept && !w.preempted) {
+            ++plain;
+            plainUs += w.us;
+        }
+    }
+    if (n == 0) return;
+    std::printf("          slowest %d (>= %.1f us): %d while the checkpoint thread held the lock, %d slept, %d preempted, "
+                "%d page-faulted, %d none of the first three (mean %.1f us); on the processor %.1f us of each on average\n",
+                n, from, held, slept, preempted, faulted, plain, plain ? plainUs / plain : 0.0, cpu / n);
+}
+
 void PrintWrites(const char* settings, const char* pace, const WriteFigures& f,
                  const platform::SqlitePreferences& store) {
     const platform::WalCheckpointStats c = store.CheckpointStats();
-    double mean = 0;
-    for (double v : f.us) mean += v;
-    mean /= static_cast<double>(f.us.size());
-    std::printf("%-9s %-10s %7zu writes %6.2f s  mean %6.2f  p50 %6.2f  p99 %7.2f  p99.9 %8.1f  max %8.1f us"
-                "  >2ms: %d blocked, %d preempted   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts, "
-                "%lld database flushes out of the lock\n",
-                settings, pace, f.us.size(), f.wallSeconds, mean, Percentile(f.us, 0.50), Percentile(f.us, 0.99),
-                Percentile(f.us, 0.999), Percentile(f.us, 1.0), f.slowBlocked, f.slowPreempted,
+    const std::vector<double> us = f.Us();
+    double mean = 0, cpu = 0;
+    int slowHeld = 0, slowPreempted = 0, slowSlept = 0, slowOther = 0;
+    for (const Write& w : f.writes) {
+        mean += w.us;
+        cpu += w.cpuUs;
+        if (w.us <= 2000) continue;
+        if (w.held) ++slowHeld;
+        else if (w.preempted && !w.slept) ++slowPreempted;
+        else if (w.slept) ++slowSlept;
+        else ++slowOther;
+    }
+    mean /= static_cast<double>(us.size());
+    cpu /= static_cast<double>(us.size());
+    std::printf("%-9s %-10s %7zu writes %6.2f s  mean %6.2f (on the processor %6.2f)  p50 %6.2f  p99 %7.2f  p99.9 %8.1f  max %8.1f us"
+                "  >2ms: %d checkpoint-held, %d slept, %d preempted, %d other   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts, "
+                "%lld database flushes out of the lock, %lld log flushes spared, %lld thread wake-ups\n",
+                settings, pace, us.size(), f.wallSeconds, mean, cpu, Percentile(us, 0.50), Percentile(us, 0.99),
+                Percentile(us, 0.999), Percentile(us, 1.0), slowHeld, slowSlept, slowPreempted, slowOther,
                 static_cast<long long>(c.background), static_cast<long long>(c.forced),
                 static_cast<long long>(c.longestUs), static_cast<long long>(c.restarts),
-                static_cast<long long>(c.laterSyncs));
+                static_cast<long long>(c.laterSyncs), static_cast<long long>(c.logSyncsSkipped),
+                static_cast<long long>(c.wakeups));
+    PrintTail(f, Percentile(us, 0.999));
 }
 
 void Populate(UserData& u) {

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/sdl/RunSpread.h"
+#include "platform/sdl/SpriteClip.h"
 #include "platform/sdl/SpriteFill.h"
 #include "platform/sdl/SpriteTurn.h"
 
@@ -91,6 +93,7 @@ DrawListRenderer::~DrawListRenderer() { DropTextures(); }
 
 void DrawListRenderer::DropTextures() {
     spriteTextures_.Clear();
+    partialRasters_.Clear();
     textTextures_.Clear();
     placeholder_.reset();
 }
@@ -155,12 +158,16 @@ void DrawListRenderer::ApplyClip() {
     if (!clips_.back().empty) SDL_RenderSetClipRect(renderer_, &clips_.back().rect);
 }
 
-void DrawListRenderer::PushClipCommand(const Rect& r) {
+DrawListRenderer::ClipState DrawListRenderer::Clipped(const ClipState& outer, const Rect& r) const {
     const SDL_FRect t = ToTarget(r);
     ClipState next;
     const SDL_Rect wanted = PixelRect(t.x, t.y, t.w, t.h);
-    next.empty = clips_.back().empty || !SDL_IntersectRect(&clips_.back().rect, &wanted, &next.rect);
-    clips_.push_back(next);
+    next.empty = outer.empty || !SDL_IntersectRect(&outer.rect, &wanted, &next.rect);
+    return next;
+}
+
+void DrawListRenderer::PushClipCommand(const Rect& r) {
+    clips_.push_back(Clipped(clips_.back(), r));
     ApplyClip();
 }
 
@@ -241,6 +248,14 @@ void DrawListRenderer::FillRect(const SDL_FRect& r, Color color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
+TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
 TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image) const {
     if (image.Empty()) return nullptr;
     TexturePtr texture(
@@ -318,7 +333,9 @@ void DrawListRenderer::WaitForBackgroundRasters() {
 void DrawListRenderer::TakeBackgroundRasters() {
     if (!background_) return;
     for (RasterQueue::Done& d : background_->TakeDone()) {
-        if (spriteTextures_.Contains(d.key)) continue;  // a frame that could not wait made it already
+        // A frame that could not wait made it already (unless only the bands it showed).
+        if (TexturePtr* t = spriteTextures_.Peek(d.key); t != nullptr && !partialRasters_.Find(d.key, t->get())) continue;
+        partialRasters_.Forget(d.key);
         const std::size_t cost = std::max<std::size_t>(1, d.image.argb.size());
         spriteTextures_.Insert(std::move(d.key), MakeTexture(d.image), cost);
     }
@@ -346,7 +363,9 @@ SDL_Texture* DrawListRenderer::StandIn(const std::string& name, int step, Sprite
                                         : SpriteRasterAt(name, at, shader, &key, rasterW, rasterH);
             if (!known) return nullptr;
             if (!spriteTextures_.Contains(key)) continue;
-            if (TexturePtr* t = spriteTextures_.Find(key); t != nullptr && *t) return t->get();
+            // A raster with bands still missing could show holes where this draw needs rows.
+            if (TexturePtr* t = spriteTextures_.Find(key); t != nullptr && *t && !partialRasters_.Find(key, t->get()))
+                return t->get();
         }
     }
     return nullptr;
@@ -379,24 +398,10 @@ SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixe
     }
     PixelImage image = sprites_.Rasterize(name, w, h);
     if (ConvertsPixels(shader)) ApplyShader(image, shader);
+    partialRasters_.Forget(key);
     const std::size_t cost = std::max<std::size_t>(1, image.argb.size());
     // A raster that failed is remembered as null so it is not retried every frame.
     return spriteTextures_.Insert(key, MakeTexture(image), cost).get();
-}
-
-// Runs work(0) .. work(count - 1) on up to `threads` threads, this one among them, after
-// `meanwhile` ran here.
-template <class Work, class Meanwhile>
-void RunSpread(std::size_t count, unsigned threads, Work work, Meanwhile meanwhile) {
-    std::atomic<std::size_t> next{0};
-    auto loop = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::min<std::size_t>(threads, count); ++t) pool.emplace_back(loop);
-    meanwhile();
-    loop();
-    for (std::thread& t : pool) t.join();
 }
 
 int DrawListRenderer::TurnDegrees(const DrawSprite& c) const {
@@ -434,125 +439,171 @@ bool DrawListRenderer::TurnedRasterAt(const std::string& name, int step, int deg
 }
 
 void DrawListRenderer::PrepareSprites(const DrawList& frame) {
+    const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
     struct Job {
         std::string key;
-        const DrawSprite* command;
-        int w, h;
-        int deg;  // turned by this many degrees (0: drawn straight)
+        const DrawSprite* command = nullptr;
+        int w = 0, h = 0;
+        int deg = 0;  // turned by this many degrees (0: drawn straight)
         PixelImage image;
+        // A big raster made in bands: the layout, the bands this frame shows, and the texture
+        // that already holds some of them.
+        int rasterW = 0, rasterH = 0, rowsPer = 0, first = 0, last = 0;
+        SDL_Texture* partial = nullptr;
+        TexturePtr blank;  // or the texture made for it while its bands are rasterized
+        std::vector<PixelImage> bands;
+        bool failed = false;
+        bool Banded() const { return rowsPer > 0; }
     };
     std::vector<Job> jobs;
-    std::unordered_set<std::string> queued;
+    std::unordered_map<std::string, std::size_t> queued;
     std::string key;
+    // The clip each command is drawn in, followed as the draw loop follows it.
+    std::vector<ClipState> clips(1, clips_.front());
     for (const DrawCommand& command : frame.commands) {
+        if (!Sane(command)) {
+            if (std::holds_alternative<PushClip>(command)) clips.push_back(ClipState{{}, true});
+            continue;
+        }
+        if (const auto* push = std::get_if<PushClip>(&command)) {
+            clips.push_back(Clipped(clips.back(), push->rect));
+            continue;
+        }
+        if (std::holds_alternative<PopClip>(command)) {
+            if (clips.size() > 1) clips.pop_back();
+            continue;
+        }
         const auto* c = std::get_if<DrawSprite>(&command);
-        if (c == nullptr || !Sane(command) || c->tint.a == 0) continue;
+        if (c == nullptr || c->tint.a == 0 || clips.back().empty) continue;
         const SDL_FRect r = ToTarget(c->rect);
-        if (!(r.w > 0) || !(r.h > 0)) continue;
+        if (!(r.w > 0) || !(r.h > 0) || OffClip(r, c->rotationDeg, clips.back().rect)) continue;
         // Other turned sprites are turned by the renderer as they are drawn, from the plain raster.
         const int deg = TurnDegrees(*c);
         int w = 0, h = 0, step = 0;
         const bool known = deg != 0 ? TurnedRaster(c->sprite, r.w, r.h, deg, c->flipX, c->flipY, &key, &w, &h, &step)
                                     : SpriteRaster(c->sprite, r.w, r.h, c->shader, &key, &w, &h, &step);
-        if (!known || spriteTextures_.Contains(key) || !queued.insert(key).second) continue;
-        if (MadeInBackground(key, c->sprite, step, c->shader, deg, c->flipX, c->flipY, w, h)) continue;
-        spriteTextures_.CountMiss();  // the raster is made here; the draw below finds it
-        jobs.push_back({key, c, w, h, deg, {}});
+        if (!known) continue;
+        // A big straight raster is made in bands of rows, only those this frame shows.
+        std::pair<int, int> layout{0, 0};
+        if (threads >= 2 && deg == 0 && w * h >= kBandedPixels)
+            layout = sprites_.RowsLayout(c->sprite, w, h).value_or(std::pair<int, int>{0, 0});
+        int rowsPer = layout.second >= 64 ? PartialRasters::RowsPer(layout.second, threads) : 0;
+        // Art SDL_image would cut a row off is made whole at once instead of band by band in vain.
+        if (rowsPer > 0 && !sprites_.CutsInBands(c->sprite, w, h, rowsPer)) rowsPer = 0;
+        const bool banded = rowsPer > 0;
+        int first = 0, last = 0;
+        if (banded) {
+            const auto [from, to] = RowsShown(*c, r, clips.back().rect, layout.second);
+            std::tie(first, last) = PartialRasters::Covering(from, to, layout.second, rowsPer);
+            if (first >= last) continue;
+        }
+        if (const auto it = queued.find(key); it != queued.end()) {
+            Job& j = jobs[it->second];  // drawn twice: the bands both show
+            if (j.Banded()) j.first = std::min(j.first, first), j.last = std::max(j.last, last);
+            continue;
+        }
+        SDL_Texture* partial = nullptr;
+        if (TexturePtr* cached = spriteTextures_.Peek(key)) {
+            const PartialRasters::Bands* made = banded ? partialRasters_.Find(key, cached->get()) : nullptr;
+            if (made == nullptr || made->Made(first, last)) continue;
+            partial = cached->get();
+        } else if (MadeInBackground(key, c->sprite, step, c->shader, deg, c->flipX, c->flipY, w, h)) {
+            continue;
+        } else {
+            spriteTextures_.CountMiss();  // the raster is made here; the draw below finds it
+        }
+        queued.emplace(key, jobs.size());
+        Job j;
+        j.key = key, j.command = c, j.w = w, j.h = h, j.deg = deg;
+        if (banded) {
+            j.rasterW = layout.first, j.rasterH = layout.second, j.rowsPer = rowsPer, j.first = first, j.last = last;
+            j.partial = partial;
+            j.bands.resize(static_cast<std::size_t>(PartialRasters::Count(j.rasterH, rowsPer)));
+        }
+        jobs.push_back(std::move(j));
     }
-    const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
-    if (threads < 2 || jobs.empty()) {
-        for (Job& j : jobs) {
+    if (jobs.empty()) return;
+    // Each task is a whole raster or one band of one.
+    struct Task {
+        std::size_t job;
+        int band;  // -1: the whole raster
+    };
+    std::vector<Task> tasks;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        Job& j = jobs[i];
+        if (!j.Banded()) {
+            tasks.push_back({i, -1});
+            continue;
+        }
+        const PartialRasters::Bands* made = j.partial ? partialRasters_.Find(j.key, j.partial) : nullptr;
+        for (int b = j.first; b < j.last; ++b)
+            if (made == nullptr || !made->made[static_cast<std::size_t>(b)]) tasks.push_back({i, b});
+    }
+    const auto rasterize = [&](const Task& t) {
+        Job& j = jobs[t.job];
+        if (t.band < 0) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
-            if (j.deg != 0 && !j.image.Empty()) j.image = SpriteTurn(j.image, j.deg, j.command->flipX, j.command->flipY).Turned();
+            return;
         }
+        const int from = t.band * j.rowsPer, rows = std::min(j.rowsPer, j.rasterH - from);
+        PixelImage band = sprites_.RasterizeKnownRows(j.command->sprite, j.w, j.h, from, rows);
+        if (band.width != j.rasterW || band.height != rows) return;  // left empty: the job fails below
+        if (ConvertsPixels(j.command->shader)) ApplyShader(band, j.command->shader);
+        j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
+    };
+    if (threads < 2) {
+        for (const Task& t : tasks) rasterize(t);
     } else {
-        // A big raster (a full-screen background) is made in bands of rows, so it does not
-        // keep one thread busy while the others are done.
-        struct Task {
-            std::size_t job;
-            int fromRow, rows;  // rows 0: the whole raster
-            PixelImage image;
-        };
-        std::vector<Task> tasks;
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
-            const Job& j = jobs[i];
-            const auto layout = j.w * j.h >= kBandedPixels ? sprites_.RowsLayout(j.command->sprite, j.w, j.h)
-                                                            : std::nullopt;
-            if (!layout || layout->second < 64) {
-                tasks.push_back({i, 0, 0, {}});
-                continue;
-            }
-            const int bands = static_cast<int>(threads) * 2;
-            const int per = (layout->second + bands - 1) / bands;
-            for (int r = 0; r < layout->second; r += per) tasks.push_back({i, r, std::min(per, layout->second - r), {}});
-        }
+        // Meanwhile this thread makes the new big textures (the first touch of their memory is
+        // costly) and the frame's new texts: the renderer and the fonts are used here only.
         RunSpread(
-            tasks.size(), threads,
-            [&](std::size_t i) {
-                Task& t = tasks[i];
-                const Job& j = jobs[t.job];
-                t.image = t.rows == 0 ? sprites_.RasterizeKnown(j.command->sprite, j.w, j.h)
-                                      : sprites_.RasterizeKnownRows(j.command->sprite, j.w, j.h, t.fromRow, t.rows);
-            },
-            // Meanwhile this thread makes the frame's new texts (fonts and textures are used here only).
-            [&] { PrepareTexts(frame); });
-        // Bands are stacked into their raster; a band that came out otherwise than asked makes
-        // the sprite rasterize whole instead.
-        std::vector<bool> failed(jobs.size(), false);
-        for (Task& t : tasks) {
-            Job& j = jobs[t.job];
-            if (t.rows == 0) {
-                j.image = std::move(t.image);
-                continue;
-            }
-            if (t.fromRow == 0) {
-                const auto layout = sprites_.RowsLayout(j.command->sprite, j.w, j.h);
-                j.image.width = layout->first;
-                j.image.height = layout->second;
-                j.image.argb.assign(static_cast<std::size_t>(j.image.width) * static_cast<std::size_t>(j.image.height), 0);
-            }
-            if (t.image.width != j.image.width || t.image.height != t.rows) {
-                failed[t.job] = true;
-                continue;
-            }
-            std::copy(t.image.argb.begin(), t.image.argb.end(),
-                      j.image.argb.begin() + static_cast<std::ptrdiff_t>(t.fromRow) * j.image.width);
-        }
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
-            Job& j = jobs[i];
-            if (failed[i]) j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
-            if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
-        }
-        // Turned sprites (a tilted camera turns the whole room) are turned in bands too.
-        struct Turn {
-            std::size_t job;
-            int fromRow, rows;
-        };
-        std::vector<Turn> turns;
-        std::vector<std::unique_ptr<SpriteTurn>> turners(jobs.size());
-        std::vector<PixelImage> turned(jobs.size());
-        constexpr int kTurnRows = 48;
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
-            const Job& j = jobs[i];
-            if (j.deg == 0 || j.image.Empty()) continue;
-            turners[i] = std::make_unique<SpriteTurn>(j.image, j.deg, j.command->flipX, j.command->flipY);
-            turned[i].width = turners[i]->Width();
-            turned[i].height = turners[i]->Height();
-            turned[i].argb.assign(static_cast<std::size_t>(turned[i].width) * static_cast<std::size_t>(turned[i].height), 0);
-            for (int r = 0; r < turned[i].height; r += kTurnRows) turns.push_back({i, r, kTurnRows});
-        }
-        RunSpread(
-            turns.size(), threads, [&](std::size_t i) { turners[turns[i].job]->TurnRows(turns[i].fromRow, turns[i].rows, turned[turns[i].job]); },
-            [] {});
-        for (std::size_t i = 0; i < jobs.size(); ++i)
-            if (turners[i]) jobs[i].image = std::move(turned[i]);
+            tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); },
+            [&] {
+                for (Job& j : jobs)
+                    if (j.Banded() && j.partial == nullptr) j.blank = BlankTexture(j.rasterW, j.rasterH);
+                PrepareTexts(frame);
+            });
     }
-    // Textures belong to the renderer, which is used on this thread only.
+    // A band that came out otherwise than asked makes its sprite rasterize whole instead.
+    std::vector<std::size_t> failed;
+    for (const Task& t : tasks)
+        if (t.band >= 0 && jobs[t.job].bands[static_cast<std::size_t>(t.band)].Empty() && !jobs[t.job].failed) {
+            jobs[t.job].failed = true;
+            failed.push_back(t.job);
+        }
+    RunSpread(failed.size(), threads, [&](std::size_t i) { rasterize({failed[i], -1}); }, [] {});
+    // Turned sprites (a tilted camera turns the whole room) are turned on the threads too.
+    std::vector<SpriteTurn::Request> turns;
+    for (Job& j : jobs)
+        if (j.deg != 0 && !j.image.Empty()) turns.push_back({&j.image, j.deg, j.command->flipX, j.command->flipY});
+    SpriteTurn::TurnAll(turns, threads);
+    // Textures belong to the renderer, which is used on this thread only. Cached textures get
+    // their new bands before any insertion could evict them.
+    for (Job& j : jobs)
+        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands);
     for (Job& j : jobs) {
-        const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
-        spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image), cost);
+        if (j.partial != nullptr && !j.failed) continue;
+        partialRasters_.Forget(j.key);
+        if (!j.Banded() || j.failed) {
+            const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
+            spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image), cost);
+        } else if (!j.blank) {
+            spriteTextures_.Insert(std::move(j.key), nullptr, 1);
+        } else {
+            const std::size_t cost = static_cast<std::size_t>(j.rasterW) * static_cast<std::size_t>(j.rasterH);
+            SDL_Texture* texture = spriteTextures_.Insert(j.key, std::move(j.blank), cost).get();
+            StoreBands(j.key, texture, j.rowsPer, j.bands);
+        }
     }
+}
+
+void DrawListRenderer::StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer,
+                                  const std::vector<PixelImage>& bands) {
+    // Copying and blending opaque pixels come out alike, and frames sample only the bands made, so
+    // the bands made so far decide.
+    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands);
+    SDL_SetTextureUserData(texture, opaque ? const_cast<char*>(&kOpaqueTexture) : nullptr);
 }
 
 SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg,
@@ -582,7 +633,8 @@ SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, flo
 
 void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
     const SDL_FRect r = ToTarget(c.rect);
-    if (!(r.w > 0) || !(r.h > 0) || c.tint.a == 0) {
+    // Outside the clip a sprite shows no pixel, and its raster is not made for nothing.
+    if (!(r.w > 0) || !(r.h > 0) || c.tint.a == 0 || OffClip(r, c.rotationDeg, clips_.back().rect)) {
         ++skipped_;
         return;
     }

@@ -11,12 +11,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Letterbox.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LruCache.h"
+#include "platform/sdl/PartialRasters.h"
 #include "platform/sdl/RasterQueue.h"
 #include "platform/sdl/SpriteLibrary.h"
 
@@ -75,6 +77,7 @@ private:
     void DrawRectCommand(const DrawRect& c);
     void DrawSpriteCommand(const DrawSprite& c);
     void DrawTextCommand(const DrawText& c);
+    ClipState Clipped(const ClipState& outer, const Rect& r) const;
     void PushClipCommand(const Rect& r);
     void PopClipCommand();
     SDL_FRect ToTarget(const Rect& r) const;
@@ -104,6 +107,9 @@ private:
     // Rasterizes (and turns) the sprites of the frame that are not cached yet on several threads
     // at once, so a screen's first frame does not rasterize its art one sprite after another.
     void PrepareSprites(const DrawList& frame);
+    // Puts the bands made (the empty ones were not) into the key's cached texture and records
+    // which bands it holds.
+    void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands);
     // Makes the textures of the frame's texts not cached yet (while the sprite threads work).
     void PrepareTexts(const DrawList& frame);
     // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
@@ -123,6 +129,8 @@ private:
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
     TexturePtr MakeTexture(const PixelImage& image) const;
+    // A texture of that size for sprites, its pixels still to be put in.
+    TexturePtr BlankTexture(int width, int height) const;
 
     SDL_Renderer* renderer_;
     SpriteLibrary& sprites_;
@@ -134,6 +142,7 @@ private:
         int w = 0, h = 0;
     };
     LruCache<std::string, TexturePtr> spriteTextures_{kMaxSpriteTextures, kMaxSpritePixels};
+    PartialRasters partialRasters_;
     LruCache<std::string, TextEntry> textTextures_{kMaxTextTextures, kMaxTextPixels};
     TexturePtr placeholder_;
     std::vector<SDL_Vertex> vertices_;

@@ -32,6 +32,11 @@ public:
         return &it->second->value;
     }
 
+    // The cached value or null, counting nothing and leaving the order alone.
+    Value* Peek(const Key& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &it->second->value;
+    }
     // Whether the key is cached, counting nothing and leaving the order alone.
     bool Contains(const Key& key) const { return index_.count(key) != 0; }
     // Counts a miss for a value looked for ahead of its use (made now, found by Find later).

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 #include <fstream>
@@ -20,6 +21,11 @@
 
 namespace platform::sdl {
 namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code ec;
@@ -162,6 +168,30 @@ std::optional<std::pair<int, int>> SpriteLibrary::RowsLayout(const std::string& 
     return std::pair<int, int>{static_cast<int>(std::ceil(c->artW * c->scale)), static_cast<int>(std::ceil(c->artH * c->scale))};
 }
 
+// SDL_image sizes a raster as ceil(art size x scale), the scale the smaller of the two ratios; a
+// band's height is the band's rows over the whole raster's scale, printed and read back, so the
+// rounding can give a row more than asked. Worked out here as SDL_image does it, in floats.
+bool SpriteLibrary::BandsComeExact(const Cut& c, int width, int rowsPer, int height) {
+    const auto exact = [&](int rows) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(static_cast<float>(rows) / c.scale));
+        const float bandH = std::strtof(text, nullptr);
+        const float scale = std::min(static_cast<float>(std::clamp(width, 1, kMaxRasterSide)) / c.artW,
+                                     static_cast<float>(rows) / bandH);
+        return static_cast<int>(std::ceil(bandH * scale)) == rows &&
+               static_cast<int>(std::ceil(c.artW * scale)) == static_cast<int>(std::ceil(c.artW * c.scale));
+    };
+    return exact(rowsPer) && (height % rowsPer == 0 || exact(height % rowsPer));
+}
+
+bool SpriteLibrary::CutsInBands(const std::string& name, int width, int height, int rowsPer) const {
+    const Entry* e = Known(name);
+    if (e == nullptr || !e->present || rowsPer <= 0) return false;
+    const auto c = CutOf(e->svg, width, height);
+    if (!c) return false;
+    return BandsComeExact(*c, width, rowsPer, static_cast<int>(std::ceil(c->artH * c->scale)));
+}
+
 // A copy of the art whose root shows only the band of rows: its height and the viewBox's top and
 // height shrink to the band, so SDL_image's scale stays the one of the whole raster and the
 // band's pixels land where they would.
@@ -175,7 +205,7 @@ PixelImage SpriteLibrary::RasterizeKnownRows(const std::string& name, int width,
     return RasterizeSvgRows(e->svg, *c, width, fromRow, rows);
 }
 
-PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& layout, int width, int fromRow, int rows) {
+SDL_Surface* SpriteLibrary::LoadSvgRows(const std::string& svg, const Cut& layout, int width, int fromRow, int rows) {
     const Cut* c = &layout;
     const float bandH = static_cast<float>(rows) / c->scale;  // in the art's units
     const float unitsPerArt = c->vh / c->artH;                 // viewBox units per art unit
@@ -189,13 +219,15 @@ PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& la
     root.insert(4, attrs);
     const std::string band = svg.substr(0, c->open) + root + svg.substr(c->close);
     SDL_RWops* rw = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
-    if (rw == nullptr) return {};
+    if (rw == nullptr) return nullptr;
     SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, std::clamp(width, 1, kMaxRasterSide), rows);
     SDL_RWclose(rw);
-    if (loaded == nullptr) return {};
-    PixelImage image = PixelsOf(loaded);
-    SDL_FreeSurface(loaded);
-    return image;
+    return loaded;
+}
+
+PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows) {
+    const SurfacePtr loaded(LoadSvgRows(svg, c, width, fromRow, rows));
+    return PixelsOf(loaded.get());
 }
 
 PixelImage SpriteLibrary::RasterizeWithRects(const Entry& e, const Cut& c, int width, int height, int fromRow,
@@ -207,10 +239,22 @@ PixelImage SpriteLibrary::RasterizeWithRects(const Entry& e, const Cut& c, int w
     e.rects->Paint(c.scale, w, fromRow, rows, image.argb);
     if (e.rects->RestDraws()) {
         const std::string& rest = e.rects->Rest();
-        const PixelImage over = fromRow == 0 && rows == h ? RasterizeSvg(rest, width, height)
-                                                          : RasterizeSvgRows(rest, c, width, fromRow, rows);
-        if (over.width != w || over.height != rows) return {};
-        SvgRectPrefix::Over(over.argb, image.argb);
+        const SurfacePtr over(fromRow == 0 && rows == h ? LoadSvg(rest, width, height)
+                                                        : LoadSvgRows(rest, c, width, fromRow, rows));
+        if (over == nullptr || over->w != w || over->h != rows) return {};
+        // Row by row, so the rest's pixels are read once and laid over while still in the cache.
+        std::vector<uint32_t> line(static_cast<std::size_t>(w));
+        for (int y = 0; y < rows; ++y) {
+            uint32_t* under = image.argb.data() + static_cast<std::ptrdiff_t>(y) * w;
+            if (ArgbRow(over.get(), y, line.data())) {
+                SvgRectPrefix::Over(line.data(), under, line.size());
+            } else {
+                const PixelImage whole = PixelsOf(over.get());
+                if (whole.argb.size() < image.argb.size()) return {};
+                SvgRectPrefix::Over(whole.argb.data(), image.argb.data(), image.argb.size());
+                break;
+            }
+        }
     }
     SvgRectPrefix::Unpremultiply(w, image.argb);
     image.width = w;
@@ -231,18 +275,17 @@ PixelImage SpriteLibrary::RasterizeEntry(const Entry& e, int width, int height) 
     return RasterizeSvg(e.svg, width, height);
 }
 
-PixelImage SpriteLibrary::RasterizeSvg(const std::string& svg, int width, int height) {
-    PixelImage image;
-    width = std::clamp(width, 1, kMaxRasterSide);
-    height = std::clamp(height, 1, kMaxRasterSide);
+SDL_Surface* SpriteLibrary::LoadSvg(const std::string& svg, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (rw == nullptr) return image;
-    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+    if (rw == nullptr) return nullptr;
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, std::clamp(width, 1, kMaxRasterSide), std::clamp(height, 1, kMaxRasterSide));
     SDL_RWclose(rw);
-    if (loaded == nullptr) return image;
-    image = PixelsOf(loaded);
-    SDL_FreeSurface(loaded);
-    return image;
+    return loaded;
+}
+
+PixelImage SpriteLibrary::RasterizeSvg(const std::string& svg, int width, int height) {
+    const SurfacePtr loaded(LoadSvg(svg, width, height));
+    return PixelsOf(loaded.get());
 }
 
 }  // namespace platform::sdl

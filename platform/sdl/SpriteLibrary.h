@@ -17,6 +17,8 @@
 #include "platform/sdl/PixelImage.h"
 #include "platform/sdl/SvgRectPrefix.h"
 
+struct SDL_Surface;
+
 namespace platform::sdl {
 
 class SpriteLibrary {
@@ -47,6 +49,10 @@ public:
     // The pixel size RasterizeKnown(name, width, height) gives, when the art can be cut in rows.
     std::optional<std::pair<int, int>> RowsLayout(const std::string& name, int width, int height) const;
 
+    // Whether RasterizeKnownRows gives bands of exactly rowsPer rows (and the last one's rest) for
+    // that size: SDL_image's rounding can make a band a row taller, and such a band is refused.
+    bool CutsInBands(const std::string& name, int width, int height, int rowsPer) const;
+
     // Names logged as missing so far (each appears once).
     std::size_t MissingCount() const { return missing_; }
 
@@ -65,6 +71,10 @@ private:
     static PixelImage RasterizeEntry(const Entry& e, int width, int height);
     struct Cut;
     static std::optional<Cut> CutOf(const std::string& svg, int width, int height);
+    static bool BandsComeExact(const Cut& c, int width, int rowsPer, int height);
+    // SDL_image's raster of the art (the caller frees it), or null.
+    static SDL_Surface* LoadSvg(const std::string& svg, int width, int height);
+    static SDL_Surface* LoadSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows);
     static PixelImage RasterizeSvg(const std::string& svg, int width, int height);
     static PixelImage RasterizeSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows);
     // The rectangles painted and the rest of the art laid over them; empty when SDL_image

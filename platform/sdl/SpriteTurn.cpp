@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+
+#include "platform/sdl/RunSpread.h"
 
 namespace platform::sdl {
 
@@ -67,6 +70,29 @@ void SpriteTurn::TurnRows(int fromRow, int rows, PixelImage& out) const {
             row[x] = (al << 24) | (r << 16) | (g << 8) | b;
         }
     }
+}
+
+void SpriteTurn::TurnAll(const std::vector<Request>& requests, unsigned threads) {
+    struct Band {
+        std::size_t image;
+        int fromRow;
+    };
+    constexpr int kRows = 48;
+    std::vector<std::unique_ptr<SpriteTurn>> turners;
+    std::vector<PixelImage> turned(requests.size());
+    std::vector<Band> bands;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Request& q = requests[i];
+        turners.push_back(std::make_unique<SpriteTurn>(*q.image, q.deg, q.flipX, q.flipY));
+        turned[i].width = turners[i]->Width();
+        turned[i].height = turners[i]->Height();
+        turned[i].argb.assign(static_cast<std::size_t>(turned[i].width) * static_cast<std::size_t>(turned[i].height), 0);
+        for (int r = 0; r < turned[i].height; r += kRows) bands.push_back({i, r});
+    }
+    RunSpread(
+        bands.size(), threads, [&](std::size_t b) { turners[bands[b].image]->TurnRows(bands[b].fromRow, kRows, turned[bands[b].image]); },
+        [] {});
+    for (std::size_t i = 0; i < requests.size(); ++i) *requests[i].image = std::move(turned[i]);
 }
 
 }  // namespace platform::sdl

@@ -3,6 +3,8 @@
 // turn the surface again on every draw: the raster is turned once into its bounding box, with
 // bilinear sampling on premultiplied colour so edges keep no dark fringe. A big raster (a room
 // wall under a tilted camera) is turned in bands of rows on several threads.
+#include <vector>
+
 #include "platform/sdl/PixelImage.h"
 
 namespace platform::sdl {
@@ -19,6 +21,14 @@ public:
     void TurnRows(int fromRow, int rows, PixelImage& out) const;
     // The whole turned image.
     PixelImage Turned() const;
+
+    struct Request {
+        PixelImage* image;  // turned in place
+        int deg;
+        bool flipX, flipY;
+    };
+    // Turns every image, their rows spread over up to `threads` threads.
+    static void TurnAll(const std::vector<Request>& requests, unsigned threads);
 
 private:
     const PixelImage& in_;

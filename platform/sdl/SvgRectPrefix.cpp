@@ -396,7 +396,20 @@ void SvgRectPrefix::Paint(float scale, int width, int fromRow, int rows, std::ve
     px.assign(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(rows, 0)), 0);
     if (width <= 0 || rows <= 0) return;
     const float s = unitsPerViewBox_ * scale;  // pixels per viewBox unit
-    std::vector<uint8_t> columnCover;
+    const auto overlap = [](int cell, float lo, float hi) {
+        return std::clamp(std::min(static_cast<float>(cell + 1), hi) - std::max(static_cast<float>(cell), lo), 0.0f, 1.0f);
+    };
+    // Each rectangle placed in pixels, with its columns' coverage.
+    struct Placed {
+        const Rect* rect;
+        float y0, y1;
+        int c0, c1, r0, r1;
+        std::vector<uint8_t> columnCover;
+        float gx, gy, dx, dy, len2;
+        const Ramp* ramp;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(rects_.size());
     for (const Rect& r : rects_) {
         const float x0 = (r.x - vx_) * s, x1 = (r.x + r.w - vx_) * s;
         const float y0 = (r.y - vy_) * s, y1 = (r.y + r.h - vy_) * s;
@@ -404,39 +417,56 @@ void SvgRectPrefix::Paint(float scale, int width, int fromRow, int rows, std::ve
         const int r0 = std::max(fromRow, static_cast<int>(std::floor(y0)));
         const int r1 = std::min(fromRow + rows, static_cast<int>(std::ceil(y1)));
         if (c0 >= c1 || r0 >= r1) continue;
-        const auto overlap = [](int cell, float lo, float hi) {
-            return std::clamp(std::min(static_cast<float>(cell + 1), hi) - std::max(static_cast<float>(cell), lo), 0.0f, 1.0f);
-        };
-        columnCover.resize(static_cast<std::size_t>(c1 - c0));
-        for (int x = c0; x < c1; ++x) columnCover[static_cast<std::size_t>(x - c0)] = static_cast<uint8_t>(overlap(x, x0, x1) * 255.0f + 0.5f);
+        Placed p{&r, y0, y1, c0, c1, r0, r1, {}, 0, 0, 0, 0, 0, nullptr};
+        p.columnCover.resize(static_cast<std::size_t>(c1 - c0));
+        for (int x = c0; x < c1; ++x) p.columnCover[static_cast<std::size_t>(x - c0)] = static_cast<uint8_t>(overlap(x, x0, x1) * 255.0f + 0.5f);
         // The gradient's position at a pixel's top-left corner, as the rasterizer samples it.
-        const float gx = (r.gx1 - vx_) * s, gy = (r.gy1 - vy_) * s;
-        const float dx = (r.gx2 - r.gx1) * s, dy = (r.gy2 - r.gy1) * s;
-        const float len2 = dx * dx + dy * dy;
-        const Ramp* ramp = r.ramp >= 0 ? &ramps_[static_cast<std::size_t>(r.ramp)] : nullptr;
-        for (int y = r0; y < r1; ++y) {
-            const float rowCover = overlap(y, y0, y1);
-            uint32_t* row = px.data() + static_cast<std::ptrdiff_t>(y - fromRow) * width;
+        p.gx = (r.gx1 - vx_) * s, p.gy = (r.gy1 - vy_) * s;
+        p.dx = (r.gx2 - r.gx1) * s, p.dy = (r.gy2 - r.gy1) * s;
+        p.len2 = p.dx * p.dx + p.dy * p.dy;
+        p.ramp = r.ramp >= 0 ? &ramps_[static_cast<std::size_t>(r.ramp)] : nullptr;
+        placed.push_back(std::move(p));
+    }
+    // Row by row, every rectangle in order. Art is mostly stripes and spans: a row that every
+    // rectangle covers as it covered the row above (and no gradient runs down) is that row again,
+    // copied instead of painted.
+    std::vector<float> cover(placed.size(), -1.0f);
+    for (int y = fromRow; y < fromRow + rows; ++y) {
+        uint32_t* row = px.data() + static_cast<std::ptrdiff_t>(y - fromRow) * width;
+        bool same = y > fromRow;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
+            const float c = y >= p.r0 && y < p.r1 ? overlap(y, p.y0, p.y1) : 0.0f;
+            if (c != cover[i] || (c != 0 && p.ramp != nullptr && p.dy != 0)) same = false;
+            cover[i] = c;
+        }
+        if (same) {
+            std::copy(row - width, row, row);
+            continue;
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
+            const float rowCover = cover[i];
+            if (rowCover == 0) continue;
             const bool fullRow = rowCover >= 1.0f;
-            for (int x = c0; x < c1; ++x) {
-                uint32_t argb = r.argb;
-                if (ramp != nullptr) {
-                    const float t = ((static_cast<float>(x) - gx) * dx + (static_cast<float>(y) - gy) * dy) / len2;
-                    argb = (*ramp)[static_cast<std::size_t>(std::clamp(t * 255.0f, 0.0f, 255.0f))];
+            for (int x = p.c0; x < p.c1; ++x) {
+                uint32_t argb = p.rect->argb;
+                if (p.ramp != nullptr) {
+                    const float t = ((static_cast<float>(x) - p.gx) * p.dx + (static_cast<float>(y) - p.gy) * p.dy) / p.len2;
+                    argb = (*p.ramp)[static_cast<std::size_t>(std::clamp(t * 255.0f, 0.0f, 255.0f))];
                 }
-                const uint32_t column = columnCover[static_cast<std::size_t>(x - c0)];
-                const uint32_t cover = fullRow ? column : static_cast<uint32_t>(rowCover * static_cast<float>(column) + 0.5f);
-                if (cover == 255 && (argb >> 24) == 255)
+                const uint32_t column = p.columnCover[static_cast<std::size_t>(x - p.c0)];
+                const uint32_t c = fullRow ? column : static_cast<uint32_t>(rowCover * static_cast<float>(column) + 0.5f);
+                if (c == 255 && (argb >> 24) == 255)
                     row[x] = argb;  // opaque inside: nothing of what lies below shows
-                else if (cover != 0)
-                    row[x] = Blend(row[x], argb, cover);
+                else if (c != 0)
+                    row[x] = Blend(row[x], argb, c);
             }
         }
     }
 }
 
-void SvgRectPrefix::Over(const std::vector<uint32_t>& straight, std::vector<uint32_t>& premultiplied) {
-    const std::size_t n = std::min(straight.size(), premultiplied.size());
+void SvgRectPrefix::Over(const uint32_t* straight, uint32_t* premultiplied, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         const uint32_t src = straight[i];
         if ((src >> 24) == 0) continue;

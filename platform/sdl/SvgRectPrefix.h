@@ -30,8 +30,8 @@ public:
     // `width` pixels wide, the art drawn `scale` pixels per unit of its width and height.
     void Paint(float scale, int width, int fromRow, int rows, std::vector<uint32_t>& premultiplied) const;
 
-    // Lays straight-alpha ARGB pixels over premultiplied ones (the same number of each).
-    static void Over(const std::vector<uint32_t>& straight, std::vector<uint32_t>& premultiplied);
+    // Lays n straight-alpha ARGB pixels over n premultiplied ones.
+    static void Over(const uint32_t* straight, uint32_t* premultiplied, std::size_t n);
     // Premultiplied rows back to straight alpha; fully see-through pixels take their neighbours'
     // colour, as the general rasterizer gives them, so filtering draws no dark fringe.
     static void Unpremultiply(int width, std::vector<uint32_t>& pixels);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <new>
@@ -24,7 +25,7 @@ struct MergingFile {
     unsigned char header[kFrameHeader];
     std::vector<unsigned char>* joined;  // reused buffer for header + page
     bool mainDb;
-    DatabaseSyncDebt* debt;  // main databases only
+    DatabaseSyncDebt* debt;  // main databases: their own; logs: their database's, or null
     std::string* database;   // the database's name, for main databases and their logs
 };
 
@@ -60,10 +61,16 @@ sqlite3_io_methods g_methods;
 
 MergingFile* Self(sqlite3_file* f) { return reinterpret_cast<MergingFile*>(f); }
 
+// Counts a write to a log once it has returned (failed ones too: the file may have changed).
+int Wrote(MergingFile* f, int rc) {
+    if (f->log && f->debt != nullptr) f->debt->logWrites.fetch_add(1);
+    return rc;
+}
+
 int Flush(MergingFile* f) {
     if (!f->held) return SQLITE_OK;
     f->held = false;
-    return f->real->pMethods->xWrite(f->real, f->header, kFrameHeader, f->heldAt);
+    return Wrote(f, f->real->pMethods->xWrite(f->real, f->header, kFrameHeader, f->heldAt));
 }
 
 // What Open allocates beside the real file; Close and a failed Open both give it back.
@@ -72,7 +79,7 @@ void FreeParts(MergingFile* f) {
     f->joined = nullptr;
     delete f->database;
     f->database = nullptr;
-    delete f->debt;
+    if (f->mainDb) delete f->debt;  // a log only borrows its database's
     f->debt = nullptr;
 }
 
@@ -112,7 +119,7 @@ int Write(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset)
         std::memcpy(j.data(), f->header, kFrameHeader);
         std::memcpy(j.data() + kFrameHeader, buf, static_cast<std::size_t>(amount));
         f->held = false;
-        return f->real->pMethods->xWrite(f->real, j.data(), kFrameHeader + amount, f->heldAt);
+        return Wrote(f, f->real->pMethods->xWrite(f->real, j.data(), kFrameHeader + amount, f->heldAt));
     }
     if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
     // The log's own header at its start: the log starts over.
@@ -124,7 +131,7 @@ int Write(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset)
         f->held = true;
         return SQLITE_OK;
     }
-    return f->real->pMethods->xWrite(f->real, buf, amount, offset);
+    return Wrote(f, f->real->pMethods->xWrite(f->real, buf, amount, offset));
 }
 
 // Every other call writes a held header first, then goes to the real file unchanged.
@@ -140,7 +147,7 @@ int xTruncate(sqlite3_file* file, sqlite3_int64 size) {
     if (const int rc = Flush(f); rc != SQLITE_OK) return rc;
     if (f->log && f->database != nullptr)
         if (const int rc = SettleDebt(*f->database); rc != SQLITE_OK) return rc;
-    return f->real->pMethods->xTruncate(f->real, size);
+    return Wrote(f, f->real->pMethods->xTruncate(f->real, size));
 }
 
 int xSync(sqlite3_file* file, int flags) {
@@ -150,8 +157,17 @@ int xSync(sqlite3_file* file, int flags) {
         f->debt->owed.store(true);
         return SQLITE_OK;
     }
+    uint64_t writes = 0;
+    if (f->log && f->debt != nullptr) {
+        writes = f->debt->logWrites.load();
+        if (f->debt->logFlushed.load() == writes) {
+            f->debt->logSyncsSkipped.fetch_add(1);
+            return SQLITE_OK;
+        }
+    }
     const int rc = f->real->pMethods->xSync(f->real, flags);
     if (rc == SQLITE_OK && f->mainDb && f->debt != nullptr) f->debt->owed.store(false);
+    if (rc == SQLITE_OK && f->log && f->debt != nullptr) f->debt->NoteLogFlushed(writes);
     return rc;
 }
 
@@ -214,6 +230,14 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     if (f->mainDb && f->database != nullptr) {
         std::lock_guard<std::mutex> lock(g_openMutex);
         OpenDatabases().emplace(*f->database, f);
+    }
+    // SQLite opens a log after its database and closes it before, so the database's debt
+    // outlives the log. With two openers of one database (the second about to give up) the log
+    // counts nothing, and each of its syncs is made.
+    if (f->log && f->database != nullptr) {
+        std::lock_guard<std::mutex> lock(g_openMutex);
+        const auto [from, to] = OpenDatabases().equal_range(*f->database);
+        if (from != to && std::next(from) == to) f->debt = from->second->debt;
     }
     // The real file's methods decide which optional ones exist.
     static std::once_flag once;

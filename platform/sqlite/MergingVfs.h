@@ -8,8 +8,10 @@
 // the write that completes the frame, so what a commit has written when it returns is unchanged.
 //
 // It also lets the store's checkpoint thread take the database file's flush out of the store's
-// lock (DatabaseSyncDebt below).
+// lock, and spares a checkpoint the flush of a log the thread has just flushed (DatabaseSyncDebt
+// below).
 #include <atomic>
+#include <cstdint>
 
 namespace platform {
 
@@ -20,9 +22,25 @@ namespace platform {
 // page it copied (the log was flushed before the copy), so a crash or power loss loses nothing;
 // that is why a sync still owed is made before anything starts the log over, cuts it short or
 // deletes it. Any real sync of the database file settles the debt too.
+//
+// The same thread flushes the log through a descriptor of its own before each checkpoint. A
+// checkpoint starts by flushing the log again, a disk flush under the lock even when nothing was
+// written since (the disk's cache is flushed all the same). So the log counts its writes
+// (`logWrites`, after each write returns), the thread notes how many of them had returned before
+// its flush began (NoteLogFlushed), and the log's sync is skipped only while those are all: every
+// byte of the log is then already on the disk. Any real sync of the log notes itself the same way.
 struct DatabaseSyncDebt {
     std::atomic<bool> deferring{false};
     std::atomic<bool> owed{false};
+    std::atomic<uint64_t> logWrites{0};
+    std::atomic<uint64_t> logFlushed{0};
+    std::atomic<int64_t> logSyncsSkipped{0};
+    // writesBefore: logWrites read before a flush of the log began that has since succeeded.
+    void NoteLogFlushed(uint64_t writesBefore) {
+        uint64_t seen = logFlushed.load();
+        while (seen < writesBefore && !logFlushed.compare_exchange_weak(seen, writesBefore)) {
+        }
+    }
 };
 
 // File control on the "main" database of a connection opened with this VFS: arg is a

@@ -319,6 +319,8 @@ WalCheckpointStats SqlitePreferences::CheckpointStats() const {
     return checkpointer_ ? checkpointer_->Stats() : WalCheckpointStats{};
 }
 
+uint64_t SqlitePreferences::CheckpointHoldMark() const { return checkpointer_ ? checkpointer_->HoldMark() : 0; }
+
 bool SqlitePreferences::Prepare(std::string* why) {
     struct Item {
         sqlite3_stmt** st;

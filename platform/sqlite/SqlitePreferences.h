@@ -75,6 +75,8 @@ public:
     bool IsHeldElsewhere() const { return heldElsewhere_; }
     int PageSize() const;
     WalCheckpointStats CheckpointStats() const;
+    // WalCheckpointer::HoldMark of the checkpoint thread; 0 without one.
+    uint64_t CheckpointHoldMark() const;
     // Off the disk only because the file could not be written: this run plays on a copy of it.
     bool IsReadOnlyCopy() const { return readOnlyCopy_; }
     bool WriteFailing() const override { return !onDisk_ || failures_.failing(); }

@@ -4,9 +4,27 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace platform {
+namespace {
+
+// The store's lock as the thread takes it, marked for HoldMark.
+class MarkedHold {
+public:
+    MarkedHold(std::mutex& m, std::atomic<uint64_t>& mark) : lock_(m), mark_(mark) { mark_.fetch_add(1); }
+    ~MarkedHold() { mark_.fetch_add(1); }
+    MarkedHold(const MarkedHold&) = delete;
+    MarkedHold& operator=(const MarkedHold&) = delete;
+
+private:
+    std::lock_guard<std::mutex> lock_;
+    std::atomic<uint64_t>& mark_;
+};
+
+}  // namespace
 
 WalCheckpointer::WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::filesystem::path databaseFile,
                                  std::filesystem::path walFile, WalCheckpointLimits limits,
@@ -38,7 +56,7 @@ WalCheckpointer::~WalCheckpointer() {
 
 WalCheckpointStats WalCheckpointer::Stats() const {
     return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load(), restarts_.load(),
-            laterSyncs_.load()};
+            laterSyncs_.load(), debt_ != nullptr ? debt_->logSyncsSkipped.load() : 0, wakeups_.load()};
 }
 
 // Runs in every commit, on the writing thread, with the store mutex held.
@@ -48,7 +66,16 @@ int WalCheckpointer::OnCommit(void* p, sqlite3*, const char*, int pages) {
     if (pages < self->logPages_.load(std::memory_order_relaxed)) self->checkpointedPages_.store(0);
     self->logPages_.store(pages);
     self->lastCommitNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
-    if (pages - self->checkpointedPages_.load() >= self->limits_.forcePages && self->Checkpoint()) self->forced_++;
+    const int pending = pages - self->checkpointedPages_.load();
+    if (pending >= self->wakeAtPending_.load()) {
+        self->wakeAtPending_.store(INT_MAX);
+        {
+            std::lock_guard<std::mutex> lock(self->wakeMutex_);
+            self->woken_ = true;
+        }
+        self->wake_.notify_one();
+    }
+    if (pending >= self->limits_.forcePages && self->Checkpoint()) self->forced_++;
     return SQLITE_OK;
 }
 
@@ -81,7 +108,10 @@ void WalCheckpointer::RestartLog() {
 void WalCheckpointer::Presync(int pages) {
     if (walFd_ < 0) walFd_ = open(walFile_.c_str(), O_RDONLY | O_CLOEXEC);
     if (walFd_ < 0) return;
-    fdatasync(walFd_);
+    // Read before the flush begins: the writes that had returned by then are on the disk after it.
+    const uint64_t writes = debt_ != nullptr ? debt_->logWrites.load() : 0;
+    const bool flushed = fdatasync(walFd_) == 0;
+    if (flushed && debt_ != nullptr) debt_->NoteLogFlushed(writes);
     syncedPages_ = pages;
     presyncs_++;
 }
@@ -95,67 +125,94 @@ void WalCheckpointer::SyncDatabase() {
     laterSyncs_++;
 }
 
+// How long the thread may sleep before it looks again, and the log length at which a commit
+// wakes it earlier. Asleep it costs nothing: a thread that woke every few milliseconds while the
+// player merely watched would take the processor from the frame thread now and then.
+WalCheckpointer::Clock::duration WalCheckpointer::NextLook() {
+    const int pending = logPages_.load() - checkpointedPages_.load();
+    const int soonest = std::min(limits_.quietPages, limits_.presyncPages);
+    if (pending >= soonest) {
+        wakeAtPending_.store(INT_MAX);
+        return limits_.pollEvery;  // waiting for a pause, or for the next round of writes that never pause
+    }
+    wakeAtPending_.store(soonest);
+    // A commit between the first look and the store above saw no threshold: look again.
+    const int now = logPages_.load() - checkpointedPages_.load();
+    if (now >= soonest) return limits_.pollEvery;
+    if (now <= 0) return limits_.idleFor;
+    const auto idle = Clock::now().time_since_epoch() - std::chrono::nanoseconds(lastCommitNs_.load());
+    return std::max<Clock::duration>(limits_.pollEvery, limits_.idleFor - idle);
+}
+
 void WalCheckpointer::Run() {
+    Clock::duration wait = limits_.pollEvery;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(wakeMutex_);
-            wake_.wait_for(lock, std::chrono::milliseconds(2), [this] { return stop_; });
+            wake_.wait_for(lock, wait, [this] { return stop_ || woken_; });
             if (stop_) return;
+            woken_ = false;
         }
-        const int pages = logPages_.load();
-        if (pages < syncedPages_) syncedPages_ = 0;
-        const int pending = pages - checkpointedPages_.load();
-        if (pending <= 0) continue;
-        const auto idle = Clock::now().time_since_epoch() - std::chrono::nanoseconds(lastCommitNs_.load());
-        const bool quiet =
-            (pending >= limits_.quietPages && idle >= limits_.quietFor) || idle >= limits_.idleFor;
-        // Flush the log first without the store's mutex, so that the checkpoint after it holds
-        // the writer up only for the last few pages and the database (writes that never pause),
-        // or for nothing but the database (a pause).
-        const bool busy = !quiet && pending >= limits_.presyncPages;
-        if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) {
-            Presync(pages);
-            // Writes that never pause append while the flush runs, and the checkpoint would flush
-            // those under the lock: catch up until little is left (a flush of a few pages is short).
-            // A disk slower than the writer never lets it catch up: give up well before the log
-            // reaches the limit whose checkpoint would run on the writer.
-            for (int pass = 0; pass < 8 && logPages_.load() - syncedPages_ > limits_.catchUpPages &&
-                               logPages_.load() < limits_.forcePages / 2;
-                 ++pass) {
-                const int now = logPages_.load();
-                if (now < syncedPages_) break;  // started over meanwhile
-                Presync(now);
-            }
-        }
-        if (!quiet && !busy) continue;
-        bool ok = false, copiedAll = false;
-        {
-            std::lock_guard<std::mutex> lock(storeMutex_);
-            if (!canCheckpoint_(owner_)) continue;
-            // While writes never pause, the next write would start the log over itself, paying
-            // for the database flush owed and the new log header's flush on the frame thread.
-            // Both are made here instead, in this one hold of the lock: one wait, not two.
-            if (debt_ && quiet) debt_->deferring.store(true);
-            ok = Checkpoint();
-            if (debt_) debt_->deferring.store(false);
-            if (ok) {
-                syncedPages_ = logPages_.load();  // a checkpoint syncs the log first
-                copiedAll = checkpointedPages_.load() == logPages_.load();
-                if (busy && copiedAll && limits_.offFrameSyncs) RestartLog();
-            }
-        }
-        SyncDatabase();
-        if (!ok) continue;
-        // Only after a quiet one: while writes never pause the next write follows at once anyway.
-        // Never from the commit hook: a write there would run inside the commit that called it.
-        if (quiet && copiedAll && limits_.offFrameSyncs) {
-            std::lock_guard<std::mutex> lock(storeMutex_);
-            // A write in between took the log past the checkpoint: nothing to start over yet.
-            if (canCheckpoint_(owner_) && logPages_.load() > 0 && checkpointedPages_.load() == logPages_.load())
-                RestartLog();
-        }
-        background_++;  // counted once the whole round is done, flush and restart included
+        wakeups_++;
+        Look();
+        wait = NextLook();
     }
+}
+
+void WalCheckpointer::Look() {
+    const int pages = logPages_.load();
+    if (pages < syncedPages_) syncedPages_ = 0;
+    const int pending = pages - checkpointedPages_.load();
+    if (pending <= 0) return;
+    const auto idle = Clock::now().time_since_epoch() - std::chrono::nanoseconds(lastCommitNs_.load());
+    const bool quiet =
+        (pending >= limits_.quietPages && idle >= limits_.quietFor) || idle >= limits_.idleFor;
+    // Flush the log first without the store's mutex, so that the checkpoint after it holds
+    // the writer up only for the last few pages and the database (writes that never pause),
+    // or for nothing but the database (a pause).
+    const bool busy = !quiet && pending >= limits_.presyncPages;
+    if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) {
+        Presync(pages);
+        // Writes that never pause append while the flush runs, and the checkpoint would flush
+        // those under the lock: catch up until little is left (a flush of a few pages is short).
+        // A disk slower than the writer never lets it catch up: give up well before the log
+        // reaches the limit whose checkpoint would run on the writer.
+        for (int pass = 0; pass < 8 && logPages_.load() - syncedPages_ > limits_.catchUpPages &&
+                           logPages_.load() < limits_.forcePages / 2;
+             ++pass) {
+            const int now = logPages_.load();
+            if (now < syncedPages_) break;  // started over meanwhile
+            Presync(now);
+        }
+    }
+    if (!quiet && !busy) return;
+    bool ok = false, copiedAll = false;
+    {
+        MarkedHold hold(storeMutex_, holdMark_);
+        if (!canCheckpoint_(owner_)) return;
+        // While writes never pause, the next write would start the log over itself, paying
+        // for the database flush owed and the new log header's flush on the frame thread.
+        // Both are made here instead, in this one hold of the lock: one wait, not two.
+        if (debt_ && quiet) debt_->deferring.store(true);
+        ok = Checkpoint();
+        if (debt_) debt_->deferring.store(false);
+        if (ok) {
+            syncedPages_ = logPages_.load();  // a checkpoint syncs the log first
+            copiedAll = checkpointedPages_.load() == logPages_.load();
+            if (busy && copiedAll && limits_.offFrameSyncs) RestartLog();
+        }
+    }
+    SyncDatabase();
+    if (!ok) return;
+    // Only after a quiet one: while writes never pause the next write follows at once anyway.
+    // Never from the commit hook: a write there would run inside the commit that called it.
+    if (quiet && copiedAll && limits_.offFrameSyncs) {
+        MarkedHold hold(storeMutex_, holdMark_);
+        // A write in between took the log past the checkpoint: nothing to start over yet.
+        if (canCheckpoint_(owner_) && logPages_.load() > 0 && checkpointedPages_.load() == logPages_.load())
+            RestartLog();
+    }
+    background_++;  // counted once the whole round is done, flush and restart included
 }
 
 }  // namespace platform

@@ -47,6 +47,10 @@ struct WalCheckpointLimits {
     // whole log starts it over itself (see RestartLog), so the next write need not sync the new
     // log header. false (both as SQLite does them) only to measure the difference.
     bool offFrameSyncs = true;
+    // How often the thread looks while a checkpoint is due soon (a pause awaited, or writes that
+    // never pause). With less in the log it sleeps until a commit brings it to quietPages (or
+    // presyncPages) or until idleFor has passed.
+    std::chrono::milliseconds pollEvery{2};
 };
 
 struct WalCheckpointStats {
@@ -56,6 +60,8 @@ struct WalCheckpointStats {
     int64_t longestUs = 0;   // the longest checkpoint, the longest a writer can wait for one
     int64_t restarts = 0;    // logs started over by a checkpoint rather than by the next write
     int64_t laterSyncs = 0;  // database flushes the thread made after letting go of the store
+    int64_t logSyncsSkipped = 0;  // checkpoints' flushes of a log the thread had just flushed
+    int64_t wakeups = 0;     // times the thread woke to look at the log
 };
 
 class WalCheckpointer {
@@ -72,10 +78,15 @@ public:
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
     WalCheckpointStats Stats() const;
+    // Odd while the thread holds the store's lock; it grows by two with each hold. A caller that
+    // reads it before and after a write knows whether the thread held the lock meanwhile.
+    uint64_t HoldMark() const { return holdMark_.load(std::memory_order_acquire); }
 
 private:
     static int OnCommit(void* self, sqlite3* db, const char* dbName, int pages);
     void Run();
+    void Look();  // one look at the log: flush it, checkpoint it, start it over, as due
+    std::chrono::steady_clock::duration NextLook();  // after a look: how long until the next
     bool Checkpoint();  // caller holds the store mutex
     void RestartLog();  // caller holds the store mutex
     void Presync(int pages);
@@ -93,7 +104,10 @@ private:
     std::atomic<int> logPages_{0};         // pages in the log after the last commit
     std::atomic<int> checkpointedPages_{0};  // of those, already copied into the database
     std::atomic<int64_t> lastCommitNs_{0};
-    std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0}, restarts_{0}, laterSyncs_{0};
+    std::atomic<uint64_t> holdMark_{0};
+    std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0}, restarts_{0}, laterSyncs_{0},
+        wakeups_{0};
+    std::atomic<int> wakeAtPending_{1 << 30};  // a commit leaving this many pages unchecked wakes the thread
     int syncedPages_ = 0;  // thread only
     int walFd_ = -1;       // thread only
     int dbFd_ = -1;        // thread only
@@ -102,6 +116,7 @@ private:
     std::mutex wakeMutex_;
     std::condition_variable wake_;
     bool stop_ = false;
+    bool woken_ = false;  // by a commit (wakeAtPending_)
     std::thread thread_;
 };
 

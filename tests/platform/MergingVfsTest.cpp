@@ -1,7 +1,9 @@
 #include "platform/sqlite/MergingVfs.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -9,7 +11,8 @@
 
 namespace {
 
-// A store-like database on the merging VFS: exclusive, WAL, no automatic checkpoints.
+// A store-like database on the merging VFS: exclusive, WAL, commits that do not flush the log,
+// no automatic checkpoints.
 class MergingVfsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -20,6 +23,7 @@ protected:
                   SQLITE_OK);
         Exec("PRAGMA locking_mode=EXCLUSIVE");
         Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
         Exec("PRAGMA wal_autocheckpoint=0");
         Exec("CREATE TABLE t(k INTEGER PRIMARY KEY, v TEXT)");
         ASSERT_EQ(sqlite3_file_control(db, "main", platform::kDatabaseSyncDebt, &debt), SQLITE_OK);
@@ -58,6 +62,41 @@ TEST_F(MergingVfsTest, ALogStartsOverOnlyAfterTheOwedFlush) {
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(st, 0), 63);
     sqlite3_finalize(st);
+}
+
+// A checkpoint's flush of the log is spared only while every write to the log had returned
+// before a flush of it began; a write since, even a held frame header, makes it flush for real.
+TEST_F(MergingVfsTest, ACheckpointSparesOnlyTheFlushOfALogFlushedSinceItsLastWrite) {
+    const std::string wal = (dir.Path() / "db.sqlite3-wal").string();
+    const int fd = open(wal.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const auto flushLog = [&] {
+        const uint64_t writes = debt->logWrites.load();
+        ASSERT_EQ(fdatasync(fd), 0);
+        debt->NoteLogFlushed(writes);
+    };
+    struct Case {
+        const char* name;
+        bool flushFirst;
+        bool writeAfterFlush;
+        int64_t spared;
+    };
+    const Case cases[] = {
+        {"flushed, nothing since", true, false, 1},
+        {"flushed, then one more commit", true, true, 0},
+        {"never flushed", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 10; ++i) Exec("INSERT INTO t(v) VALUES('row')");
+        if (c.flushFirst) flushLog();
+        if (c.writeAfterFlush) Exec("INSERT INTO t(v) VALUES('after the flush')");
+        const int64_t before = debt->logSyncsSkipped.load();
+        DeferredCheckpoint();
+        EXPECT_EQ(debt->logSyncsSkipped.load() - before, c.spared) << c.name;
+        Exec("INSERT INTO t(v) VALUES('starts the log over')");  // its header's flush is never spared
+        EXPECT_EQ(debt->logSyncsSkipped.load() - before, c.spared) << c.name;
+    }
+    close(fd);
 }
 
 }  // namespace

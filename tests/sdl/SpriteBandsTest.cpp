@@ -62,6 +62,38 @@ TEST(SpriteBands, StackedBandsGiveTheWholeRaster) {
     }
 }
 
+// Whether bands come out as asked is known before they are made: SDL_image rounds a band's height
+// up a row at some sizes (a rug 637 of its 900 units wide), and such art is then made whole.
+TEST(SpriteBands, KnowsBeforehandWhichSizesCutInExactBands) {
+    sdltest::TempAssets assets;
+    assets.Write("sprites/scene.svg", kSceneSvg);
+    assets.Write("sprites/rug.svg",
+                 R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="300" viewBox="0 0 900 300">)svg"
+                 R"svg(<ellipse cx="450" cy="150" rx="440" ry="140" fill="#F1EBF7"/></svg>)svg");
+    platform::sdl::SpriteLibrary sprites(assets.Root());
+    ASSERT_TRUE(sprites.Exists("scene") && sprites.Exists("rug"));
+    int exact = 0, inexact = 0;
+    for (const char* name : {"scene", "rug"})
+        for (const int w : {210, 211, 300, 540, 600, 637, 1273})
+            for (const int band : {14, 37, 61, 80}) {
+                const int h = std::string(name) == "rug" ? 213 : 960;
+                const auto layout = sprites.RowsLayout(name, w, h);
+                ASSERT_TRUE(layout);
+                bool asked = true;
+                for (int r = 0; r < layout->second && asked; r += band) {
+                    const int rows = std::min(band, layout->second - r);
+                    const auto made = sprites.RasterizeKnownRows(name, w, h, r, rows);
+                    asked = made.width == layout->first && made.height == rows;
+                }
+                SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + " in bands of " + std::to_string(band));
+                EXPECT_EQ(sprites.CutsInBands(name, w, h, band), asked);
+                ++(asked ? exact : inexact);
+            }
+    // The table holds both kinds, so the answer is not the same for all.
+    EXPECT_GT(exact, 0);
+    EXPECT_GT(inexact, 0);
+}
+
 // Art whose root has no viewBox cannot be cut; the renderer then rasterizes it whole.
 TEST(SpriteBands, ArtWithoutAViewBoxIsNotCut) {
     sdltest::TempAssets assets;
