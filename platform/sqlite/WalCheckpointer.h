@@ -7,9 +7,12 @@
 // (a simulation at full speed) it first flushes the log file through its own descriptor, without
 // the mutex, again and again until the writer has appended only a few pages since, so that the
 // checkpoint it then runs finds little left to sync; in that same hold of the mutex it flushes
-// the database and starts the log over, so the writer waits once per round, briefly. Before a quiet checkpoint it flushes the log the same way, and after one that
-// copied the whole log it starts the log over itself: otherwise the next write (the next tap)
-// would sync the new log header on the frame thread.
+// the database and starts the log over, so the writer waits once per round, briefly. Before a
+// quiet checkpoint it flushes the log the same way (the checkpoint then skips its own flush of
+// the log, see MergingVfs.h), and after one that copied the whole log it starts the log over
+// itself: otherwise the next write (the next tap) would sync the new log header on the frame
+// thread. Between checkpoints the thread sleeps until the log is long enough or idle long enough
+// to need one.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
