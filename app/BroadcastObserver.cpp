@@ -276,15 +276,19 @@ void BroadcastObserver::StoreOffers(const UserData& user, BotView::Store& store)
         for (int32_t i = 0; i < ShopCatalog::RowCount(page); ++i) p.push_back(ShopCatalog::Price(page, i));
         return p;
     };
-    static const std::vector<int32_t> gold = prices(SHOP_MENU::GOLD), items = prices(SHOP_MENU::ITEM);
+    static const std::vector<int32_t> gold = prices(SHOP_MENU::GOLD), items = prices(SHOP_MENU::ITEM),
+                                      costumes = prices(SHOP_MENU::COSTUME);
+    static const int32_t cheapestCostume =
+        costumes.empty() ? 0 : *std::min_element(costumes.begin(), costumes.end());
     store.jewels = user.jewel;
     store.costume = -1;
     // A row the career points cannot pay is never buyable: the price is checked first, so the
     // reward queue and the wardrobe are looked through only for rows within reach.
-    for (int32_t i = 0; i < ShopCatalog::RowCount(SHOP_MENU::COSTUME); ++i)
-        if (user.CareerPoint() >= ShopCatalog::Price(SHOP_MENU::COSTUME, i) &&
-            ShopPurchase::CanBuy(user, SHOP_MENU::COSTUME, i) == ShopResult::Ok)
-            store.costume = i;
+    if (!costumes.empty() && user.CareerPoint() >= cheapestCostume)
+        for (size_t i = 0; i < costumes.size(); ++i)
+            if (user.CareerPoint() >= costumes[i] &&
+                ShopPurchase::CanBuy(user, SHOP_MENU::COSTUME, static_cast<int32_t>(i)) == ShopResult::Ok)
+                store.costume = static_cast<int32_t>(i);
     store.goldPrices = gold;
     store.itemPrices = items;
 }

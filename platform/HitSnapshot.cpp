@@ -1,7 +1,6 @@
 #include "platform/HitSnapshot.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/BoxCollider.h"
 #include "platform/DesignSpace.h"
@@ -13,19 +12,6 @@ void HitSnapshot::Clear() {
     entries_.clear();
     panels_.clear();
     taken_ = false;
-}
-
-void HitSnapshot::Bound(const Affine2D& world, Entry& e) {
-    world.Apply(e.cx, e.cy, e.wx, e.wy);
-    const float ex = std::fabs(world.a) * e.hx + std::fabs(world.c) * e.hy;
-    const float ey = std::fabs(world.b) * e.hx + std::fabs(world.d) * e.hy;
-    const float pad = 1e-3f * (1 + std::fabs(e.wx) + std::fabs(e.wy) + ex + ey);
-    // A nearly collapsed map has an imprecise inverse: such a box is always tested exactly.
-    const float norm = world.a * world.a + world.b * world.b + world.c * world.c + world.d * world.d;
-    const bool exact = std::fabs(world.Determinant()) >= 1e-3f * norm && std::isfinite(pad);
-    const float inf = std::numeric_limits<float>::infinity();
-    e.ex = exact ? ex + pad : inf;
-    e.ey = exact ? ey + pad : inf;
 }
 
 void HitSnapshot::Take(const Engine& engine, uint32_t layerMask) {
@@ -45,7 +31,6 @@ void HitSnapshot::Take(const Engine& engine, uint32_t layerMask) {
         e.hy = std::fabs(b->size.y) * 0.5f;
         e.collider = b;
         e.order = i;
-        Bound(b->transform().LocalToWorld(), e);
         entries_.push_back(e);
     }
     taken_ = true;
@@ -74,7 +59,6 @@ HitResult HitSnapshot::Test(float designX, float designY) const {
     const Transform::ReadOnlyScope still;  // clipping panels read their placements
     const Entry* best = nullptr;
     for (const Entry& e : entries_) {
-        if (std::fabs(w.x - e.wx) > e.ex || std::fabs(w.y - e.wy) > e.ey) continue;
         float lx = 0, ly = 0;
         e.inverse.Apply(w.x, w.y, lx, ly);
         if (!(std::fabs(lx - e.cx) <= e.hx && std::fabs(ly - e.cy) <= e.hy)) continue;

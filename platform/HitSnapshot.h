@@ -23,9 +23,6 @@ public:
 
 private:
     struct Entry {
-        // The box's world middle and half extents, padded well beyond rounding: a point farther
-        // out is never inside the box, so most points are turned away without the exact test.
-        float wx = 0, wy = 0, ex = 0, ey = 0;
         Affine2D inverse;  // world to the collider's local units
         float cx = 0, cy = 0, hx = 0, hy = 0;
         BoxCollider* collider = nullptr;
@@ -36,7 +33,6 @@ private:
         mutable int widgetDepth = 0;
         mutable uint32_t panelsBegin = 0, panelsEnd = 0;  // its enabled panels, in panels_
     };
-    static void Bound(const Affine2D& world, Entry& e);
     void Resolve(const Entry& e) const;
 
     std::vector<Entry> entries_;

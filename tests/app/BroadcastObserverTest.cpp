@@ -138,4 +138,29 @@ TEST_F(BroadcastObserverTest, KeptOffersFollowEveryChangeTheyAreMadeFrom) {
     EXPECT_FALSE(kept.shopping.level.has_value());
 }
 
+// The shop's costume is the dearest row the career points pay for that is neither owned nor
+// waiting in the reward queue.
+TEST_F(BroadcastObserverTest, TheShopsCostumeIsTheDearestRowWithinTheCareerPoints) {
+    UserData& u = *GameManager::Instance()->userData;
+    const struct {
+        int32_t points;
+        int ownedRow, queuedRow;  // -1: none
+        int32_t costume;
+    } cases[] = {
+        {0, -1, -1, -1},     {1499, -1, -1, -1}, {1500, -1, -1, 0}, {7762, -1, -1, 2},
+        {7762, 2, -1, 1},    {7762, -1, 2, 1},   {1500, 0, -1, -1}, {1000000, -1, -1, 6},
+    };
+    for (const auto& c : cases) {
+        u.careerPoint = c.points;
+        u.ShopCostume.fill(0);
+        u.RewardItems.clear();
+        if (c.ownedRow >= 0) u.ShopCostume[static_cast<size_t>(c.ownedRow)] = 1;
+        if (c.queuedRow >= 0) u.RewardItems.emplace_back(REWARD::Costume, Decimal(c.queuedRow + 1), "");
+        BroadcastObserver eyes(game->engine());
+        BotView view;
+        ASSERT_TRUE(eyes.Look(kDt, view));
+        EXPECT_EQ(view.store.costume, c.costume) << c.points << " points, owned " << c.ownedRow << ", queued " << c.queuedRow;
+    }
+}
+
 }  // namespace
