@@ -7,10 +7,6 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-
-Engine& Component::engine() const { return owner_->engine(); }
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

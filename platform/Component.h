@@ -109,7 +109,9 @@ private:
 
 #include "platform/GameObject.h"
 
-// Inline: the engine asks it of every behaviour several times a frame.
+// Inline: tweens, lists and widgets ask these of every behaviour several times a frame.
+inline platform::Transform& platform::Component::transform() const { return owner_->transform(); }
+inline platform::Engine& platform::Component::engine() const { return owner_->engine(); }
 inline bool platform::Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -64,11 +66,20 @@ public:
     }
     // The first component that is (or derives from, or implements) T; nullptr if none.
     // Components whose destruction is queued are still returned until they are gone.
+    // The last answer is kept until the components change: game code asks the same object for
+    // the same kind again and again (pooled pop-ups, per-frame lookups), and each miss on the way
+    // to the answer is a dynamic_cast.
     template <class T>
     T* GetComponent() const {
+        const void* type = &typeid(T);
+        if (lookupType_ == type && lookupVersion_ == componentsVersion_) return static_cast<T*>(lookupFound_);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookupType_ = type;
+        lookupVersion_ = componentsVersion_;
+        lookupFound_ = const_cast<std::remove_const_t<T>*>(found);
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -111,6 +122,9 @@ private:
     uint64_t componentsVersion_ = 1;
     mutable HitPanelList hitPanels_;
     mutable uint64_t hitPanelsVersion_ = 0;
+    mutable const void* lookupType_ = nullptr;  // GetComponent's last question and answer
+    mutable void* lookupFound_ = nullptr;
+    mutable uint64_t lookupVersion_ = 0;
     mutable BoxCollider* firstCollider_ = nullptr;
     mutable uint64_t firstColliderVersion_ = 0;
     bool activeSelf_ = true;

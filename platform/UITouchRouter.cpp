@@ -1,6 +1,7 @@
 #include "platform/UITouchRouter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/BoxCollider.h"
@@ -12,12 +13,23 @@ namespace platform {
 
 template <class F>
 void UITouchRouter::ForHandlers(GameObject& o, F&& f) {
-    // Collected first: a handler may add or remove components.
-    std::vector<IUITouchHandler*> handlers;
+    // Collected first: a handler may add or remove components. An object has few handlers, so
+    // they are collected without allocating.
+    constexpr std::size_t kInline = 8;
+    std::array<IUITouchHandler*, kInline> inlined{};
+    std::vector<IUITouchHandler*> more;
+    std::size_t n = 0;
     for (const auto& c : o.components())
         if (c->enabled() && !c->isDestroyed())
-            if (auto* h = dynamic_cast<IUITouchHandler*>(c.get())) handlers.push_back(h);
-    for (IUITouchHandler* h : handlers) f(*h);
+            if (auto* h = dynamic_cast<IUITouchHandler*>(c.get())) {
+                if (n < kInline)
+                    inlined[n] = h;
+                else
+                    more.push_back(h);
+                ++n;
+            }
+    for (std::size_t i = 0; i < std::min(n, kInline); ++i) f(*inlined[i]);
+    for (IUITouchHandler* h : more) f(*h);
 }
 
 bool UITouchRouter::Valid(const Press& p) const {
