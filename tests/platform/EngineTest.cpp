@@ -267,6 +267,33 @@ TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(engine.FindObject("a"), obj);
 }
 
+// Lookups are remembered per object; an added or removed component is seen at once, and a
+// component found through an interface it implements second comes back correctly adjusted.
+struct Second {
+    virtual ~Second() = default;
+    int mark = 7;
+};
+struct Both : Component, Second {};
+
+TEST_F(EngineTest, ComponentLookupsFollowAddedAndRemovedComponents) {
+    GameObject* obj = engine.CreateObject("obj");
+    EXPECT_EQ(obj->GetComponent<Both>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Second>(), nullptr);
+    auto* both = obj->AddComponent<Both>();
+    for (int round = 0; round < 2; ++round) {  // alternating kinds, asked again
+        EXPECT_EQ(obj->GetComponent<Both>(), both);
+        Second* second = obj->GetComponent<Second>();
+        EXPECT_EQ(second, static_cast<Second*>(both));
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->mark, 7);
+        EXPECT_EQ(obj->GetComponent<Component>(), static_cast<Component*>(both));
+    }
+    engine.DestroyImmediate(both);
+    EXPECT_EQ(obj->GetComponent<Second>(), nullptr);
+    auto* again = obj->AddComponent<Both>();
+    EXPECT_EQ(obj->GetComponent<Second>(), static_cast<Second*>(again));
+}
+
 TEST_F(EngineTest, ImmediateDestructionDuringUpdateSkipsTheRestOfTheFrame) {
     Recorder* a = Make("a");
     Recorder* b = Make("b");
