@@ -136,6 +136,15 @@ public:
         bool known = false;
     };
     std::array<CheapestOffer, 3> cheapestOffers{};
+    // The per-tap and per-second amounts as last written out: while a bonus runs their labels
+    // are made again every frame for the pulse, with the amounts mostly unchanged.
+    struct AmountText {
+        Decimal value;
+        LANGUAGE language = LANGUAGE::KOREAN;
+        std::string text;
+        bool known = false;
+    };
+    std::array<AmountText, 2> incomeAmounts{};
     platform::TweenScale* tweenScaleMission = nullptr;
 
     platform::UILabel* labelLevelUp = nullptr;

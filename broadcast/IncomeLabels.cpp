@@ -41,17 +41,33 @@ float PingPong(double t, float length) {
     return static_cast<float>(length - std::abs(m - length));
 }
 
+// The amount's money text, made again only when the amount (its exact digits and scale) or the
+// language changed since the last time.
+const std::string& AmountText(BroadcastWindow::AmountText& memo, const Decimal& value) {
+    const LANGUAGE language = GameManager::Instance()->gameData.nLanguage;
+    const bool same = memo.known && memo.language == language && !value.IsZero() && memo.value.Lo() == value.Lo() &&
+                      memo.value.Mid() == value.Mid() && memo.value.Hi() == value.Hi() &&
+                      memo.value.Scale() == value.Scale() && memo.value.IsNegative() == value.IsNegative();
+    if (!same) {
+        memo.text = Global::Get_NumberString(value, true, false, language);
+        memo.value = value;
+        memo.language = language;
+        memo.known = true;
+    }
+    return memo.text;
+}
+
 }  // namespace
 
 void IncomeLabels::UpdateTouch(BroadcastWindow& w) {
     if (!w.labelTouch || !GameManager::Instance()) return;
-    const std::string amount = Global::Get_NumberString(User().MoneyPerTouch(), true, false);
+    const std::string& amount = AmountText(w.incomeAmounts[0], User().MoneyPerTouch());
     w.labelTouch->SetText(w.Word(LOCALIZINGWORD::UI_PER_TOUCH) + TextFormat::Format(w.RevenuePerTouch, {amount}));
 }
 
 void IncomeLabels::UpdateSecond(BroadcastWindow& w) {
     if (!w.labelSecond || !GameManager::Instance()) return;
-    const std::string amount = Global::Get_NumberString(User().MoneyPerSecond(), true, false);
+    const std::string& amount = AmountText(w.incomeAmounts[1], User().MoneyPerSecond());
     w.labelSecond->SetText(w.Word(LOCALIZINGWORD::UI_PER_SECOND) +
                          TextFormat::Format(w.RevenuePerSecond, {amount}));
 }

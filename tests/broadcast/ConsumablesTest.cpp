@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BroadcastFixture.h"
+#include "core/Global.h"
 #include "platform/SimulatedRewardedAdClient.h"
 #include "platform/UILabel.h"
 #include "services/PreloadAdsManager.h"
@@ -49,6 +50,35 @@ TEST_F(ConsumablesTest, ADrinkAddsFourTimesTheBaseForTwentySecondsAndFollowsALev
     EXPECT_EQ(W()->rules.itemsActiveTime[1], 0.0f);
     EXPECT_EQ(User().addMoneyPerSecond, Decimal(0));
     EXPECT_EQ(W()->RevenuePerSecond, " [E2CE26FF] + {0:n0}[-]");
+}
+
+// The income labels show the amounts of now, in the run's language, also while a drink makes
+// the per-second label pulse every frame.
+TEST_F(ConsumablesTest, TheIncomeLabelsFollowTheAmountsAndTheLanguage) {
+    StartGame();
+    auto shows = [](const platform::UILabel* label, const Decimal& amount) {
+        return label->text().find(Global::Get_NumberString(amount, true, false)) != std::string::npos;
+    };
+    for (LANGUAGE language : {LANGUAGE::KOREAN, LANGUAGE::ENGLISH, LANGUAGE::KOREAN}) {
+        SCOPED_TRACE(ToInt(language));
+        GM().gameData.nLanguage = language;
+        GiveLevels(40);
+        W()->UpdateUITouchMoney();
+        W()->UpdateUISecondMoney();
+        EXPECT_TRUE(shows(W()->labelTouch, User().MoneyPerTouch())) << W()->labelTouch->text();
+        EXPECT_TRUE(shows(W()->labelSecond, User().MoneyPerSecond())) << W()->labelSecond->text();
+        EXPECT_EQ(W()->labelTouch->text().rfind(words->Get_LocalizingWord(LOCALIZINGWORD::UI_PER_TOUCH), 0), 0u);
+    }
+    User().ShopItems[1] = 1;
+    W()->OnClickDrink();
+    Frames(2);
+    const Decimal before = User().MoneyPerSecond();
+    EXPECT_TRUE(shows(W()->labelSecond, before)) << W()->labelSecond->text();
+    User().Viewers(User().Viewers() + 500);
+    GiveLevels(100);
+    Frames(1);
+    ASSERT_NE(User().MoneyPerSecond(), before);
+    EXPECT_TRUE(shows(W()->labelSecond, User().MoneyPerSecond())) << W()->labelSecond->text();
 }
 
 TEST_F(ConsumablesTest, AKimbabDuringAFeverIsDoubledTooAndEndsBackToTheFeverAlone) {
