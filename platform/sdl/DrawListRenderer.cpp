@@ -80,6 +80,10 @@ int RasterStep(float need) {
     return std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)) - kSlack)), -24, 24);
 }
 
+bool Opaque(const PixelImage& image) {
+    return std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
 bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
 
 }  // namespace
@@ -257,14 +261,14 @@ TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
     return texture;
 }
 
-TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image) const {
+TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image, int knownOpaque) const {
     if (image.Empty()) return nullptr;
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
     // Art without a single see-through pixel (room walls, floors) may be copied instead of blended.
-    const bool opaque = std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    const bool opaque = knownOpaque >= 0 ? knownOpaque != 0 : Opaque(image);
     if (opaque) SDL_SetTextureUserData(texture.get(), const_cast<char*>(&kOpaqueTexture));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -453,6 +457,9 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         SDL_Texture* partial = nullptr;
         TexturePtr blank;  // or the texture made for it while its bands are rasterized
         std::vector<PixelImage> bands;
+        // Whether each raster made has no see-through pixel, found on the threads (-1: not yet).
+        std::vector<char> bandOpaque;  // char, not bool: threads write neighbouring entries
+        int opaque = -1;
         bool failed = false;
         bool Banded() const { return rowsPer > 0; }
     };
@@ -520,6 +527,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.rasterW = layout.first, j.rasterH = layout.second, j.rowsPer = rowsPer, j.first = first, j.last = last;
             j.partial = partial;
             j.bands.resize(static_cast<std::size_t>(PartialRasters::Count(j.rasterH, rowsPer)));
+            j.bandOpaque.resize(j.bands.size(), 0);
         }
         jobs.push_back(std::move(j));
     }
@@ -560,12 +568,14 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (t.band < 0) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
+            if (j.deg == 0) j.opaque = Opaque(j.image);  // a turn adds see-through corners
             return;
         }
         const int from = t.band * j.rowsPer, rows = std::min(j.rowsPer, j.rasterH - from);
         PixelImage band = sprites_.RasterizeKnownRows(j.command->sprite, j.w, j.h, from, rows);
         if (band.width != j.rasterW || band.height != rows) return;  // left empty: the job fails below
         if (ConvertsPixels(j.command->shader)) ApplyShader(band, j.command->shader);
+        j.bandOpaque[static_cast<std::size_t>(t.band)] = Opaque(band);
         j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
     };
     if (threads < 2) {
@@ -595,28 +605,28 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
     for (Job& j : jobs)
-        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands);
+        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque);
     for (Job& j : jobs) {
         if (j.partial != nullptr && !j.failed) continue;
         partialRasters_.Forget(j.key);
         if (!j.Banded() || j.failed) {
             const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
-            spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image), cost);
+            spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image, j.opaque), cost);
         } else if (!j.blank) {
             spriteTextures_.Insert(std::move(j.key), nullptr, 1);
         } else {
             const std::size_t cost = static_cast<std::size_t>(j.rasterW) * static_cast<std::size_t>(j.rasterH);
             SDL_Texture* texture = spriteTextures_.Insert(j.key, std::move(j.blank), cost).get();
-            StoreBands(j.key, texture, j.rowsPer, j.bands);
+            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque);
         }
     }
 }
 
 void DrawListRenderer::StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer,
-                                  const std::vector<PixelImage>& bands) {
+                                  const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands) {
     // Copying and blending opaque pixels come out alike, and frames sample only the bands made, so
     // the bands made so far decide.
-    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands);
+    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands);
     SDL_SetTextureUserData(texture, opaque ? const_cast<char*>(&kOpaqueTexture) : nullptr);
 }
 
