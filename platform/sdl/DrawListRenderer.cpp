@@ -13,9 +13,11 @@
 #include <utility>
 
 #include "platform/sdl/RunSpread.h"
+#include "platform/sdl/ShaderPixels.h"
 #include "platform/sdl/SpriteClip.h"
 #include "platform/sdl/SpriteFill.h"
 #include "platform/sdl/SpriteTurn.h"
+#include "platform/sdl/TextBatch.h"
 
 namespace platform::sdl {
 
@@ -47,23 +49,6 @@ SDL_Rect PixelRect(float x, float y, float w, float h) {
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-// Perceived brightness (ITU-R BT.601 weights), rounded.
-uint8_t Luma(uint32_t r, uint32_t g, uint32_t b) { return static_cast<uint8_t>((r * 299 + g * 587 + b * 114 + 500) / 1000); }
-
-// Rewrites a straight-alpha ARGB raster for a shader that changes the colours themselves.
-void ApplyShader(PixelImage& image, SpriteShader shader) {
-    for (uint32_t& p : image.argb) {
-        const uint32_t a = p & 0xFF000000u;
-        if (shader == SpriteShader::Silhouette) {
-            // White keeps the shape's coverage; the tint then gives its one colour.
-            p = a | 0x00FFFFFFu;
-        } else if (shader == SpriteShader::Grayscale) {
-            const uint32_t y = Luma((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-            p = a | (y << 16) | (y << 8) | y;
-        }
-    }
-}
-
 // Decimal digits onto the end of s, as std::to_string would write them, without a temporary.
 void AppendInt(std::string& s, int v) {
     char digits[16];
@@ -79,12 +64,6 @@ int RasterStep(float need) {
     constexpr float kSlack = 1e-3f;  // in steps: at most 0.035 % smaller than drawn
     return std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)) - kSlack)), -24, 24);
 }
-
-bool Opaque(const PixelImage& image) {
-    return std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
-}
-
-bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
 
 }  // namespace
 
@@ -540,8 +519,9 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     constexpr int kTextsTask = -2;
     std::vector<Task> tasks;
     // The frame's new texts are made on one of the threads, first, while this one makes textures.
-    std::vector<TextJob> texts = threads >= 2 ? TextsToMake(frame) : std::vector<TextJob>{};
-    if (!texts.empty()) tasks.push_back({0, kTextsTask});
+    TextBatch texts(frame, box_.scale, [](const DrawCommand& c) { return Sane(c); },
+                    [&](const std::string& key) { return threads < 2 || textTextures_.Contains(key); });
+    if (!texts.Empty()) tasks.push_back({0, kTextsTask});
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         Job& j = jobs[i];
         if (!j.Banded()) {
@@ -561,7 +541,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return pixels(a) > pixels(b); });
     const auto rasterize = [&](const Task& t) {
         if (t.band == kTextsTask) {
-            for (TextJob& text : texts) text.image = fonts_.Render(*text.utf8, text.size, text.bold);
+            texts.Render(fonts_);
             return;
         }
         Job& j = jobs[t.job];
@@ -588,7 +568,11 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 if (j.Banded() && j.partial == nullptr) j.blank = BlankTexture(j.rasterW, j.rasterH);
         });
     }
-    StoreTexts(texts);
+    for (TextBatch::Text& t : texts.Texts()) {
+        textTextures_.CountMiss();  // made here, found by the draw below
+        TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
+        textTextures_.Insert(std::move(t.key), std::move(made), std::max<std::size_t>(1, t.image.argb.size()));
+    }
     // A band that came out otherwise than asked makes its sprite rasterize whole instead.
     std::vector<std::size_t> failed;
     for (const Task& t : tasks)
@@ -766,16 +750,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
                        static_cast<int>(indices_.size()));
 }
 
-void DrawListRenderer::TextKey(const std::string& utf8, int pixelSize, bool bold, std::string& key) {
-    key.clear();
-    key.push_back(bold ? 'b' : 'r');
-    AppendInt(key, pixelSize);
-    key.append(1, '|').append(utf8);
-}
-
 SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {
     std::string& key = key_;
-    TextKey(utf8, pixelSize, bold, key);
+    TextBatch::Key(utf8, pixelSize, bold, key);
     TextEntry* entry = textTextures_.Find(key);
     if (entry == nullptr) {
         const PixelImage image = fonts_.Render(utf8, pixelSize, bold);
@@ -785,33 +762,6 @@ SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSiz
     *w = entry->w;
     *h = entry->h;
     return entry->texture.get();
-}
-
-std::vector<DrawListRenderer::TextJob> DrawListRenderer::TextsToMake(const DrawList& frame) {
-    std::vector<TextJob> jobs;
-    std::unordered_set<std::string> queued;
-    for (const DrawCommand& command : frame.commands) {
-        const auto* c = std::get_if<DrawText>(&command);
-        if (c == nullptr || !Sane(command)) continue;
-        const long pixelSize = std::lround(c->size * box_.scale);
-        if (c->utf8.empty() || c->color.a == 0 || pixelSize < 1) continue;
-        TextJob j{{}, &c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold, {}};
-        TextKey(*j.utf8, j.size, j.bold, j.key);
-        if (textTextures_.Contains(j.key) || !queued.insert(j.key).second) continue;
-        textTextures_.CountMiss();  // made now, found by the draw below
-        jobs.push_back(std::move(j));
-    }
-    // Changing the face's size drops its glyph cache, so new texts are made size by size.
-    std::stable_sort(jobs.begin(), jobs.end(),
-                     [](const TextJob& a, const TextJob& b) { return std::tie(a.bold, a.size) < std::tie(b.bold, b.size); });
-    return jobs;
-}
-
-void DrawListRenderer::StoreTexts(std::vector<TextJob>& jobs) {
-    for (TextJob& j : jobs) {
-        TextEntry made{MakeTexture(j.image), j.image.width, j.image.height};
-        textTextures_.Insert(std::move(j.key), std::move(made), std::max<std::size_t>(1, j.image.argb.size()));
-    }
 }
 
 void DrawListRenderer::DrawTextCommand(const DrawText& c) {
