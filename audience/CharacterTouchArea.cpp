@@ -33,6 +33,8 @@ void CharacterTouchArea::OnDestroy() {
 void CharacterTouchArea::Update() {
     // The screen opens after the streamer is made, and is made anew after a cloud restore.
     Register();
+    // Most frames bring no touch: the rig is looked up only for one.
+    if (engine().input().touches().empty()) return;
     const platform::RigView* view = GetComponent<platform::RigView>();
     if (!view) return;
     const uint32_t uiMask = platform::Layers::Mask(platform::Layers::UI);

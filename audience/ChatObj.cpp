@@ -23,6 +23,10 @@ void ChatObj::SetColor_ProgressBar(platform::Color _color) {
 }
 
 void ChatObj::Show(const ChatRow& row, float dt) {
+    if (settled_ && row.serial == serial_ && row.line == line && row.chatType == chatType && shownFill_ == row.fill &&
+        shownBar_ == row.barColor)
+        return;
+    settled_ = false;
     const int32_t before = line;
     line = row.line;
     chatType = row.chatType;
@@ -49,10 +53,18 @@ void ChatObj::Show(const ChatRow& row, float dt) {
     }
     if (trsBody && trsBody->localPosition.y != offsetY_) trsBody->localPosition = {0, offsetY_, 0};
     // Only this row writes its bar, so an unchanged fill and colour need no look at the sprite.
-    if (barShown_ && shownFill_ == row.fill && shownBar_ == row.barColor) return;
-    Set_ProgressBar(row.fill);
-    SetColor_ProgressBar(row.barColor);
-    shownFill_ = row.fill;
-    shownBar_ = row.barColor;
-    barShown_ = true;
+    if (!(barShown_ && shownFill_ == row.fill && shownBar_ == row.barColor)) {
+        Set_ProgressBar(row.fill);
+        SetColor_ProgressBar(row.barColor);
+        shownFill_ = row.fill;
+        shownBar_ = row.barColor;
+        barShown_ = true;
+    }
+    settled_ = offsetY_ == 0;
+}
+
+void ChatObj::Park() {
+    transform().localPosition = {0, ChatSimulation::RowY(0), 0};
+    transform().localScale = {1, 1, 1};
+    settled_ = false;
 }

@@ -31,6 +31,8 @@ public:
     void SetColor_ProgressBar(platform::Color _color);
     // Shows the row (texts only when it was posted again) and glides the body dt further.
     void Show(const ChatRow& row, float dt);
+    // Puts the line back under the chat, where free lines wait.
+    void Park();
 
 private:
     uint32_t serial_ = 0;
@@ -39,4 +41,7 @@ private:
     float shownFill_ = -1;
     platform::Color shownBar_{};
     bool barShown_ = false;
+    // The row as last shown has come to rest: same post, same place, the body home, the bar
+    // drawn. Most of the ten rows are so on most frames, and need no look at their objects.
+    bool settled_ = false;
 };

@@ -86,11 +86,8 @@ void ChattingManager::SetUpdate(bool on) {
 
 void ChattingManager::ClearChatting() {
     chat_->ClearChatting();
-    for (ChatObj* o : chatObjList) {
-        if (!o) continue;
-        o->transform().localPosition = {0, ChatSimulation::RowY(0), 0};
-        o->transform().localScale = {1, 1, 1};
-    }
+    for (ChatObj* o : chatObjList)
+        if (o) o->Park();
 }
 
 void ChattingManager::CalculationDonation(const std::string& _nick, const std::string& _ment) {

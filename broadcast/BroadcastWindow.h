@@ -6,6 +6,7 @@
 // Nothing earns money or advances a timer while this step does not run.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,16 @@ public:
     platform::UILabel* labelInterior = nullptr;
     platform::UILabel* labelUpload = nullptr;
     std::vector<platform::UISprite*> spriteAlram;
+    // Each shopping menu's cheapest item not owned (none: all owned), and the owned counts and
+    // price table it was found in: the money is checked against it on every tap.
+    struct CheapestOffer {
+        std::vector<int32_t> owned;
+        const Decimal* costs = nullptr;
+        size_t costCount = 0;
+        std::optional<Decimal> price;
+        bool known = false;
+    };
+    std::array<CheapestOffer, 3> cheapestOffers{};
     platform::TweenScale* tweenScaleMission = nullptr;
 
     platform::UILabel* labelLevelUp = nullptr;

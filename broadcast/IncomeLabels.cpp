@@ -57,14 +57,17 @@ void IncomeLabels::UpdateSecond(BroadcastWindow& w) {
 }
 
 void IncomeLabels::Pulse(BroadcastWindow& w) {
+    const bool touch = w.IsFeverOn() || w.rules.IsRunning(SHOP_ITEM::Kimbab);
+    const bool second = w.rules.IsRunning(SHOP_ITEM::Drink);
+    if (!touch && !second) return;  // most frames: no bonus runs, nothing pulses
     const double t = w.engine().time().time;
     const Color c = Lerp(w.color226_206_38, w.color219_1_76, PingPong(t, 0.7f));
-    if (w.IsFeverOn() || w.rules.IsRunning(SHOP_ITEM::Kimbab)) {
+    if (touch) {
         w.colorTouch = c;
         w.RevenuePerTouch = PulseFormat(c);
         w.UpdateUITouchMoney();
     }
-    if (w.rules.IsRunning(SHOP_ITEM::Drink)) {
+    if (second) {
         w.colorSecond = c;
         w.RevenuePerSecond = PulseFormat(c);
         w.UpdateUISecondMoney();

@@ -1,6 +1,8 @@
 #include "broadcast/TopBar.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <span>
 
 #include "broadcast/BroadcastWindow.h"
@@ -21,6 +23,23 @@ namespace {
 using platform::Color;
 
 UserData& User() { return *GameManager::Instance()->userData; }
+
+// The price of the cheapest item not owned; none when everything is owned (nothing to afford).
+// Found again only when the owned counts or the price table changed since the last look.
+std::optional<Decimal> Cheapest(BroadcastWindow::CheapestOffer& c, std::span<const int32_t> owned,
+                                std::span<const Decimal> cost) {
+    const size_t n = std::min(owned.size(), cost.size());
+    if (c.known && c.costs == cost.data() && c.costCount == n && std::ranges::equal(c.owned, owned.first(n)))
+        return c.price;
+    c.price.reset();
+    for (size_t i = 0; i < n; ++i)
+        if (owned[i] == 0 && (!c.price || cost[i] < *c.price)) c.price = cost[i];
+    c.owned.assign(owned.begin(), owned.begin() + static_cast<std::ptrdiff_t>(n));
+    c.costs = cost.data();
+    c.costCount = n;
+    c.known = true;
+    return c.price;
+}
 
 }  // namespace
 
@@ -46,15 +65,13 @@ void TopBar::UpdateMoney(BroadcastWindow& w) {
         {w.labelPet, LOCALIZINGWORD::UI_PET, MenuAlarms::Pet, user.Pet, t.PetBuyCost},
         {w.labelInterior, LOCALIZINGWORD::UI_INTERIOR, MenuAlarms::Interior, user.Interior, t.InteriorBuyCost},
     };
-    for (const Menu& m : menus) {
+    for (size_t k = 0; k < std::size(menus); ++k) {
+        const Menu& m = menus[k];
         if (m.label) m.label->SetText(w.Word(m.word));
+        const std::optional<Decimal> cheapest = Cheapest(w.cheapestOffers[k], m.owned, m.cost);
+        const bool affordable = cheapest && *cheapest <= user.Money();
         if (MenuAlarms::IsLit(w.spriteAlram, m.dot)) MenuAlarms::Set(w.spriteAlram, m.dot, false);
-        for (size_t i = 0; i < std::min(m.owned.size(), m.cost.size()); ++i) {
-            if (m.owned[i] == 0 && m.cost[i] <= user.Money()) {
-                MenuAlarms::Set(w.spriteAlram, m.dot, true);
-                break;
-            }
-        }
+        if (affordable) MenuAlarms::Set(w.spriteAlram, m.dot, true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/BoxCollider.h"
@@ -397,8 +398,16 @@ void Engine::RunStarts() {
     pendingStart_.clear();
 }
 
+// A component is in a frame list only between its OnEnable and its OnDisable, so being listed
+// already means enabled, active and alive; asking the object again would cost each listed
+// component a second cache line per phase.
+bool Engine::Listed(const Component& c) {
+    assert(!c.enabledCalled_ || c.isActiveAndEnabled());
+    return c.started_ && c.enabledCalled_;
+}
+
 void Engine::RunUpdates(bool late) {
-    auto runs = [](const Component* c) { return c->started_ && c->isActiveAndEnabled(); };
+    auto runs = [](const Component* c) { return Listed(*c); };
     if (late) {
         lateUpdaters_.Walk([&runs](Component* c) { if (runs(c)) c->LateUpdate(); },
                            [](const Component* c) { return c->noLateUpdate_; });
@@ -411,7 +420,7 @@ void Engine::RunUpdates(bool late) {
 void Engine::RunTweens() {
     tweens_.Walk(
         [](Component* c) {
-            if (c->started_ && c->isActiveAndEnabled()) static_cast<Tweener*>(c)->Tick();
+            if (Listed(*c)) static_cast<Tweener*>(c)->Tick();
         },
         [](const Component*) { return false; });
 }

@@ -195,6 +195,7 @@ private:
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject& o);
     void RunStarts();
+    static bool Listed(const Component& c);
     void RunUpdates(bool late);
     void RunTweens();
     void RunDestruction();

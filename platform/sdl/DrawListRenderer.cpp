@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <thread>
 #include <tuple>
@@ -526,9 +527,13 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Each task is a whole raster or one band of one.
     struct Task {
         std::size_t job;
-        int band;  // -1: the whole raster
+        int band;  // -1: the whole raster; kTextsTask: the frame's new texts
     };
+    constexpr int kTextsTask = -2;
     std::vector<Task> tasks;
+    // The frame's new texts are made on one of the threads, first, while this one makes textures.
+    std::vector<TextJob> texts = threads >= 2 ? TextsToMake(frame) : std::vector<TextJob>{};
+    if (!texts.empty()) tasks.push_back({0, kTextsTask});
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         Job& j = jobs[i];
         if (!j.Banded()) {
@@ -539,7 +544,18 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         for (int b = j.first; b < j.last; ++b)
             if (made == nullptr || !made->made[static_cast<std::size_t>(b)]) tasks.push_back({i, b});
     }
+    // The biggest first, so no big one is left to the end while the other threads wait.
+    const auto pixels = [&](const Task& t) {
+        if (t.band == kTextsTask) return std::numeric_limits<long>::max();
+        const Job& j = jobs[t.job];
+        return t.band < 0 ? static_cast<long>(j.w) * j.h : static_cast<long>(j.rowsPer) * j.rasterW;
+    };
+    std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return pixels(a) > pixels(b); });
     const auto rasterize = [&](const Task& t) {
+        if (t.band == kTextsTask) {
+            for (TextJob& text : texts) text.image = fonts_.Render(*text.utf8, text.size, text.bold);
+            return;
+        }
         Job& j = jobs[t.job];
         if (t.band < 0) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
@@ -555,16 +571,14 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     if (threads < 2) {
         for (const Task& t : tasks) rasterize(t);
     } else {
-        // Meanwhile this thread makes the new big textures (the first touch of their memory is
-        // costly) and the frame's new texts: the renderer and the fonts are used here only.
-        RunSpread(
-            tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); },
-            [&] {
-                for (Job& j : jobs)
-                    if (j.Banded() && j.partial == nullptr) j.blank = BlankTexture(j.rasterW, j.rasterH);
-                PrepareTexts(frame);
-            });
+        // Meanwhile this thread makes the new big textures: the first touch of their memory is
+        // costly, and the renderer is used on this thread only.
+        RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, [&] {
+            for (Job& j : jobs)
+                if (j.Banded() && j.partial == nullptr) j.blank = BlankTexture(j.rasterW, j.rasterH);
+        });
     }
+    StoreTexts(texts);
     // A band that came out otherwise than asked makes its sprite rasterize whole instead.
     std::vector<std::size_t> failed;
     for (const Task& t : tasks)
@@ -742,12 +756,16 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
                        static_cast<int>(indices_.size()));
 }
 
-SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {
-    std::string& key = key_;
+void DrawListRenderer::TextKey(const std::string& utf8, int pixelSize, bool bold, std::string& key) {
     key.clear();
     key.push_back(bold ? 'b' : 'r');
     AppendInt(key, pixelSize);
     key.append(1, '|').append(utf8);
+}
+
+SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {
+    std::string& key = key_;
+    TextKey(utf8, pixelSize, bold, key);
     TextEntry* entry = textTextures_.Find(key);
     if (entry == nullptr) {
         const PixelImage image = fonts_.Render(utf8, pixelSize, bold);
@@ -759,25 +777,31 @@ SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSiz
     return entry->texture.get();
 }
 
-void DrawListRenderer::PrepareTexts(const DrawList& frame) {
-    // Changing the face's size drops its glyph cache, so new texts are made size by size.
-    struct Job {
-        const std::string* utf8;
-        int size;
-        bool bold;
-    };
-    std::vector<Job> jobs;
+std::vector<DrawListRenderer::TextJob> DrawListRenderer::TextsToMake(const DrawList& frame) {
+    std::vector<TextJob> jobs;
+    std::unordered_set<std::string> queued;
     for (const DrawCommand& command : frame.commands) {
         const auto* c = std::get_if<DrawText>(&command);
         if (c == nullptr || !Sane(command)) continue;
         const long pixelSize = std::lround(c->size * box_.scale);
         if (c->utf8.empty() || c->color.a == 0 || pixelSize < 1) continue;
-        jobs.push_back({&c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold});
+        TextJob j{{}, &c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold, {}};
+        TextKey(*j.utf8, j.size, j.bold, j.key);
+        if (textTextures_.Contains(j.key) || !queued.insert(j.key).second) continue;
+        textTextures_.CountMiss();  // made now, found by the draw below
+        jobs.push_back(std::move(j));
     }
+    // Changing the face's size drops its glyph cache, so new texts are made size by size.
     std::stable_sort(jobs.begin(), jobs.end(),
-                     [](const Job& a, const Job& b) { return std::tie(a.bold, a.size) < std::tie(b.bold, b.size); });
-    int w = 0, h = 0;
-    for (const Job& j : jobs) TextTexture(*j.utf8, j.size, j.bold, &w, &h);
+                     [](const TextJob& a, const TextJob& b) { return std::tie(a.bold, a.size) < std::tie(b.bold, b.size); });
+    return jobs;
+}
+
+void DrawListRenderer::StoreTexts(std::vector<TextJob>& jobs) {
+    for (TextJob& j : jobs) {
+        TextEntry made{MakeTexture(j.image), j.image.width, j.image.height};
+        textTextures_.Insert(std::move(j.key), std::move(made), std::max<std::size_t>(1, j.image.argb.size()));
+    }
 }
 
 void DrawListRenderer::DrawTextCommand(const DrawText& c) {

@@ -110,8 +110,18 @@ private:
     // Puts the bands made (the empty ones were not) into the key's cached texture and records
     // which bands it holds.
     void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands);
-    // Makes the textures of the frame's texts not cached yet (while the sprite threads work).
-    void PrepareTexts(const DrawList& frame);
+    // The frame's texts not cached yet, each once, in the order they are best made in; their
+    // images are made by FontLibrary::Render on any one thread, then StoreTexts makes textures.
+    struct TextJob {
+        std::string key;
+        const std::string* utf8;
+        int size;
+        bool bold;
+        PixelImage image;
+    };
+    std::vector<TextJob> TextsToMake(const DrawList& frame);
+    void StoreTexts(std::vector<TextJob>& jobs);
+    static void TextKey(const std::string& utf8, int pixelSize, bool bold, std::string& key);
     // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
     // draws the plain raster, turned by the renderer if at all).
     int TurnDegrees(const DrawSprite& c) const;

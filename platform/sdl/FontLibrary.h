@@ -1,7 +1,8 @@
 #pragma once
 // The game's font: a face with Hangul, kana, kanji and Latin glyphs found through
 // fontconfig (Noto Sans CJK on Debian), in a regular and a bold weight, opened per pixel
-// size on demand. Not thread-safe; used from the main thread only.
+// size on demand. Not thread-safe: one thread at a time (the frame's thread, or a thread that
+// works for it while it waits).
 #include <memory>
 #include <string>
 

@@ -1,6 +1,10 @@
 // The menu popups on the running broadcast screen: the menu buttons open them, the repeating
 // missions count through the game's mission rules, and what is put in use reaches the room.
 #include "BroadcastFixture.h"
+
+#include <algorithm>
+#include <span>
+
 #include "broadcast/BroadcastAudienceHooks.h"
 #include "platform/UIButton.h"
 #include "platform/UISprite.h"
@@ -137,6 +141,41 @@ TEST_F(MenuPopupsTest, TheRepeatingMissionsCountAndLightTheMissionDot) {
     User().MainMissionCur = User().MainMissionMax = 3;
     User().OnProgressMissionForDelta(MISSION::TouchCount, 1);
     EXPECT_TRUE(Dot(4)) << "the main mission is still to be claimed";
+}
+
+// A shopping menu's dot is lit while something in it is not owned and the money reaches its
+// price; buying the last such thing puts it out even with the money unchanged.
+TEST_F(MenuPopupsTest, AShoppingMenuDotLightsWhileSomethingNotOwnedIsAffordable) {
+    StartGame();
+    const DataTable& t = GM().dataTable;
+    struct Menu {
+        size_t dot;
+        std::span<int32_t> owned;
+        std::span<const Decimal> cost;
+    };
+    for (const Menu& m : {Menu{0, User().Equipment, t.EquipmentBuyCost}, Menu{1, User().Pet, t.PetBuyCost},
+                          Menu{3, User().Interior, t.InteriorBuyCost}}) {
+        SCOPED_TRACE(m.dot);
+        const size_t last = std::min(m.owned.size(), m.cost.size()) - 1;
+        ASSERT_GT(m.cost[last], Decimal(0));
+        std::fill(m.owned.begin(), m.owned.end(), 1);
+        m.owned[last] = 0;
+        User().Money(m.cost[last]);
+        W()->UpdateUIMoney();
+        EXPECT_TRUE(Dot(m.dot)) << "the price exactly";
+        User().Money(Decimal(0));
+        W()->UpdateUIMoney();
+        EXPECT_FALSE(Dot(m.dot)) << "too little money";
+        User().Money(m.cost[last]);
+        m.owned[last] = 1;
+        W()->UpdateUIMoney();
+        EXPECT_FALSE(Dot(m.dot)) << "everything owned";
+        m.owned[last] = 0;
+        W()->UpdateUIMoney();
+        EXPECT_TRUE(Dot(m.dot)) << "not owned again";
+        std::fill(m.owned.begin(), m.owned.end(), 1);
+        W()->UpdateUIMoney();
+    }
 }
 
 TEST_F(MenuPopupsTest, WhatIsPutInUseReachesTheRoomAndTheChat) {
