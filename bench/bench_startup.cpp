@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include "app/BotPlayer.h"
 #include "app/Simulation.h"
 #include "game/GameSession.h"
@@ -40,8 +42,15 @@ std::filesystem::path FreshFolder() {
 }
 
 struct Figures {
-    double firstFrame = 0, loaded = 0, coldDraw = 0, warmDraw = 0;
+    double firstFrame = 0, loaded = 0, coldDraw = 0, coldCpu = 0, warmDraw = 0;
 };
+
+// Processor time of the whole process, every thread: the cold frame rasterizes on several.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 Figures Once(const std::filesystem::path& assets) {
     Figures f;
@@ -89,9 +98,11 @@ Figures Once(const std::filesystem::path& assets) {
         platform::sdl::FontLibrary fonts;
         platform::sdl::SpriteLibrary sprites(assets);
         platform::sdl::SoftwareCanvas canvas({540, 960}, sprites, fonts);
+        const double c0 = CpuMs();
         const auto d0 = Clock::now();
         canvas.Draw(frame);
         const auto d1 = Clock::now();
+        f.coldCpu = CpuMs() - c0;
         canvas.Draw(frame);
         const auto d2 = Clock::now();
         f.coldDraw = Ms(d1 - d0);
@@ -112,18 +123,20 @@ void Print(const char* what, std::vector<double> v) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const std::filesystem::path assets = std::filesystem::path(STREAMER_SOURCE_DIR) / "assets";
-    std::vector<double> first, loaded, cold, warm;
+    std::vector<double> first, loaded, cold, coldCpu, warm;
     for (int i = 0; i < runs; ++i) {
         const Figures f = Once(assets);
         first.push_back(f.firstFrame);
         loaded.push_back(f.loaded);
         cold.push_back(f.coldDraw);
+        coldCpu.push_back(f.coldCpu);
         warm.push_back(f.warmDraw);
     }
     std::printf("headless start-up and the broadcast screen's first drawn frame, %d runs\n", runs);
     Print("headless start-up to the first frame", first);
     Print("headless start-up to the end of the loading frames", loaded);
     Print("broadcast screen, first frame drawn (cold caches, 540x960)", cold);
+    Print("  the same frame's processor time, all threads", coldCpu);
     Print("broadcast screen, the frame drawn again (warm)", warm);
     return 0;
 }

@@ -23,8 +23,6 @@ public:
 
 private:
     struct Entry {
-        Affine2D inverse;  // world to the collider's local units
-        float cx = 0, cy = 0, hx = 0, hy = 0;
         BoxCollider* collider = nullptr;
         std::size_t order = 0;  // attachment order; later wins ties
         // Filled the first time a point lands inside: most colliders are never under one.
@@ -33,9 +31,17 @@ private:
         mutable int widgetDepth = 0;
         mutable uint32_t panelsBegin = 0, panelsEnd = 0;  // its enabled panels, in panels_
     };
+    // The boxes of four entries side by side (entries 4k..4k+3 in block k), so that one pass
+    // of vector arithmetic tests a point against four: world to local (the inverse's a..ty),
+    // the box's middle and half sizes in local units. The last block is padded with kNothing.
+    struct Block {
+        float a[4], b[4], c[4], d[4], tx[4], ty[4], cx[4], cy[4], hx[4], hy[4];
+    };
+    static const Block kNothing;
     void Resolve(const Entry& e) const;
 
     std::vector<Entry> entries_;
+    std::vector<Block> blocks_;
     mutable std::vector<const IHitPanel*> panels_;
     bool taken_ = false;
 };

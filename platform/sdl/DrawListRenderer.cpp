@@ -13,9 +13,11 @@
 #include <utility>
 
 #include "platform/sdl/RunSpread.h"
+#include "platform/sdl/ShaderPixels.h"
 #include "platform/sdl/SpriteClip.h"
 #include "platform/sdl/SpriteFill.h"
 #include "platform/sdl/SpriteTurn.h"
+#include "platform/sdl/TextBatch.h"
 
 namespace platform::sdl {
 
@@ -47,23 +49,6 @@ SDL_Rect PixelRect(float x, float y, float w, float h) {
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-// Perceived brightness (ITU-R BT.601 weights), rounded.
-uint8_t Luma(uint32_t r, uint32_t g, uint32_t b) { return static_cast<uint8_t>((r * 299 + g * 587 + b * 114 + 500) / 1000); }
-
-// Rewrites a straight-alpha ARGB raster for a shader that changes the colours themselves.
-void ApplyShader(PixelImage& image, SpriteShader shader) {
-    for (uint32_t& p : image.argb) {
-        const uint32_t a = p & 0xFF000000u;
-        if (shader == SpriteShader::Silhouette) {
-            // White keeps the shape's coverage; the tint then gives its one colour.
-            p = a | 0x00FFFFFFu;
-        } else if (shader == SpriteShader::Grayscale) {
-            const uint32_t y = Luma((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-            p = a | (y << 16) | (y << 8) | y;
-        }
-    }
-}
-
 // Decimal digits onto the end of s, as std::to_string would write them, without a temporary.
 void AppendInt(std::string& s, int v) {
     char digits[16];
@@ -79,8 +64,6 @@ int RasterStep(float need) {
     constexpr float kSlack = 1e-3f;  // in steps: at most 0.035 % smaller than drawn
     return std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(std::max(need, 1e-6f)) - kSlack)), -24, 24);
 }
-
-bool ConvertsPixels(SpriteShader shader) { return shader == SpriteShader::Grayscale || shader == SpriteShader::Silhouette; }
 
 }  // namespace
 
@@ -257,14 +240,14 @@ TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
     return texture;
 }
 
-TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image) const {
+TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image, int knownOpaque) const {
     if (image.Empty()) return nullptr;
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
     // Art without a single see-through pixel (room walls, floors) may be copied instead of blended.
-    const bool opaque = std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    const bool opaque = knownOpaque >= 0 ? knownOpaque != 0 : Opaque(image);
     if (opaque) SDL_SetTextureUserData(texture.get(), const_cast<char*>(&kOpaqueTexture));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -453,6 +436,9 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         SDL_Texture* partial = nullptr;
         TexturePtr blank;  // or the texture made for it while its bands are rasterized
         std::vector<PixelImage> bands;
+        // Whether each raster made has no see-through pixel, found on the threads (-1: not yet).
+        std::vector<char> bandOpaque;  // char, not bool: threads write neighbouring entries
+        int opaque = -1;
         bool failed = false;
         bool Banded() const { return rowsPer > 0; }
     };
@@ -520,6 +506,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.rasterW = layout.first, j.rasterH = layout.second, j.rowsPer = rowsPer, j.first = first, j.last = last;
             j.partial = partial;
             j.bands.resize(static_cast<std::size_t>(PartialRasters::Count(j.rasterH, rowsPer)));
+            j.bandOpaque.resize(j.bands.size(), 0);
         }
         jobs.push_back(std::move(j));
     }
@@ -532,8 +519,9 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     constexpr int kTextsTask = -2;
     std::vector<Task> tasks;
     // The frame's new texts are made on one of the threads, first, while this one makes textures.
-    std::vector<TextJob> texts = threads >= 2 ? TextsToMake(frame) : std::vector<TextJob>{};
-    if (!texts.empty()) tasks.push_back({0, kTextsTask});
+    TextBatch texts(frame, box_.scale, [](const DrawCommand& c) { return Sane(c); },
+                    [&](const std::string& key) { return threads < 2 || textTextures_.Contains(key); });
+    if (!texts.Empty()) tasks.push_back({0, kTextsTask});
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         Job& j = jobs[i];
         if (!j.Banded()) {
@@ -553,19 +541,21 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return pixels(a) > pixels(b); });
     const auto rasterize = [&](const Task& t) {
         if (t.band == kTextsTask) {
-            for (TextJob& text : texts) text.image = fonts_.Render(*text.utf8, text.size, text.bold);
+            texts.Render(fonts_);
             return;
         }
         Job& j = jobs[t.job];
         if (t.band < 0) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
+            if (j.deg == 0) j.opaque = Opaque(j.image);  // a turn adds see-through corners
             return;
         }
         const int from = t.band * j.rowsPer, rows = std::min(j.rowsPer, j.rasterH - from);
         PixelImage band = sprites_.RasterizeKnownRows(j.command->sprite, j.w, j.h, from, rows);
         if (band.width != j.rasterW || band.height != rows) return;  // left empty: the job fails below
         if (ConvertsPixels(j.command->shader)) ApplyShader(band, j.command->shader);
+        j.bandOpaque[static_cast<std::size_t>(t.band)] = Opaque(band);
         j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
     };
     if (threads < 2) {
@@ -578,7 +568,11 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 if (j.Banded() && j.partial == nullptr) j.blank = BlankTexture(j.rasterW, j.rasterH);
         });
     }
-    StoreTexts(texts);
+    for (TextBatch::Text& t : texts.Texts()) {
+        textTextures_.CountMiss();  // made here, found by the draw below
+        TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
+        textTextures_.Insert(std::move(t.key), std::move(made), std::max<std::size_t>(1, t.image.argb.size()));
+    }
     // A band that came out otherwise than asked makes its sprite rasterize whole instead.
     std::vector<std::size_t> failed;
     for (const Task& t : tasks)
@@ -595,28 +589,28 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
     for (Job& j : jobs)
-        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands);
+        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque);
     for (Job& j : jobs) {
         if (j.partial != nullptr && !j.failed) continue;
         partialRasters_.Forget(j.key);
         if (!j.Banded() || j.failed) {
             const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
-            spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image), cost);
+            spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image, j.opaque), cost);
         } else if (!j.blank) {
             spriteTextures_.Insert(std::move(j.key), nullptr, 1);
         } else {
             const std::size_t cost = static_cast<std::size_t>(j.rasterW) * static_cast<std::size_t>(j.rasterH);
             SDL_Texture* texture = spriteTextures_.Insert(j.key, std::move(j.blank), cost).get();
-            StoreBands(j.key, texture, j.rowsPer, j.bands);
+            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque);
         }
     }
 }
 
 void DrawListRenderer::StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer,
-                                  const std::vector<PixelImage>& bands) {
+                                  const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands) {
     // Copying and blending opaque pixels come out alike, and frames sample only the bands made, so
     // the bands made so far decide.
-    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands);
+    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands);
     SDL_SetTextureUserData(texture, opaque ? const_cast<char*>(&kOpaqueTexture) : nullptr);
 }
 
@@ -756,16 +750,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
                        static_cast<int>(indices_.size()));
 }
 
-void DrawListRenderer::TextKey(const std::string& utf8, int pixelSize, bool bold, std::string& key) {
-    key.clear();
-    key.push_back(bold ? 'b' : 'r');
-    AppendInt(key, pixelSize);
-    key.append(1, '|').append(utf8);
-}
-
 SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {
     std::string& key = key_;
-    TextKey(utf8, pixelSize, bold, key);
+    TextBatch::Key(utf8, pixelSize, bold, key);
     TextEntry* entry = textTextures_.Find(key);
     if (entry == nullptr) {
         const PixelImage image = fonts_.Render(utf8, pixelSize, bold);
@@ -775,33 +762,6 @@ SDL_Texture* DrawListRenderer::TextTexture(const std::string& utf8, int pixelSiz
     *w = entry->w;
     *h = entry->h;
     return entry->texture.get();
-}
-
-std::vector<DrawListRenderer::TextJob> DrawListRenderer::TextsToMake(const DrawList& frame) {
-    std::vector<TextJob> jobs;
-    std::unordered_set<std::string> queued;
-    for (const DrawCommand& command : frame.commands) {
-        const auto* c = std::get_if<DrawText>(&command);
-        if (c == nullptr || !Sane(command)) continue;
-        const long pixelSize = std::lround(c->size * box_.scale);
-        if (c->utf8.empty() || c->color.a == 0 || pixelSize < 1) continue;
-        TextJob j{{}, &c->utf8, static_cast<int>(std::min<long>(pixelSize, FontLibrary::kMaxPixelSize)), c->bold, {}};
-        TextKey(*j.utf8, j.size, j.bold, j.key);
-        if (textTextures_.Contains(j.key) || !queued.insert(j.key).second) continue;
-        textTextures_.CountMiss();  // made now, found by the draw below
-        jobs.push_back(std::move(j));
-    }
-    // Changing the face's size drops its glyph cache, so new texts are made size by size.
-    std::stable_sort(jobs.begin(), jobs.end(),
-                     [](const TextJob& a, const TextJob& b) { return std::tie(a.bold, a.size) < std::tie(b.bold, b.size); });
-    return jobs;
-}
-
-void DrawListRenderer::StoreTexts(std::vector<TextJob>& jobs) {
-    for (TextJob& j : jobs) {
-        TextEntry made{MakeTexture(j.image), j.image.width, j.image.height};
-        textTextures_.Insert(std::move(j.key), std::move(made), std::max<std::size_t>(1, j.image.argb.size()));
-    }
 }
 
 void DrawListRenderer::DrawTextCommand(const DrawText& c) {

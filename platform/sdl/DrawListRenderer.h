@@ -109,19 +109,8 @@ private:
     void PrepareSprites(const DrawList& frame);
     // Puts the bands made (the empty ones were not) into the key's cached texture and records
     // which bands it holds.
-    void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands);
-    // The frame's texts not cached yet, each once, in the order they are best made in; their
-    // images are made by FontLibrary::Render on any one thread, then StoreTexts makes textures.
-    struct TextJob {
-        std::string key;
-        const std::string* utf8;
-        int size;
-        bool bold;
-        PixelImage image;
-    };
-    std::vector<TextJob> TextsToMake(const DrawList& frame);
-    void StoreTexts(std::vector<TextJob>& jobs);
-    static void TextKey(const std::string& utf8, int pixelSize, bool bold, std::string& key);
+    void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
+                    const std::vector<char>& opaqueBands);
     // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
     // draws the plain raster, turned by the renderer if at all).
     int TurnDegrees(const DrawSprite& c) const;
@@ -138,7 +127,8 @@ private:
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
-    TexturePtr MakeTexture(const PixelImage& image) const;
+    // knownOpaque: whether the image has no see-through pixel, when already known (else -1).
+    TexturePtr MakeTexture(const PixelImage& image, int knownOpaque = -1) const;
     // A texture of that size for sprites, its pixels still to be put in.
     TexturePtr BlankTexture(int width, int height) const;
 

@@ -36,7 +36,7 @@ PartialRasters::Bands* PartialRasters::Find(const std::string& key, const SDL_Te
 }
 
 bool PartialRasters::Store(const std::string& key, SDL_Texture* texture, int rowsPer,
-                           const std::vector<PixelImage>& bands) {
+                           const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands) {
     Bands state;
     if (const Bands* made = Find(key, texture)) state = *made;
     if (state.texture == nullptr) {
@@ -50,7 +50,7 @@ bool PartialRasters::Store(const std::string& key, SDL_Texture* texture, int row
         const SDL_Rect rows{0, static_cast<int>(b) * state.rowsPer, band.width, band.height};
         SDL_UpdateTexture(texture, &rows, band.argb.data(), band.width * 4);
         state.made[b] = true;
-        state.opaque = state.opaque && std::all_of(band.argb.begin(), band.argb.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+        state.opaque = state.opaque && b < opaqueBands.size() && opaqueBands[b];
     }
     const bool opaque = state.opaque;
     if (state.Complete())

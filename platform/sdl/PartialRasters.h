@@ -37,9 +37,10 @@ public:
     // texture is whole (or the state is of an older texture of that key).
     Bands* Find(const std::string& key, const SDL_Texture* texture);
     // Puts the bands made (the empty ones were not) into the texture cached under key, of bands
-    // rowsPer rows, and records which it holds (forgotten once it holds all). Whether every band
-    // it holds is opaque.
-    bool Store(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands);
+    // rowsPer rows, and records which it holds (forgotten once it holds all). opaqueBands tells
+    // which bands have no see-through pixel. Whether every band it holds is opaque.
+    bool Store(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
+               const std::vector<char>& opaqueBands);
     void Forget(const std::string& key) { partial_.erase(key); }
     void Clear() { partial_.clear(); }
 
