@@ -9,8 +9,7 @@
 #include <thread>
 #include <memory>
 
-#include "SdlTestSupport.h"
-#include "platform/sdl/DrawListRenderer.h"
+#include "SoftwareTargetTest.h"
 #include "platform/sdl/RasterQueue.h"
 
 using namespace platform;
@@ -27,22 +26,9 @@ bool Near(Color got, Color want) {
 }
 
 // Half-size software target: one pixel is two design units.
-class BackgroundRastersTest : public ::testing::Test {
+class BackgroundRastersTest : public sdltest::SoftwareTargetTest {
 protected:
-    static void SetUpTestSuite() { sdltest::UseDummyDrivers(); }
-
-    void SetUp() override {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr) << SDL_GetError();
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        drawer = std::make_unique<DrawListRenderer>(renderer, sprites, sdltest::Fonts());
-    }
-    void TearDown() override {
-        drawer.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
+    void SetUp() override { OpenTarget(sprites); }
 
     // The halves art as a square of `side` design units at the top left, turned by deg.
     void DrawHalves(float side, float deg = 0) {
@@ -55,20 +41,10 @@ protected:
         drawer->Draw(frame, 540, 960);
         SDL_RenderPresent(renderer);
     }
-    Color At(float designX, float designY) const {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) +
-                          static_cast<std::ptrdiff_t>(designY / 2) * surface->pitch;
-        uint32_t p = 0;
-        std::memcpy(&p, row + static_cast<std::ptrdiff_t>(designX / 2) * 4, 4);
-        return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255};
-    }
     std::size_t Rasters() const { return drawer->Stats().sprites.entries; }
 
     sdltest::TempAssets assets;
     SpriteLibrary sprites{assets.Root()};
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<DrawListRenderer> drawer;
 };
 
 // 1000 and 700 design units are 566 and 400 pixel rasters: both big enough for the background.

@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "SdlTestSupport.h"
-#include "platform/sdl/DrawListRenderer.h"
+#include "SoftwareTargetTest.h"
 
 using namespace platform;
 using namespace platform::sdl;
@@ -30,22 +29,9 @@ std::string TallSvg() {
 
 // Half-size software target: one pixel is two design units, so the art drawn 800 x 3200 design
 // units is its raster (400 x 1600) copied one to one.
-class PartialRastersTest : public ::testing::Test {
+class PartialRastersTest : public sdltest::SoftwareTargetTest {
 protected:
-    static void SetUpTestSuite() { sdltest::UseDummyDrivers(); }
-
-    void SetUp() override {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr) << SDL_GetError();
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        drawer = std::make_unique<DrawListRenderer>(renderer, sprites, sdltest::Fonts());
-    }
-    void TearDown() override {
-        drawer.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
+    void SetUp() override { OpenTarget(sprites); }
 
     void Draw(const std::vector<DrawCommand>& commands) {
         DrawList frame;
@@ -82,9 +68,6 @@ protected:
     sdltest::TempAssets assets;
     bool written = (assets.Write("sprites/tall.svg", TallSvg()), true);  // before the library lists the files
     SpriteLibrary sprites{assets.Root()};
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<DrawListRenderer> drawer;
 };
 
 TEST_F(PartialRastersTest, ACameraMoveShowsTheWholeRasterWithoutHoles) {

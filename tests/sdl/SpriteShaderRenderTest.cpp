@@ -6,8 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "SdlTestSupport.h"
-#include "platform/sdl/DrawListRenderer.h"
+#include "SoftwareTargetTest.h"
 
 using namespace platform;
 using namespace platform::sdl;
@@ -40,22 +39,9 @@ DrawSprite Sprite(std::string name, Rect rect, SpriteShader shader, Color tint =
 }
 
 // Half-size target (one pixel is two design units) with a grey background rect under every frame.
-class SpriteShaderRenderTest : public ::testing::Test {
+class SpriteShaderRenderTest : public sdltest::SoftwareTargetTest {
 protected:
-    static void SetUpTestSuite() { sdltest::UseDummyDrivers(); }
-
-    void SetUp() override {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr) << SDL_GetError();
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        drawer = std::make_unique<DrawListRenderer>(renderer, sprites, sdltest::Fonts());
-    }
-    void TearDown() override {
-        drawer.reset();  // its textures belong to the renderer
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
+    void SetUp() override { OpenTarget(sprites); }
 
     void Draw(std::initializer_list<DrawCommand> commands) {
         DrawList frame;
@@ -64,23 +50,11 @@ protected:
         drawer->Draw(frame, kW, kH);
         SDL_RenderPresent(renderer);
     }
-    Color At(float designX, float designY) const {
-        const int x = static_cast<int>(designX / 2), y = static_cast<int>(designY / 2);
-        const auto* row =
-            static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        uint32_t p = 0;
-        std::memcpy(&p, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
-        return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255};
-    }
 
-    static constexpr int kW = 540, kH = 960;
     sdltest::TempAssets assets;
     // Written before the library lists the folder.
     bool extraArt = (assets.Write("sprites/seethrough.svg", kHalfSeeThroughSvg), true);
     SpriteLibrary sprites{assets.Root()};
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<DrawListRenderer> drawer;
 };
 
 TEST_F(SpriteShaderRenderTest, GrayscaleTurnsEveryColourGreyByItsBrightness) {
