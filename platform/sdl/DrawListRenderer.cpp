@@ -5,7 +5,9 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <mutex>
 #include <numbers>
 #include <thread>
 #include <tuple>
@@ -26,6 +28,9 @@ namespace {
 
 // Marks textures whose every pixel is opaque.
 constexpr char kOpaqueTexture = 0;
+
+// Where a band made for a frame is: not made (yet), made and kept aside, or in its texture.
+constexpr char kBandPending = 0, kBandMade = 1, kBandInPlace = 2;
 
 // Coordinates past this many design units are garbage from a broken layout; SDL would turn
 // them into out-of-range integers.
@@ -315,6 +320,16 @@ void DrawListRenderer::SetBackgroundRasters(bool on) {
     }
 }
 
+DrawListRenderer::BandTarget DrawListRenderer::LockedPixels(SDL_Texture* texture) const {
+    int access = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (target_ == nullptr || texture == nullptr || SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return {};
+    return {static_cast<uint8_t*>(pixels), pitch};
+}
+
 void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
     if (target != target_) DropTextures();  // textures made for the other kind of drawing
     target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
@@ -506,6 +521,10 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         std::vector<PixelImage> bands;
         // Whether each raster made has no see-through pixel, found on the threads (-1: not yet).
         std::vector<char> bandOpaque;  // char, not bool: threads write neighbouring entries
+        // Each band's way into the texture: kept here until the frame thread puts it in, or copied
+        // straight into the texture's pixels (a software target's texture, locked) by the thread
+        // that has both first.
+        std::vector<char> bandState;
         int opaque = -1;
         bool failed = false;
         bool Banded() const { return rowsPer > 0; }
@@ -513,6 +532,12 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::vector<Job> jobs;
     std::unordered_map<std::string, std::size_t> queued;
     std::string key;
+    {
+        std::vector<const std::string*> names;
+        for (const DrawCommand& command : frame.commands)
+            if (const auto* c = std::get_if<DrawSprite>(&command)) names.push_back(&c->sprite);
+        sprites_.LoadAll(names, threads);
+    }
     // The clip each command is drawn in, followed as the draw loop follows it.
     std::vector<ClipState> clips(1, clips_.front());
     for (const DrawCommand& command : frame.commands) {
@@ -575,6 +600,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.partial = partial;
             j.bands.resize(static_cast<std::size_t>(PartialRasters::Count(j.rasterH, rowsPer)));
             j.bandOpaque.resize(j.bands.size(), 0);
+            j.bandState.resize(j.bands.size(), kBandPending);
         }
         jobs.push_back(std::move(j));
     }
@@ -607,6 +633,20 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         return t.band < 0 ? static_cast<long>(j.w) * j.h : static_cast<long>(j.rowsPer) * j.rasterW;
     };
     std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return pixels(a) > pixels(b); });
+    // The pixels of the textures bands can be copied into (null: not yet, or never), guarded by
+    // `handoff` with the bands' states.
+    std::mutex handoff;
+    std::vector<BandTarget> targets(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].partial != nullptr) targets[i] = LockedPixels(jobs[i].partial);
+    const auto copyIn = [&](std::size_t job, int band) {
+        const Job& j = jobs[job];
+        const PixelImage& image = j.bands[static_cast<std::size_t>(band)];
+        const BandTarget& t = targets[job];
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(t.pixels + static_cast<std::ptrdiff_t>(band * j.rowsPer + y) * t.pitch,
+                        image.argb.data() + static_cast<std::ptrdiff_t>(y) * image.width, static_cast<std::size_t>(image.width) * 4);
+    };
     const auto rasterize = [&](const Task& t) {
         if (t.band == kTextsTask) {
             texts.Render(fonts_);
@@ -625,6 +665,12 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (ConvertsPixels(j.command->shader)) ApplyShader(band, j.command->shader);
         j.bandOpaque[static_cast<std::size_t>(t.band)] = Opaque(band);
         j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
+        char& state = j.bandState[static_cast<std::size_t>(t.band)];
+        {
+            std::lock_guard<std::mutex> lock(handoff);
+            state = targets[t.job].pixels != nullptr ? kBandInPlace : kBandMade;
+        }
+        if (state == kBandInPlace) copyIn(t.job, t.band);
     };
     if (threads < 2) {
         for (const Task& t : tasks) rasterize(t);
@@ -632,10 +678,29 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         // Meanwhile this thread makes the new big textures: the first touch of their memory is
         // costly, and the renderer is used on this thread only.
         RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, [&] {
-            for (Job& j : jobs)
-                if (j.Banded() && j.partial == nullptr) j.blank = BlankTexture(j.rasterW, j.rasterH);
+            for (std::size_t i = 0; i < jobs.size(); ++i) {
+                Job& j = jobs[i];
+                if (!j.Banded() || j.partial != nullptr) continue;
+                j.blank = BlankTexture(j.rasterW, j.rasterH);
+                // The bands made meanwhile go in now; those still being made go in as they come.
+                const BandTarget locked = LockedPixels(j.blank.get());
+                std::vector<int> ready;
+                {
+                    std::lock_guard<std::mutex> lock(handoff);
+                    targets[i] = locked;
+                    if (locked.pixels == nullptr) continue;
+                    for (std::size_t b = 0; b < j.bandState.size(); ++b)
+                        if (j.bandState[b] == kBandMade) {
+                            j.bandState[b] = kBandInPlace;
+                            ready.push_back(static_cast<int>(b));
+                        }
+                }
+                for (const int b : ready) copyIn(i, b);
+            }
         });
     }
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (targets[i].pixels != nullptr) SDL_UnlockTexture(jobs[i].partial != nullptr ? jobs[i].partial : jobs[i].blank.get());
     for (TextBatch::Text& t : texts.Texts()) {
         textTextures_.CountMiss();  // made here, found by the draw below
         TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
@@ -657,7 +722,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
     for (Job& j : jobs)
-        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque);
+        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque, j.bandState);
     for (Job& j : jobs) {
         if (j.partial != nullptr && !j.failed) continue;
         partialRasters_.Forget(j.key);
@@ -669,16 +734,19 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         } else {
             const std::size_t cost = static_cast<std::size_t>(j.rasterW) * static_cast<std::size_t>(j.rasterH);
             SDL_Texture* texture = spriteTextures_.Insert(j.key, std::move(j.blank), cost).get();
-            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque);
+            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque, j.bandState);
         }
     }
 }
 
 void DrawListRenderer::StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer,
-                                  const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands) {
+                                  const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands,
+                                  const std::vector<char>& bandStates) {
+    std::vector<char> inPlace(bandStates.size());
+    for (std::size_t b = 0; b < bandStates.size(); ++b) inPlace[b] = bandStates[b] == kBandInPlace;
     // Copying and blending opaque pixels come out alike, and frames sample only the bands made, so
     // the bands made so far decide.
-    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands);
+    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands, inPlace);
     SDL_SetTextureUserData(texture, opaque ? const_cast<char*>(&kOpaqueTexture) : nullptr);
 }
 
