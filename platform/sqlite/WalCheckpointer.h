@@ -37,12 +37,13 @@ struct WalCheckpointLimits {
     int forcePages = 32768;
     // While writes never pause, the log is flushed and checkpointed each time it has grown by
     // this many pages. Each such round makes one write wait for three short disk flushes (the
-    // last pages of the log, the database, the new log header). Rounds far apart save nothing
-    // per write: SQLite's log index probes past every earlier frame of the same page in its
-    // current block of 4096 frames, so that cost follows the block, not the log; and rounds of a
-    // few hundred pages cost more in flushes than they save. This length leaves the flushes
-    // that catch up (below) far from forcePages, whose checkpoint would run on the writer.
-    int presyncPages = 4096;
+    // last pages of the log, the database, the new log header). Between rounds every commit
+    // pays for the log's length: SQLite's log index probes past every earlier frame of the same
+    // page in its current block of 4096 frames, and a tap rewrites the same page each time, so a
+    // round of half a block halves that probe (about half of a commit's instructions at 4096).
+    // Rounds of a few hundred pages cost more in flushes than they save. This length leaves the
+    // flushes that catch up (below) far from forcePages, whose checkpoint would run on the writer.
+    int presyncPages = 2048;
     // Before checkpointing, the log is flushed again until fewer than this many pages written
     // meanwhile are left for the checkpoint to flush under the lock.
     int catchUpPages = 32;
