@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/RunSpread.h"
 #include "platform/sdl/ShaderPixels.h"
 #include "platform/sdl/SpriteClip.h"
@@ -83,11 +84,11 @@ void DrawListRenderer::DropTextures() {
 }
 
 RenderStats DrawListRenderer::Stats() const {
-    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_};
+    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_, stretched_};
 }
 
 void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHeight) {
-    drawn_ = skipped_ = 0;
+    drawn_ = skipped_ = stretched_ = 0;
     box_ = Letterbox::Fit(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -233,7 +234,10 @@ void DrawListRenderer::FillRect(const SDL_FRect& r, Color color) {
 }
 
 TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    // A software renderer's streaming texture can be locked to read its pixels for a stretch
+    // into the target; the two kinds draw alike.
+    const int access = software_ && target_ != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -242,8 +246,9 @@ TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
 
 TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image, int knownOpaque) const {
     if (image.Empty()) return nullptr;
-    TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    const bool big = static_cast<long>(image.width) * image.height >= kBandedPixels;
+    const int access = software_ && target_ != nullptr && big ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
     // Art without a single see-through pixel (room walls, floors) may be copied instead of blended.
@@ -308,6 +313,69 @@ void DrawListRenderer::SetBackgroundRasters(bool on) {
         // sprite threads must keep cores to themselves.
         background_ = std::make_unique<RasterQueue>(2);
     }
+}
+
+void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
+    if (target != target_) DropTextures();  // textures made for the other kind of drawing
+    target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
+}
+
+bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend,
+                                         Color tint) {
+    if (target_ == nullptr) return false;
+    // The rectangle SDL's software renderer puts the copy in (it truncates), and only the kind of
+    // copy it stretches whole into a scratch picture: past the target's edge, and scaled.
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (d.w <= 0 || d.h <= 0 || (d.w == tw && d.h == th)) return false;
+    if (d.x >= 0 && d.y >= 0 && d.x + d.w <= target_->w && d.y + d.h <= target_->h) return false;
+    if (!LinearStretch::Handles(tw, th, d.w, d.h)) return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    // What shows: the copy inside the clip and the target.
+    const SDL_Rect bounds{0, 0, target_->w, target_->h};
+    SDL_Rect shown{}, clip{};
+    if (!SDL_IntersectRect(&clips_.back().rect, &bounds, &clip) || !SDL_IntersectRect(&clip, &d, &shown)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The commands queued so far land first; the lock gives the texture's own pixels.
+    if (SDL_RenderFlush(renderer_) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const SDL_Rect window{shown.x - d.x, shown.y - d.y, shown.w, shown.h};
+    const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (copy) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                static_cast<std::ptrdiff_t>(shown.y) * target_->pitch) + shown.x;
+        LinearStretch::Window(static_cast<const uint32_t*>(pixels), tw, th, pitch, d.w, d.h, window, out, target_->pitch);
+    } else {
+        // As SDL does with its whole scratch picture: the stretched pixels blended (or tinted)
+        // onto the target by SDL's own blitter, only the part that shows.
+        scratch_.resize(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
+        LinearStretch::Window(static_cast<const uint32_t*>(pixels), tw, th, pitch, d.w, d.h, window, scratch_.data(),
+                              shown.w * 4);
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), shown.w, shown.h, 32, shown.w * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        if (part != nullptr) {
+            SDL_SetSurfaceBlendMode(part, blend);
+            SDL_SetSurfaceColorMod(part, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(part, tint.a);
+            // The renderer keeps its clip in the surface; the part is inside it already.
+            SDL_Rect kept{};
+            SDL_GetClipRect(target_, &kept);
+            SDL_SetClipRect(target_, nullptr);
+            SDL_Rect at = shown;
+            SDL_BlitSurface(part, nullptr, target_, &at);
+            SDL_SetClipRect(target_, &kept);
+            SDL_FreeSurface(part);
+        }
+    }
+    SDL_UnlockTexture(texture);
+    ++stretched_;
+    return true;
 }
 
 void DrawListRenderer::WaitForBackgroundRasters() {
@@ -721,6 +789,8 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         SDL_SetTextureAlphaMod(texture, tint.a);
         // A software renderer draws turns under half a degree straight (the turned cache's rounding).
         const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
+        const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+        if (straight && flip == 0 && whole && StretchIntoTarget(texture, tw, th, dst, blend, tint)) return;
         if (straight && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
