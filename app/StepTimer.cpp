@@ -1,9 +1,7 @@
 #include "app/StepTimer.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef STEP_TIMER_COUNTER
 #include <cpuid.h>
-#include <x86intrin.h>
-#define STEP_TIMER_COUNTER 1
 #endif
 
 namespace {
@@ -18,10 +16,6 @@ bool InvariantCounter() {
 }
 #endif
 
-int64_t SteadyNanos(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-}
-
 }  // namespace
 
 StepTimer::StepTimer() {
@@ -30,13 +24,6 @@ StepTimer::StepTimer() {
 #endif
     steadyStart_ = std::chrono::steady_clock::now();
     start_ = Now();
-}
-
-int64_t StepTimer::Now() const {
-#ifdef STEP_TIMER_COUNTER
-    if (counter_) return static_cast<int64_t>(__rdtsc());
-#endif
-    return SteadyNanos(std::chrono::steady_clock::now());
 }
 
 double StepTimer::MicrosPerUnit() const {

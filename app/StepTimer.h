@@ -7,12 +7,24 @@
 #include <chrono>
 #include <cstdint>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#define STEP_TIMER_COUNTER 1
+#endif
+
 class StepTimer {
 public:
     StepTimer();
 
-    // Now, in the timer's units.
-    int64_t Now() const;
+    // Now, in the timer's units. Inline: it is read twice a frame.
+    int64_t Now() const {
+#ifdef STEP_TIMER_COUNTER
+        if (counter_) return static_cast<int64_t>(__rdtsc());
+#endif
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
     // The length of one unit in microseconds, measured from the timer's start up to this call.
     double MicrosPerUnit() const;
     // Whether the time-stamp counter is used.
