@@ -26,21 +26,17 @@ void GameObject::SetActive(bool active) {
     engine_->RefreshActive(*this, parent ? parent->gameObject().activeInHierarchy_ : true);
 }
 
-const GameObject::HitPanelList& GameObject::HitPanels() const {
-    if (hitPanelsVersion_ != componentsVersion_) {
-        hitPanels_.clear();
-        for (const auto& c : components_)
-            if (const auto* panel = dynamic_cast<const IHitPanel*>(c.get())) hitPanels_.emplace_back(c.get(), panel);
-        hitPanelsVersion_ = componentsVersion_;
-    }
+const GameObject::HitPanelList& GameObject::RebuildHitPanels() const {
+    hitPanels_.clear();
+    for (const auto& c : components_)
+        if (const auto* panel = dynamic_cast<const IHitPanel*>(c.get())) hitPanels_.emplace_back(c.get(), panel);
+    hitPanelsVersion_ = componentsVersion_;
     return hitPanels_;
 }
 
-BoxCollider* GameObject::FirstCollider() const {
-    if (firstColliderVersion_ != componentsVersion_) {
-        firstCollider_ = GetComponent<BoxCollider>();
-        firstColliderVersion_ = componentsVersion_;
-    }
+BoxCollider* GameObject::LookUpFirstCollider() const {
+    firstCollider_ = GetComponent<BoxCollider>();
+    firstColliderVersion_ = componentsVersion_;
     return firstCollider_;
 }
 

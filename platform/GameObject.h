@@ -102,10 +102,14 @@ public:
     // Its components that are touch panels, in order: hit tests ask this of every ancestor of
     // every collider under a touch, so the casts run again only after the components change.
     using HitPanelList = std::vector<std::pair<const Component*, const IHitPanel*>>;
-    const HitPanelList& HitPanels() const;
+    const HitPanelList& HitPanels() const {
+        return hitPanelsVersion_ == componentsVersion_ ? hitPanels_ : RebuildHitPanels();
+    }
     // Its first BoxCollider (enabled or not), or null; looked up again only after the
     // components change, as a scripted player asks it of every control it glances at.
-    BoxCollider* FirstCollider() const;
+    BoxCollider* FirstCollider() const {
+        return firstColliderVersion_ == componentsVersion_ ? firstCollider_ : LookUpFirstCollider();
+    }
 
 private:
     friend class Engine;
@@ -113,6 +117,8 @@ private:
     friend class Scene;
     GameObject(Engine& engine, std::string name, uint64_t id);
     void Attach(std::unique_ptr<Component> c);
+    const HitPanelList& RebuildHitPanels() const;
+    BoxCollider* LookUpFirstCollider() const;
 
     Engine* engine_;
     uint64_t id_;
