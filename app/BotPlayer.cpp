@@ -163,9 +163,9 @@ std::optional<platform::Rect> BotPlayer::ShoppingPress(const BotView& view, cons
 bool BotPlayer::StoreWanted(const BotView& view, JewelBuy jewels) {
     const BotView::Store& st = view.store;
     if (st.costume >= 0) return true;
-    const std::vector<int32_t>* prices = jewels.page == BotView::Store::kGold   ? &st.goldPrices
-                                         : jewels.page == BotView::Store::kItem ? &st.itemPrices
-                                                                                : nullptr;
+    const std::span<const int32_t>* prices = jewels.page == BotView::Store::kGold   ? &st.goldPrices
+                                             : jewels.page == BotView::Store::kItem ? &st.itemPrices
+                                                                                    : nullptr;
     if (!prices || jewels.row < 0 || static_cast<size_t>(jewels.row) >= prices->size()) return false;
     return st.jewels >= (*prices)[static_cast<size_t>(jewels.row)] + kJewelReserve;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,8 @@ struct BotView {
         std::optional<platform::Rect> closeButton;
         int32_t costume = -1;  // the dearest costume row the career points buy now; -1: none
         int32_t jewels = 0;
-        std::vector<int32_t> goldPrices, itemPrices;  // jewels, by row
+        // Jewels, by row: the catalogue's, fixed, so the view points at them rather than copying.
+        std::span<const int32_t> goldPrices, itemPrices;
     };
     Store store;
 
@@ -125,4 +127,8 @@ struct BotView {
     Tutorial tutorial;
 
     bool OnInterface(float x, float y) const { return onInterface && onInterface(x, y); }
+
+    // The observer's glance the controls above were copied from (0: none yet). A view handed
+    // back to the observer as it left it is brought up to date without copying them again.
+    uint64_t glance = 0;
 };

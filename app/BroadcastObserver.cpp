@@ -41,6 +41,9 @@ namespace {
 
 constexpr uint32_t kUiMask = platform::Layers::Mask(platform::Layers::UI);
 
+// Numbers the glances of every observer, so that a view tells which one it was filled from.
+uint64_t lastGlance = 0;
+
 const platform::BoxCollider* OwnCollider(const platform::GameObject* o) {
     for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
         if (auto* c = o->FirstCollider(); c && c->enabled()) return c;
@@ -388,17 +391,24 @@ bool BroadcastObserver::Look(float dt, BotView& view) {
         Glance(*w);
         window_ = w;
         sinceGlance_ = kGlanceSeconds;
+        seen_.glance = ++lastGlance;
     }
 
-    // The glanced controls, with the view's own question kept when it already asks this screen.
-    std::function<bool(float, float)> asks = std::move(view.onInterface);
-    view = seen_;
+    if (view.glance != seen_.glance) {
+        // The glanced controls, with the view's own question kept when it already asks this screen.
+        std::function<bool(float, float)> asks = std::move(view.onInterface);
+        view = seen_;
+        view.playArea = {0, 0, platform::kDesignWidth, platform::kDesignHeight};
+        if (const TouchQuery* q = asks.target<TouchQuery>(); q && q->screen == screen_)
+            view.onInterface = std::move(asks);
+        else
+            view.onInterface = TouchQuery{screen_};
+    } else {
+        // The view already holds this glance: only what is read every frame is filled in again,
+        // and the career part, which that reading starts from the glanced buttons.
+        view.career = seen_.career;
+    }
     view.dt = dt;
-    view.playArea = {0, 0, platform::kDesignWidth, platform::kDesignHeight};
-    if (const TouchQuery* q = asks.target<TouchQuery>(); q && q->screen == screen_)
-        view.onInterface = std::move(asks);
-    else
-        view.onInterface = TouchQuery{screen_};
 
     const int32_t level = user.Broadcastlevel();
     view.canAffordLevel =

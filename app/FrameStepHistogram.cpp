@@ -1,21 +1,33 @@
 #include "app/FrameStepHistogram.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 
 namespace {
-// Each bin is this factor wider than the one before.
-constexpr double kGrowth = 1.005;
-const double kLogGrowth = std::log(kGrowth);
+
+// A positive double's bits, shifted so that the exponent and the top mantissa bits remain, grow
+// with the value: each step of them is one bin, linear within its doubling.
+constexpr int kShift = 52 - FrameStepHistogram::kSubBinBits;
+// 2^p is the biased exponent 1023 + p over a zero mantissa.
+constexpr uint64_t kLowestKey = static_cast<uint64_t>(1023 + FrameStepHistogram::kLowestPower)
+                                << FrameStepHistogram::kSubBinBits;
+
+double BinStart(uint64_t key) { return std::bit_cast<double>(key << kShift); }
+
 }  // namespace
 
-void FrameStepHistogram::Add(double micros) {
-    if (!(micros >= 0)) micros = 0;
-    const double r = micros <= kLowestUs ? 0 : std::log(micros / kLowestUs) / kLogGrowth;
-    const int bin = std::min(kBins - 1, static_cast<int>(r));
+double FrameStepHistogram::Lowest() { return BinStart(kLowestKey); }
+
+void FrameStepHistogram::Add(double step) {
+    if (!(step >= 0)) step = 0;
+    int bin = 0;
+    if (step >= Lowest()) {
+        const uint64_t key = std::bit_cast<uint64_t>(step) >> kShift;
+        bin = static_cast<int>(std::min<uint64_t>(kBins - 1, key - kLowestKey + 1));
+    }
     if (bins_[static_cast<size_t>(bin)] != UINT32_MAX) ++bins_[static_cast<size_t>(bin)];
     ++count_;
-    max_ = std::max(max_, micros);
+    max_ = std::max(max_, step);
 }
 
 double FrameStepHistogram::Quantile(double q) const {
@@ -25,9 +37,11 @@ double FrameStepHistogram::Quantile(double q) const {
     for (int i = 0; i < kBins; ++i) {
         seen += bins_[static_cast<size_t>(i)];
         if (seen > rank) {
+            if (i == 0) return std::min(Lowest(), max_);
             // The middle of the bin, never above the largest step seen.
-            const double mid = kLowestUs * std::pow(kGrowth, i + 0.5);
-            return i == 0 ? std::min(kLowestUs, max_) : std::min(mid, max_);
+            const uint64_t key = kLowestKey + static_cast<uint64_t>(i) - 1;
+            const double mid = 0.5 * (BinStart(key) + BinStart(key + 1));
+            return std::min(mid, max_);
         }
     }
     return max_;

@@ -25,6 +25,7 @@
 #include "app/FrameStepHistogram.h"
 #include "app/IntroPlayer.h"
 #include "app/SimulationProgress.h"
+#include "app/StepTimer.h"
 #include "audience/TutorialWindow.h"
 #include "broadcast/BroadcastWindow.h"
 #include "core/GameManager.h"
@@ -192,14 +193,16 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
     const int64_t frames = static_cast<int64_t>(std::ceil(seconds / dt_ - 1e-9));
     const int64_t framesPerMinute = std::max<int64_t>(1, std::llround(60.0 / dt_));
     BotView view;
-    // Kept in bins, not frame by frame: a week of play is 36 million frames.
+    // Kept in bins, not frame by frame: a week of play is 36 million frames. Timed in the
+    // timer's units, which are made microseconds once the run has shown how long they are.
     FrameStepHistogram steps;
+    const StepTimer timer;
     if (progress) progress->Begin(seconds);
     for (int64_t f = 1; f <= frames && !game_.QuitRequested(); ++f) {
         if (eyes.Look(dt_, view)) window_.Script().Push(bot_.Decide(view));
-        const auto t0 = std::chrono::steady_clock::now();
+        const int64_t t0 = timer.Now();
         Frame();
-        steps.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        steps.Add(static_cast<double>(timer.Now() - t0));
         played_ = startedAt + static_cast<double>(f) * dt_;
         if (report.firstRenewalSecond < 0) {
             const GameManager* gm = GameManager::Instance();
@@ -220,7 +223,7 @@ void Simulation::Play(double seconds, SimulationReport& report, SimulationProgre
         if (progress && (f & 255) == 0) progress->Update(played_ - startedAt);
     }
     if (progress) progress->Finish();
-    report.SetFrameSteps(steps);
+    report.SetFrameSteps(steps, timer.MicrosPerUnit());
     report.botStats = bot_.Stats();
 }
 

@@ -79,11 +79,11 @@ std::string SimulationReport::Summary() const {
     return out;
 }
 
-void SimulationReport::SetFrameSteps(const FrameStepHistogram& steps) {
+void SimulationReport::SetFrameSteps(const FrameStepHistogram& steps, double microsPerUnit) {
     if (steps.count() == 0) return;
-    frameMedianUs = steps.Quantile(0.5);
-    frameP99Us = steps.Quantile(0.99);
-    frameMaxUs = steps.max();
+    frameMedianUs = steps.Quantile(0.5) * microsPerUnit;
+    frameP99Us = steps.Quantile(0.99) * microsPerUnit;
+    frameMaxUs = steps.max() * microsPerUnit;
 }
 
 std::string SimulationReport::CsvHeader() {

@@ -36,7 +36,8 @@ public:
     LANGUAGE language = LANGUAGE::KOREAN;
     // One frame step of play (engine, broadcast screen, saves), in microseconds.
     double frameMedianUs = 0, frameP99Us = 0, frameMaxUs = 0;
-    void SetFrameSteps(const FrameStepHistogram& steps);
+    // The steps' figures, from steps timed in units of microsPerUnit microseconds.
+    void SetFrameSteps(const FrameStepHistogram& steps, double microsPerUnit);
 
     // Simulated seconds per wall second (0 when not measured).
     double Speed() const { return wallSeconds > 0 ? (end.second - start.second) / wallSeconds : 0; }

@@ -1,6 +1,7 @@
 #include "platform/NullAudioDevice.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -30,8 +31,8 @@ float NullAudioDevice::ClipSeconds(int32_t id) const {
 
 void NullAudioDevice::StopVoicesOf(int32_t clip) {
     if (music_.clip == clip) music_.playing = false;
-    for (Voice& v : effects_)
-        if (v.clip == clip) v.playing = false;
+    for (std::size_t ch = 0; ch < effects_.size(); ++ch)
+        if (effects_[ch].clip == clip) Silence(ch);
 }
 
 bool NullAudioDevice::PlayMusic(int32_t clipId, bool loop, float volume, float fadeInSeconds) {
@@ -84,6 +85,7 @@ SoundHandle NullAudioDevice::PlayEffect(int32_t clipId, bool loop, float volume)
         v.length = ClipSeconds(clipId);
         v.volume = Clamp01(volume);
         v.serial = ++nextSerial_;
+        playingEffects_ |= 1u << ch;
         return {ch, v.serial};
     }
     return {};
@@ -108,13 +110,19 @@ void NullAudioDevice::SetEffectMuted(SoundHandle sound, bool muted) {
 }
 
 void NullAudioDevice::StopEffect(SoundHandle sound) {
-    if (Voice* v = Find(sound)) v->playing = false;
+    if (Find(sound)) Silence(static_cast<std::size_t>(sound.channel));
+}
+
+void NullAudioDevice::Silence(std::size_t channel) {
+    effects_[channel].playing = false;
+    playingEffects_ &= ~(1u << channel);
 }
 
 bool NullAudioDevice::EffectPlaying(SoundHandle sound) const { return Find(sound) != nullptr; }
 
 void NullAudioDevice::StopAllEffects() {
     for (Voice& v : effects_) v.playing = false;
+    playingEffects_ = 0;
 }
 
 float NullAudioDevice::EffectVolume(SoundHandle sound) const {
@@ -133,7 +141,12 @@ void NullAudioDevice::Tick(float dtSeconds) {
         else
             v.playing = false;
     };
-    for (Voice& v : effects_) advance(v, dtSeconds);
+    // Only the voices that play: most frames nothing does, or a tap's sound or two.
+    for (uint32_t left = playingEffects_; left != 0; left &= left - 1) {
+        const auto ch = static_cast<std::size_t>(std::countr_zero(left));
+        advance(effects_[ch], dtSeconds);
+        if (!effects_[ch].playing) playingEffects_ &= ~(1u << ch);
+    }
     if (music_.playing && music_.fadeRate != 0) {
         music_.fade += music_.fadeRate * dtSeconds;
         if (music_.fade >= 1) {

@@ -55,12 +55,16 @@ private:
 
     bool Store(int32_t id, std::size_t sampleCount, int channels, int rate);
     void StopVoicesOf(int32_t clip);
+    void Silence(std::size_t channel);
     const Voice* Find(SoundHandle sound) const;
     Voice* Find(SoundHandle sound);
 
     std::unordered_map<int32_t, float> clipSeconds_;
     Music music_;
     std::array<Voice, kEffectChannels> effects_{};
+    // Bit n: effects_[n] is playing, so a tick passes over the silent channels at once.
+    uint32_t playingEffects_ = 0;
+    static_assert(kEffectChannels <= 32, "one bit a channel");
     uint32_t nextSerial_ = 0;
 };
 

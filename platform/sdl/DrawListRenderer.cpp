@@ -5,13 +5,16 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <mutex>
 #include <numbers>
 #include <thread>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
 
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/RunSpread.h"
 #include "platform/sdl/ShaderPixels.h"
 #include "platform/sdl/SpriteClip.h"
@@ -25,6 +28,9 @@ namespace {
 
 // Marks textures whose every pixel is opaque.
 constexpr char kOpaqueTexture = 0;
+
+// Where a band made for a frame is: not made (yet), made and kept aside, or in its texture.
+constexpr char kBandPending = 0, kBandMade = 1, kBandInPlace = 2;
 
 // Coordinates past this many design units are garbage from a broken layout; SDL would turn
 // them into out-of-range integers.
@@ -83,11 +89,11 @@ void DrawListRenderer::DropTextures() {
 }
 
 RenderStats DrawListRenderer::Stats() const {
-    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_};
+    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_, stretched_};
 }
 
 void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHeight) {
-    drawn_ = skipped_ = 0;
+    drawn_ = skipped_ = stretched_ = 0;
     box_ = Letterbox::Fit(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -233,7 +239,10 @@ void DrawListRenderer::FillRect(const SDL_FRect& r, Color color) {
 }
 
 TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    // A software renderer's streaming texture can be locked to read its pixels for a stretch
+    // into the target; the two kinds draw alike.
+    const int access = software_ && target_ != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -242,8 +251,9 @@ TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
 
 TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image, int knownOpaque) const {
     if (image.Empty()) return nullptr;
-    TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    const bool big = static_cast<long>(image.width) * image.height >= kBandedPixels;
+    const int access = software_ && target_ != nullptr && big ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
     // Art without a single see-through pixel (room walls, floors) may be copied instead of blended.
@@ -308,6 +318,79 @@ void DrawListRenderer::SetBackgroundRasters(bool on) {
         // sprite threads must keep cores to themselves.
         background_ = std::make_unique<RasterQueue>(2);
     }
+}
+
+DrawListRenderer::BandTarget DrawListRenderer::LockedPixels(SDL_Texture* texture) const {
+    int access = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (target_ == nullptr || texture == nullptr || SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return {};
+    return {static_cast<uint8_t*>(pixels), pitch};
+}
+
+void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
+    if (target != target_) DropTextures();  // textures made for the other kind of drawing
+    target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
+}
+
+bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend,
+                                         Color tint) {
+    if (target_ == nullptr) return false;
+    // The rectangle SDL's software renderer puts the copy in (it truncates), and only the kind of
+    // copy it stretches whole into a scratch picture: past the target's edge, and scaled.
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (d.w <= 0 || d.h <= 0 || (d.w == tw && d.h == th)) return false;
+    if (d.x >= 0 && d.y >= 0 && d.x + d.w <= target_->w && d.y + d.h <= target_->h) return false;
+    if (!LinearStretch::Handles(tw, th, d.w, d.h)) return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    // What shows: the copy inside the clip and the target.
+    const SDL_Rect bounds{0, 0, target_->w, target_->h};
+    SDL_Rect shown{}, clip{};
+    if (!SDL_IntersectRect(&clips_.back().rect, &bounds, &clip) || !SDL_IntersectRect(&clip, &d, &shown)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The commands queued so far land first; the lock gives the texture's own pixels.
+    if (SDL_RenderFlush(renderer_) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const SDL_Rect window{shown.x - d.x, shown.y - d.y, shown.w, shown.h};
+    const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (copy) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                static_cast<std::ptrdiff_t>(shown.y) * target_->pitch) + shown.x;
+        LinearStretch::Window(static_cast<const uint32_t*>(pixels), tw, th, pitch, d.w, d.h, window, out, target_->pitch);
+    } else {
+        // As SDL does with its whole scratch picture: the stretched pixels blended (or tinted)
+        // onto the target by SDL's own blitter, only the part that shows.
+        scratch_.resize(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
+        LinearStretch::Window(static_cast<const uint32_t*>(pixels), tw, th, pitch, d.w, d.h, window, scratch_.data(),
+                              shown.w * 4);
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), shown.w, shown.h, 32, shown.w * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        if (part != nullptr) {
+            SDL_SetSurfaceBlendMode(part, blend);
+            SDL_SetSurfaceColorMod(part, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(part, tint.a);
+            // The renderer keeps its clip in the surface; the part is inside it already.
+            SDL_Rect kept{};
+            SDL_GetClipRect(target_, &kept);
+            SDL_SetClipRect(target_, nullptr);
+            SDL_Rect at = shown;
+            SDL_BlitSurface(part, nullptr, target_, &at);
+            SDL_SetClipRect(target_, &kept);
+            SDL_FreeSurface(part);
+        }
+    }
+    SDL_UnlockTexture(texture);
+    ++stretched_;
+    return true;
 }
 
 void DrawListRenderer::WaitForBackgroundRasters() {
@@ -438,6 +521,10 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         std::vector<PixelImage> bands;
         // Whether each raster made has no see-through pixel, found on the threads (-1: not yet).
         std::vector<char> bandOpaque;  // char, not bool: threads write neighbouring entries
+        // Each band's way into the texture: kept here until the frame thread puts it in, or copied
+        // straight into the texture's pixels (a software target's texture, locked) by the thread
+        // that has both first.
+        std::vector<char> bandState;
         int opaque = -1;
         bool failed = false;
         bool Banded() const { return rowsPer > 0; }
@@ -445,6 +532,12 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::vector<Job> jobs;
     std::unordered_map<std::string, std::size_t> queued;
     std::string key;
+    {
+        std::vector<const std::string*> names;
+        for (const DrawCommand& command : frame.commands)
+            if (const auto* c = std::get_if<DrawSprite>(&command)) names.push_back(&c->sprite);
+        sprites_.LoadAll(names, threads);
+    }
     // The clip each command is drawn in, followed as the draw loop follows it.
     std::vector<ClipState> clips(1, clips_.front());
     for (const DrawCommand& command : frame.commands) {
@@ -507,6 +600,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.partial = partial;
             j.bands.resize(static_cast<std::size_t>(PartialRasters::Count(j.rasterH, rowsPer)));
             j.bandOpaque.resize(j.bands.size(), 0);
+            j.bandState.resize(j.bands.size(), kBandPending);
         }
         jobs.push_back(std::move(j));
     }
@@ -539,6 +633,20 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         return t.band < 0 ? static_cast<long>(j.w) * j.h : static_cast<long>(j.rowsPer) * j.rasterW;
     };
     std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return pixels(a) > pixels(b); });
+    // The pixels of the textures bands can be copied into (null: not yet, or never), guarded by
+    // `handoff` with the bands' states.
+    std::mutex handoff;
+    std::vector<BandTarget> targets(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].partial != nullptr) targets[i] = LockedPixels(jobs[i].partial);
+    const auto copyIn = [&](std::size_t job, int band) {
+        const Job& j = jobs[job];
+        const PixelImage& image = j.bands[static_cast<std::size_t>(band)];
+        const BandTarget& t = targets[job];
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(t.pixels + static_cast<std::ptrdiff_t>(band * j.rowsPer + y) * t.pitch,
+                        image.argb.data() + static_cast<std::ptrdiff_t>(y) * image.width, static_cast<std::size_t>(image.width) * 4);
+    };
     const auto rasterize = [&](const Task& t) {
         if (t.band == kTextsTask) {
             texts.Render(fonts_);
@@ -557,6 +665,12 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (ConvertsPixels(j.command->shader)) ApplyShader(band, j.command->shader);
         j.bandOpaque[static_cast<std::size_t>(t.band)] = Opaque(band);
         j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
+        char& state = j.bandState[static_cast<std::size_t>(t.band)];
+        {
+            std::lock_guard<std::mutex> lock(handoff);
+            state = targets[t.job].pixels != nullptr ? kBandInPlace : kBandMade;
+        }
+        if (state == kBandInPlace) copyIn(t.job, t.band);
     };
     if (threads < 2) {
         for (const Task& t : tasks) rasterize(t);
@@ -564,10 +678,29 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         // Meanwhile this thread makes the new big textures: the first touch of their memory is
         // costly, and the renderer is used on this thread only.
         RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, [&] {
-            for (Job& j : jobs)
-                if (j.Banded() && j.partial == nullptr) j.blank = BlankTexture(j.rasterW, j.rasterH);
+            for (std::size_t i = 0; i < jobs.size(); ++i) {
+                Job& j = jobs[i];
+                if (!j.Banded() || j.partial != nullptr) continue;
+                j.blank = BlankTexture(j.rasterW, j.rasterH);
+                // The bands made meanwhile go in now; those still being made go in as they come.
+                const BandTarget locked = LockedPixels(j.blank.get());
+                std::vector<int> ready;
+                {
+                    std::lock_guard<std::mutex> lock(handoff);
+                    targets[i] = locked;
+                    if (locked.pixels == nullptr) continue;
+                    for (std::size_t b = 0; b < j.bandState.size(); ++b)
+                        if (j.bandState[b] == kBandMade) {
+                            j.bandState[b] = kBandInPlace;
+                            ready.push_back(static_cast<int>(b));
+                        }
+                }
+                for (const int b : ready) copyIn(i, b);
+            }
         });
     }
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (targets[i].pixels != nullptr) SDL_UnlockTexture(jobs[i].partial != nullptr ? jobs[i].partial : jobs[i].blank.get());
     for (TextBatch::Text& t : texts.Texts()) {
         textTextures_.CountMiss();  // made here, found by the draw below
         TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
@@ -589,7 +722,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
     for (Job& j : jobs)
-        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque);
+        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque, j.bandState);
     for (Job& j : jobs) {
         if (j.partial != nullptr && !j.failed) continue;
         partialRasters_.Forget(j.key);
@@ -601,16 +734,19 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         } else {
             const std::size_t cost = static_cast<std::size_t>(j.rasterW) * static_cast<std::size_t>(j.rasterH);
             SDL_Texture* texture = spriteTextures_.Insert(j.key, std::move(j.blank), cost).get();
-            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque);
+            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque, j.bandState);
         }
     }
 }
 
 void DrawListRenderer::StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer,
-                                  const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands) {
+                                  const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands,
+                                  const std::vector<char>& bandStates) {
+    std::vector<char> inPlace(bandStates.size());
+    for (std::size_t b = 0; b < bandStates.size(); ++b) inPlace[b] = bandStates[b] == kBandInPlace;
     // Copying and blending opaque pixels come out alike, and frames sample only the bands made, so
     // the bands made so far decide.
-    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands);
+    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands, inPlace);
     SDL_SetTextureUserData(texture, opaque ? const_cast<char*>(&kOpaqueTexture) : nullptr);
 }
 
@@ -721,6 +857,8 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         SDL_SetTextureAlphaMod(texture, tint.a);
         // A software renderer draws turns under half a degree straight (the turned cache's rounding).
         const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
+        const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+        if (straight && flip == 0 && whole && StretchIntoTarget(texture, tw, th, dst, blend, tint)) return;
         if (straight && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else

@@ -32,6 +32,7 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 struct RenderStats {
     CacheStats sprites, texts;
     std::size_t commandsDrawn = 0, commandsSkipped = 0;
+    std::size_t stretchedIntoTarget = 0;  // of the drawn: stretched straight into the target surface
 };
 
 class DrawListRenderer {
@@ -65,6 +66,12 @@ public:
     void SetBackgroundRasters(bool on);
     // Waits for the background rasters being made (tests).
     void WaitForBackgroundRasters();
+
+    // The surface a software renderer draws into (its renderer must be the one given above). Big
+    // opaque sprites stretched past its edges are then drawn straight into it, only where they
+    // show, instead of SDL stretching them whole into a fresh picture first; the pixels come out
+    // the same. Null (the default) leaves every draw to SDL.
+    void SetTargetSurface(SDL_Surface* target);
 
     RenderStats Stats() const;
 
@@ -110,7 +117,14 @@ private:
     // Puts the bands made (the empty ones were not) into the key's cached texture and records
     // which bands it holds.
     void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
-                    const std::vector<char>& opaqueBands);
+                    const std::vector<char>& opaqueBands, const std::vector<char>& bandStates);
+    // A texture's own pixels to write rows into, locked (a software target's streaming texture);
+    // null pixels when the texture cannot be written so.
+    struct BandTarget {
+        uint8_t* pixels = nullptr;
+        int pitch = 0;
+    };
+    BandTarget LockedPixels(SDL_Texture* texture) const;
     // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
     // draws the plain raster, turned by the renderer if at all).
     int TurnDegrees(const DrawSprite& c) const;
@@ -124,6 +138,9 @@ private:
     // raster's size comes back in rasterW / rasterH.
     SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
                                       float* rasterW, float* rasterH);
+    // Draws a straight sprite stretched from its whole texture past the target's edge into the
+    // target surface, only where it shows; false (nothing done) when the draw is not such a one.
+    bool StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
@@ -149,8 +166,10 @@ private:
     std::vector<int> indices_;
     // Cache keys are built here, so a frame of cache hits allocates no key strings.
     std::string key_;
-    std::size_t drawn_ = 0, skipped_ = 0;
+    std::size_t drawn_ = 0, skipped_ = 0, stretched_ = 0;
     bool software_ = false;
+    SDL_Surface* target_ = nullptr;
+    std::vector<uint32_t> scratch_;  // a stretched part to blend, kept so frames reuse its memory
     // Last, so its threads stop before anything they could reach goes.
     std::unique_ptr<RasterQueue> background_;
 };

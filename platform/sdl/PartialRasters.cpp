@@ -36,7 +36,8 @@ PartialRasters::Bands* PartialRasters::Find(const std::string& key, const SDL_Te
 }
 
 bool PartialRasters::Store(const std::string& key, SDL_Texture* texture, int rowsPer,
-                           const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands) {
+                           const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands,
+                           const std::vector<char>& inPlace) {
     Bands state;
     if (const Bands* made = Find(key, texture)) state = *made;
     if (state.texture == nullptr) {
@@ -48,7 +49,7 @@ bool PartialRasters::Store(const std::string& key, SDL_Texture* texture, int row
         const PixelImage& band = bands[b];
         if (band.Empty()) continue;
         const SDL_Rect rows{0, static_cast<int>(b) * state.rowsPer, band.width, band.height};
-        SDL_UpdateTexture(texture, &rows, band.argb.data(), band.width * 4);
+        if (b >= inPlace.size() || !inPlace[b]) SDL_UpdateTexture(texture, &rows, band.argb.data(), band.width * 4);
         state.made[b] = true;
         state.opaque = state.opaque && b < opaqueBands.size() && opaqueBands[b];
     }

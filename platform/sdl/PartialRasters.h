@@ -38,9 +38,10 @@ public:
     Bands* Find(const std::string& key, const SDL_Texture* texture);
     // Puts the bands made (the empty ones were not) into the texture cached under key, of bands
     // rowsPer rows, and records which it holds (forgotten once it holds all). opaqueBands tells
-    // which bands have no see-through pixel. Whether every band it holds is opaque.
+    // which bands have no see-through pixel; inPlace, which are in the texture's pixels already
+    // (written straight into them). Whether every band it holds is opaque.
     bool Store(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
-               const std::vector<char>& opaqueBands);
+               const std::vector<char>& opaqueBands, const std::vector<char>& inPlace = {});
     void Forget(const std::string& key) { partial_.erase(key); }
     void Clear() { partial_.clear(); }
 

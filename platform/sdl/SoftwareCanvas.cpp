@@ -39,6 +39,7 @@ SoftwareCanvas::SoftwareCanvas(PixelSize size, SpriteLibrary& sprites, const Fon
         return;
     }
     impl_->drawer = std::make_unique<DrawListRenderer>(impl_->renderer, sprites, fonts);
+    impl_->drawer->SetTargetSurface(impl_->surface);
 }
 
 SoftwareCanvas::~SoftwareCanvas() = default;

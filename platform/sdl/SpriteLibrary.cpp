@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/AssetName.h"
+#include "platform/sdl/RunSpread.h"
 #include "platform/sdl/SurfacePixels.h"
 
 namespace platform::sdl {
@@ -114,6 +116,17 @@ const SpriteLibrary::Entry& SpriteLibrary::Load(const std::string& name) {
     }
     std::lock_guard<std::mutex> lock(entriesMutex_);
     return entries_.emplace(name, std::move(entry)).first->second;
+}
+
+// Load reads and parses outside the entries' lock, so names that differ load side by side; each
+// name is given to one thread only.
+void SpriteLibrary::LoadAll(const std::vector<const std::string*>& names, unsigned threads) {
+    std::vector<const std::string*> unknown;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string* name : names)
+        if (Known(*name) == nullptr && seen.insert(*name).second) unknown.push_back(name);
+    if (unknown.size() < 2) threads = 1;
+    RunSpread(unknown.size(), threads, [&](std::size_t i) { Load(*unknown[i]); }, [] {});
 }
 
 std::optional<SvgSize> SpriteLibrary::NaturalSize(const std::string& name) {

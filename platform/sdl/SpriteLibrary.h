@@ -6,11 +6,13 @@
 // keeps the files and their natural sizes. A name that is unsafe or has no file is reported
 // once in the log and then treated as missing.
 #include <filesystem>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/AssetSpriteCatalog.h"
 #include "platform/SvgSize.h"
@@ -31,6 +33,10 @@ public:
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     // The same names and sizes widgets see.
     const AssetSpriteCatalog& Catalog() const { return catalog_; }
+
+    // Reads the named sprites not read yet, several at once on up to `threads` threads: a screen's
+    // first frame has a few dozen files to read and parse before it can size its rasters.
+    void LoadAll(const std::vector<const std::string*>& names, unsigned threads);
 
     // The size the art was drawn at, in design units; nothing for a missing sprite.
     std::optional<SvgSize> NaturalSize(const std::string& name);
@@ -54,7 +60,7 @@ public:
     bool CutsInBands(const std::string& name, int width, int height, int rowsPer) const;
 
     // Names logged as missing so far (each appears once).
-    std::size_t MissingCount() const { return missing_; }
+    std::size_t MissingCount() const { return missing_.load(); }
 
 private:
     struct Entry {
@@ -86,7 +92,7 @@ private:
     // Guards the map itself: background rasters look entries up while the frame thread adds some.
     mutable std::mutex entriesMutex_;
     std::unordered_map<std::string, Entry> entries_;
-    std::size_t missing_ = 0;
+    std::atomic<std::size_t> missing_{0};
 };
 
 }  // namespace platform::sdl

@@ -334,6 +334,8 @@ bool SqlitePreferences::Prepare(std::string* why) {
         {&setText_,
          "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, NULL, ?2) "
          "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value"},
+        {&updateInt_, "UPDATE prefs SET int_value = ?2, text_value = NULL WHERE key = ?1"},
+        {&updateText_, "UPDATE prefs SET int_value = NULL, text_value = ?2 WHERE key = ?1"},
         {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&keys_, "SELECT key FROM prefs ORDER BY key"},
@@ -352,8 +354,8 @@ SqlitePreferences::~SqlitePreferences() { Close(); }
 
 void SqlitePreferences::Close() {
     checkpointer_.reset();  // its thread takes the mutex, so it goes before the connection
-    for (sqlite3_stmt* st : {get_, setInt_, setText_, has_, delete_, keys_}) sqlite3_finalize(st);
-    get_ = setInt_ = setText_ = has_ = delete_ = keys_ = nullptr;
+    for (sqlite3_stmt* st : {get_, setInt_, setText_, updateInt_, updateText_, has_, delete_, keys_}) sqlite3_finalize(st);
+    get_ = setInt_ = setText_ = updateInt_ = updateText_ = has_ = delete_ = keys_ = nullptr;
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -379,14 +381,33 @@ std::optional<std::string> SqlitePreferences::GetText(std::string_view key) cons
     return ColumnText(get_, 1);
 }
 
+// A key the game writes again and again is updated in place: a plain UPDATE runs far less of
+// SQLite than the insert that falls back to an update, and a tap's commit is mostly that. Only
+// a key not there yet (the UPDATE changed nothing) is inserted. Outside a batch each statement
+// commits alone, and an UPDATE that changed nothing writes nothing to the log.
+template <class Bind>
+int SqlitePreferences::Write(sqlite3_stmt* update, sqlite3_stmt* insert, Bind bind) {
+    int rc, changed;
+    {
+        StatementUse use(update);
+        bind(update);
+        rc = sqlite3_step(update);  // outside a batch this step is the whole transaction
+        changed = sqlite3_changes(db_);
+    }
+    if (rc != SQLITE_DONE || changed != 0) return rc;
+    StatementUse use(insert);
+    bind(insert);
+    return sqlite3_step(insert);
+}
+
 void SqlitePreferences::SetInt(std::string_view key, int32_t value) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (setInt_ == nullptr) return;
     if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
-    StatementUse use(setInt_);
-    BindText(setInt_, 1, key);
-    sqlite3_bind_int(setInt_, 2, value);
-    const int rc = sqlite3_step(setInt_);  // outside a batch this step is the whole transaction
+    const int rc = Write(updateInt_, setInt_, [&](sqlite3_stmt* st) {
+        BindText(st, 1, key);
+        sqlite3_bind_int(st, 2, value);
+    });
     if (rc != SQLITE_DONE) WriteFailed("writing", key, rc);
     else if (!inBatch_) failures_.Succeeded();
 }
@@ -395,10 +416,10 @@ void SqlitePreferences::SetText(std::string_view key, std::string_view value) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (setText_ == nullptr) return;
     if (inBatch_ && batchFailed_) return;  // a doomed batch writes nothing more
-    StatementUse use(setText_);
-    BindText(setText_, 1, key);
-    BindText(setText_, 2, value);
-    const int rc = sqlite3_step(setText_);
+    const int rc = Write(updateText_, setText_, [&](sqlite3_stmt* st) {
+        BindText(st, 1, key);
+        BindText(st, 2, value);
+    });
     if (rc != SQLITE_DONE) WriteFailed("writing", key, rc);
     else if (!inBatch_) failures_.Succeeded();
 }
@@ -551,8 +572,8 @@ bool SqlitePreferences::CopyFrom(const std::string& file, std::string* why, bool
     }
     if (rc == SQLITE_OK) {
         // The copy replaces the schema the statements were made for.
-        for (sqlite3_stmt* st : {get_, setInt_, setText_, has_, delete_, keys_}) sqlite3_finalize(st);
-        get_ = setInt_ = setText_ = has_ = delete_ = keys_ = nullptr;
+        for (sqlite3_stmt* st : {get_, setInt_, setText_, updateInt_, updateText_, has_, delete_, keys_}) sqlite3_finalize(st);
+        get_ = setInt_ = setText_ = updateInt_ = updateText_ = has_ = delete_ = keys_ = nullptr;
         rc = MatchPageSize(src);
         sqlite3_backup* copy = rc == SQLITE_OK ? sqlite3_backup_init(db_, "main", src, "main") : nullptr;
         if (copy == nullptr) {

@@ -93,6 +93,9 @@ private:
     static bool CanCheckpoint(void* self);
     int MatchPageSize(sqlite3* src);
 
+    // One key's write: update (the key is there) or else insert; SQLite's result code.
+    template <class Bind>
+    int Write(sqlite3_stmt* update, sqlite3_stmt* insert, Bind bind);
     // Notes a failed write; inside a batch it also dooms the batch.
     void WriteFailed(std::string_view what, std::string_view key, int rc);
 
@@ -115,6 +118,8 @@ private:
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* setInt_ = nullptr;
     sqlite3_stmt* setText_ = nullptr;
+    sqlite3_stmt* updateInt_ = nullptr;
+    sqlite3_stmt* updateText_ = nullptr;
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;

@@ -56,7 +56,7 @@ WalCheckpointer::~WalCheckpointer() {
 
 WalCheckpointStats WalCheckpointer::Stats() const {
     return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load(), restarts_.load(),
-            laterSyncs_.load(), debt_ != nullptr ? debt_->logSyncsSkipped.load() : 0, wakeups_.load()};
+            laterSyncs_.load(), debt_ != nullptr ? debt_->logSyncsSkipped.load() : 0, wakeups_.load(), putOff_.load()};
 }
 
 // Runs in every commit, on the writing thread, with the store mutex held.
@@ -105,15 +105,18 @@ void WalCheckpointer::RestartLog() {
     if (sqlite3_exec(db_, set.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) restarts_++;
 }
 
-void WalCheckpointer::Presync(int pages) {
+WalCheckpointer::Clock::duration WalCheckpointer::Presync(int pages) {
     if (walFd_ < 0) walFd_ = open(walFile_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (walFd_ < 0) return;
+    if (walFd_ < 0) return Clock::duration::zero();
     // Read before the flush begins: the writes that had returned by then are on the disk after it.
     const uint64_t writes = debt_ != nullptr ? debt_->logWrites.load() : 0;
+    const auto t0 = Clock::now();
     const bool flushed = fdatasync(walFd_) == 0;
+    const auto took = Clock::now() - t0;
     if (flushed && debt_ != nullptr) debt_->NoteLogFlushed(writes);
     syncedPages_ = pages;
     presyncs_++;
+    return took;
 }
 
 void WalCheckpointer::SyncDatabase() {
@@ -133,6 +136,7 @@ WalCheckpointer::Clock::duration WalCheckpointer::NextLook() {
     const int soonest = std::min(limits_.quietPages, limits_.presyncPages);
     if (pending >= soonest) {
         wakeAtPending_.store(INT_MAX);
+        if (diskSlow_) return limits_.slowRetry;  // no flush after flush on a disk already slow
         return limits_.pollEvery;  // waiting for a pause, or for the next round of writes that never pause
     }
     wakeAtPending_.store(soonest);
@@ -141,7 +145,7 @@ WalCheckpointer::Clock::duration WalCheckpointer::NextLook() {
     if (now >= soonest) return limits_.pollEvery;
     if (now <= 0) return limits_.idleFor;
     const auto idle = Clock::now().time_since_epoch() - std::chrono::nanoseconds(lastCommitNs_.load());
-    return std::max<Clock::duration>(limits_.pollEvery, limits_.idleFor - idle);
+    return std::max<Clock::duration>(diskSlow_ ? limits_.slowRetry : limits_.pollEvery, limits_.idleFor - idle);
 }
 
 void WalCheckpointer::Run() {
@@ -171,8 +175,12 @@ void WalCheckpointer::Look() {
     // the writer up only for the last few pages and the database (writes that never pause),
     // or for nothing but the database (a pause).
     const bool busy = !quiet && pending >= limits_.presyncPages;
-    if (busy || (quiet && limits_.offFrameSyncs && pages > syncedPages_)) {
-        Presync(pages);
+    // After a checkpoint put off, the log is flushed again (even with nothing new in it) to see
+    // whether the disk is quick again.
+    const bool probe = quiet && diskSlow_;
+    Clock::duration flushTook = Clock::duration::zero();
+    if (busy || (quiet && limits_.offFrameSyncs && (pages > syncedPages_ || probe))) {
+        flushTook = Presync(pages);
         // Writes that never pause append while the flush runs, and the checkpoint would flush
         // those under the lock: catch up until little is left (a flush of a few pages is short).
         // A disk slower than the writer never lets it catch up: give up well before the log
@@ -186,6 +194,11 @@ void WalCheckpointer::Look() {
         }
     }
     if (!quiet && !busy) return;
+    diskSlow_ = quiet && flushTook > limits_.slowFlush && pending < limits_.presyncPages;
+    if (diskSlow_) {
+        putOff_++;
+        return;
+    }
     bool ok = false, copiedAll = false;
     {
         MarkedHold hold(storeMutex_, holdMark_);

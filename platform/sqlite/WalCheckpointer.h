@@ -37,12 +37,13 @@ struct WalCheckpointLimits {
     int forcePages = 32768;
     // While writes never pause, the log is flushed and checkpointed each time it has grown by
     // this many pages. Each such round makes one write wait for three short disk flushes (the
-    // last pages of the log, the database, the new log header). Rounds far apart save nothing
-    // per write: SQLite's log index probes past every earlier frame of the same page in its
-    // current block of 4096 frames, so that cost follows the block, not the log; and rounds of a
-    // few hundred pages cost more in flushes than they save. This length leaves the flushes
-    // that catch up (below) far from forcePages, whose checkpoint would run on the writer.
-    int presyncPages = 4096;
+    // last pages of the log, the database, the new log header). Between rounds every commit
+    // pays for the log's length: SQLite's log index probes past every earlier frame of the same
+    // page in its current block of 4096 frames, and a tap rewrites the same page each time, so a
+    // round of half a block halves that probe (about half of a commit's instructions at 4096).
+    // Rounds of a few hundred pages cost more in flushes than they save. This length leaves the
+    // flushes that catch up (below) far from forcePages, whose checkpoint would run on the writer.
+    int presyncPages = 2048;
     // Before checkpointing, the log is flushed again until fewer than this many pages written
     // meanwhile are left for the checkpoint to flush under the lock.
     int catchUpPages = 32;
@@ -50,6 +51,14 @@ struct WalCheckpointLimits {
     // whole log starts it over itself (see RestartLog), so the next write need not sync the new
     // log header. false (both as SQLite does them) only to measure the difference.
     bool offFrameSyncs = true;
+    // A quiet checkpoint is put off while the disk flushes slowly: the log's new header is
+    // flushed under the store's lock when the log starts over, and a tap arriving during a slow
+    // flush waits for all of it. The flush of the log just before the checkpoint says how the
+    // disk is doing; when it took longer than this the thread flushes again later (slowRetry)
+    // and checkpoints once a flush is quick, or once the log holds presyncPages pages whatever
+    // the disk (a disk that is always slow then checkpoints as writes that never pause do).
+    std::chrono::microseconds slowFlush{1000};
+    std::chrono::milliseconds slowRetry{50};
     // How often the thread looks while a checkpoint is due soon (a pause awaited, or writes that
     // never pause). With less in the log it sleeps until a commit brings it to quietPages (or
     // presyncPages) or until idleFor has passed.
@@ -65,6 +74,7 @@ struct WalCheckpointStats {
     int64_t laterSyncs = 0;  // database flushes the thread made after letting go of the store
     int64_t logSyncsSkipped = 0;  // checkpoints' flushes of a log the thread had just flushed
     int64_t wakeups = 0;     // times the thread woke to look at the log
+    int64_t putOff = 0;      // quiet checkpoints put off because the disk flushed slowly
 };
 
 class WalCheckpointer {
@@ -92,7 +102,7 @@ private:
     std::chrono::steady_clock::duration NextLook();  // after a look: how long until the next
     bool Checkpoint();  // caller holds the store mutex
     void RestartLog();  // caller holds the store mutex
-    void Presync(int pages);
+    std::chrono::steady_clock::duration Presync(int pages);  // how long the flush took
     void SyncDatabase();  // without the store mutex: settles what Checkpoint left owed
 
     using Clock = std::chrono::steady_clock;
@@ -109,11 +119,12 @@ private:
     std::atomic<int64_t> lastCommitNs_{0};
     std::atomic<uint64_t> holdMark_{0};
     std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0}, restarts_{0}, laterSyncs_{0},
-        wakeups_{0};
+        wakeups_{0}, putOff_{0};
     std::atomic<int> wakeAtPending_{1 << 30};  // a commit leaving this many pages unchecked wakes the thread
     int syncedPages_ = 0;  // thread only
     int walFd_ = -1;       // thread only
     int dbFd_ = -1;        // thread only
+    bool diskSlow_ = false;  // thread only: the last quiet checkpoint was put off
     DatabaseSyncDebt* debt_ = nullptr;  // the database file's (MergingVfs); null: flush in the lock
 
     std::mutex wakeMutex_;

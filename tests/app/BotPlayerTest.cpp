@@ -462,8 +462,8 @@ struct FakeShop {
         s.page = open ? page : -1;
         s.costume = costume;
         s.jewels = jewels;
-        s.goldPrices.assign(std::begin(kGold), std::end(kGold));
-        s.itemPrices.assign(std::begin(kItems), std::end(kItems));
+        s.goldPrices = kGold;
+        s.itemPrices = kItems;
         v.mainMission = mission;
         if (open) {
             v.shopping.openMenu = -2;  // a popup the equipment menus do not know

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "core/Constants.h"
@@ -12,6 +13,7 @@
 #include "platform/DesignSpace.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/UIPanel.h"
+#include "shell/PopupManager.h"
 #include "tests/app/ScriptedGame.h"
 #include "tests/platform/TempDir.h"
 
@@ -75,6 +77,41 @@ TEST_F(BroadcastObserverTest, WhatATouchReachesFollowsEachLookAndEachFrame) {
     over->SetActive(false);
     ASSERT_TRUE(eyes.Look(kDt, view));
     EXPECT_TRUE(eyes.Pressable(cover).has_value());
+}
+
+// Between glances a view handed back is only brought up to date; any other view gets the glanced
+// controls in full. A popup hides the profile button from the views until it closes, also when
+// that happens before the next glance.
+TEST_F(BroadcastObserverTest, EveryViewBetweenGlancesSeesTheGlancedControls) {
+    using Button = std::optional<platform::Rect>;
+    auto same = [](const Button& a, const Button& b) {
+        return a.has_value() == b.has_value() && (!a || std::tie(a->x, a->y, a->w, a->h) == std::tie(b->x, b->y, b->w, b->h));
+    };
+    for (int f = 0; f < 120; ++f) game->Frame();  // the screen settles
+    BroadcastObserver eyes(game->engine());
+    BotView kept;
+    ASSERT_TRUE(eyes.Look(kDt, kept));  // the first look glances
+    ASSERT_TRUE(kept.itemsMenuButton);
+    ASSERT_TRUE(kept.career.profileButton);
+    ASSERT_TRUE(kept.shopping.menuButtons[0]);
+    const BotView glanced = kept;
+
+    BotView fresh;  // the same glance, for a view that never saw it
+    ASSERT_TRUE(eyes.Look(kDt, fresh));
+    EXPECT_TRUE(same(fresh.itemsMenuButton, glanced.itemsMenuButton));
+    EXPECT_TRUE(same(fresh.shopping.menuButtons[0], glanced.shopping.menuButtons[0]));
+    EXPECT_TRUE(same(fresh.store.shopButton, glanced.store.shopButton));
+    EXPECT_TRUE(same(fresh.career.profileButton, glanced.career.profileButton));
+    EXPECT_TRUE(static_cast<bool>(fresh.onInterface));
+
+    PopupManager::Instance()->Show(POPUP::Mission);
+    ASSERT_TRUE(eyes.Look(kDt, kept));
+    EXPECT_FALSE(kept.career.profileButton) << "covered by the popup";
+    PopupManager::Instance()->Close();
+    ASSERT_TRUE(eyes.Look(kDt, kept));
+    EXPECT_TRUE(same(kept.career.profileButton, glanced.career.profileButton)) << "uncovered again";
+    EXPECT_TRUE(same(kept.itemsMenuButton, glanced.itemsMenuButton));
+    EXPECT_EQ(kept.glance, glanced.glance) << "all within one glance";
 }
 
 // Eyes that have looked before keep what the menus sell until it changes: after each kind of

@@ -299,6 +299,7 @@ TEST_F(SqlitePreferencesTest, CheckpointsKeepTheLogShortAndLoseNothing) {
     settings.limits.idleFor = std::chrono::milliseconds(100);
     settings.limits.forcePages = 200;
     settings.limits.presyncPages = 1 << 30;  // only the limit or a pause checkpoints here
+    settings.limits.slowFlush = std::chrono::hours(1);  // a loaded disk must not put the pause's checkpoint off
     constexpr int kWrites = 3000;
     const fs::path wal = file.string() + "-wal";
     {
@@ -321,6 +322,33 @@ TEST_F(SqlitePreferencesTest, CheckpointsKeepTheLogShortAndLoseNothing) {
     auto s = Open();
     for (int k = 0; k < 50; ++k) EXPECT_EQ(s->GetInt(NumberedKey(k)), kWrites - 50 + k) << k;
     EXPECT_EQ(s->GetText("LAST"), "after the pause");
+}
+
+// While the disk flushes slowly the thread puts a quiet checkpoint off (starting the log over
+// flushes under the lock a tap may be waiting for), but only until the log is long.
+TEST_F(SqlitePreferencesTest, ASlowDiskPutsQuietCheckpointsOffOnlyUntilTheLogIsLong) {
+    platform::SqliteStoreSettings settings;
+    settings.limits.quietPages = 8;
+    settings.limits.quietFor = std::chrono::milliseconds(1);
+    settings.limits.slowFlush = std::chrono::microseconds(-1);  // every flush counts as slow
+    settings.limits.slowRetry = std::chrono::milliseconds(5);
+    settings.limits.presyncPages = 120;
+    settings.limits.forcePages = 1 << 30;
+    auto s = platform::SqlitePreferences::Open(file, settings);
+    const auto waitFor = [&s](auto done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done(s->CheckpointStats()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done(s->CheckpointStats());
+    };
+    for (int i = 0; i < 40; ++i) s->SetInt(NumberedKey(i % 10), i);
+    EXPECT_TRUE(waitFor([](const platform::WalCheckpointStats& c) { return c.putOff >= 3; }));
+    EXPECT_EQ(s->CheckpointStats().background, 0);
+    for (int i = 40; i < 200; ++i) s->SetInt(NumberedKey(i % 10), i);
+    EXPECT_TRUE(waitFor([](const platform::WalCheckpointStats& c) { return c.background >= 1; }));
+    s.reset();
+    auto again = Open();
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(again->GetInt(NumberedKey(k)), 190 + k) << k;
 }
 
 // Writes that never pause: the thread's rounds start the log over themselves (the writer never

@@ -1,0 +1,201 @@
+// The windowed stretch must give every pixel exactly as SDL's own filtered stretch of the whole
+// picture gives it: shrinking and growing, odd sizes, windows at the edges (where the first and
+// last rows and columns are taken alone) and in the middle.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/LinearStretch.h"
+
+using platform::sdl::LinearStretch;
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr Noise(int w, int h, uint32_t seed) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        // Full-range channels, with runs of equal pixels as art has.
+        for (int x = 0; x < w; ++x) row[x] = (x % 7 == 3 && x > 0) ? row[x - 1] : static_cast<uint32_t>(random());
+    }
+    return s;
+}
+
+uint32_t PixelOf(const SDL_Surface* s, int x, int y) {
+    uint32_t p = 0;
+    std::memcpy(&p, static_cast<const uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4, 4);
+    return p;
+}
+
+struct Case {
+    int srcW, srcH, wholeW, wholeH;
+    SDL_Rect window;
+};
+
+TEST(LinearStretchTest, EveryWindowPixelIsSdlsOwn) {
+    sdltest::UseDummyDrivers();
+    const Case cases[] = {
+        {1273, 1273, 928, 928, {194, 0, 540, 760}},      // the wall shrunk, the screen's columns
+        {1273, 990, 928, 721, {0, 0, 928, 721}},         // the floor, whole
+        {1273, 990, 928, 721, {388, 600, 540, 121}},     // its bottom right corner
+        {64, 48, 200, 150, {0, 0, 13, 150}},             // grown: the left edge columns
+        {64, 48, 200, 150, {187, 140, 13, 10}},          // grown: the bottom right edge
+        {2, 2, 9, 7, {0, 0, 9, 7}},                      // the smallest source
+        {97, 61, 96, 60, {1, 1, 95, 59}},                // a hair smaller
+        {301, 17, 1000, 3, {333, 1, 111, 2}},            // thin
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.srcW << "x" << c.srcH << " -> " << c.wholeW << "x" << c.wholeH << " window "
+                                        << c.window.x << "," << c.window.y << " " << c.window.w << "x" << c.window.h);
+        ASSERT_TRUE(LinearStretch::Handles(c.srcW, c.srcH, c.wholeW, c.wholeH));
+        const SurfacePtr src = Noise(c.srcW, c.srcH, static_cast<uint32_t>(c.srcW * 31 + c.wholeH));
+        const SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, c.wholeW, c.wholeH, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_EQ(SDL_SoftStretchLinear(src.get(), nullptr, whole.get(), nullptr), 0) << SDL_GetError();
+        // Into a bigger picture with a gap round the window, so a pixel written outside shows.
+        const int pad = 3;
+        const SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, c.window.w + 2 * pad, c.window.h + 2 * pad, 32,
+                                                            SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(out.get(), nullptr, 0x12345678u);
+        auto* at = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + pad * out->pitch) + pad;
+        LinearStretch::Window(static_cast<const uint32_t*>(src->pixels), c.srcW, c.srcH, src->pitch, c.wholeW, c.wholeH,
+                              c.window, at, out->pitch);
+        int wrong = 0;
+        for (int y = 0; y < out->h; ++y)
+            for (int x = 0; x < out->w; ++x) {
+                const bool inside = x >= pad && y >= pad && x < pad + c.window.w && y < pad + c.window.h;
+                const uint32_t want = inside ? PixelOf(whole.get(), c.window.x + x - pad, c.window.y + y - pad) : 0x12345678u;
+                if (PixelOf(out.get(), x, y) != want && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x - pad << "," << y - pad << ": " << std::hex << PixelOf(out.get(), x, y)
+                                  << " instead of " << want;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(LinearStretchTest, SourcesSdlWouldReadPastAreRefused) {
+    EXPECT_FALSE(LinearStretch::Handles(1, 10, 5, 5));
+    EXPECT_FALSE(LinearStretch::Handles(10, 1, 5, 5));
+    EXPECT_FALSE(LinearStretch::Handles(10, 10, 0, 5));
+    EXPECT_FALSE(LinearStretch::Handles(40000, 10, 5, 5));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+using namespace platform::sdl;
+
+// 400 x 1600 units: a column of circles, on an opaque backdrop or on nothing.
+std::string TallSvg(bool backdrop) {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="1600" viewBox="0 0 400 1600">)";
+    if (backdrop) svg += R"(<rect x="0" y="0" width="400" height="1600" fill="#FFE3EE"/>)";
+    for (int i = 0; i < 16; ++i)
+        svg += "<circle cx=\"" + std::to_string(100 + (i % 3) * 100) + "\" cy=\"" + std::to_string(50 + i * 100) +
+               "\" r=\"61\" fill=\"" + (i % 2 ? "#4FD1C5" : "#FF6FA5") + "\"/>";
+    return svg + "</svg>";
+}
+
+// Two software targets drawing the same frames, one stretching big sprites straight into its
+// surface and one leaving every draw to SDL: their pictures must be the same to the byte.
+class StretchIntoTargetTest : public ::testing::Test {
+protected:
+    struct Target {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        std::unique_ptr<DrawListRenderer> drawer;
+        ~Target() {
+            drawer.reset();
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (surface) SDL_FreeSurface(surface);
+        }
+    };
+    static void SetUpTestSuite() { sdltest::UseDummyDrivers(); }
+    void Open(Target& t, bool direct) {
+        t.surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(t.surface, nullptr);
+        t.renderer = SDL_CreateSoftwareRenderer(t.surface);
+        ASSERT_NE(t.renderer, nullptr);
+        t.drawer = std::make_unique<DrawListRenderer>(t.renderer, sprites, sdltest::Fonts());
+        if (direct) t.drawer->SetTargetSurface(t.surface);
+    }
+    void Draw(Target& t, const std::vector<DrawCommand>& commands) {
+        DrawList frame;
+        frame.clear = {30, 60, 90, 255};
+        frame.commands = commands;
+        t.drawer->Draw(frame, 540, 960);
+        SDL_RenderPresent(t.renderer);
+    }
+    static int Differing(const Target& a, const Target& b) {
+        int n = 0;
+        for (int y = 0; y < 960; ++y)
+            n += std::memcmp(static_cast<const uint8_t*>(a.surface->pixels) + static_cast<std::ptrdiff_t>(y) * a.surface->pitch,
+                             static_cast<const uint8_t*>(b.surface->pixels) + static_cast<std::ptrdiff_t>(y) * b.surface->pitch,
+                             540 * 4) != 0;
+        return n;
+    }
+
+    sdltest::TempAssets assets;
+    // Before the library lists the files.
+    bool written = (assets.Write("sprites/tall.svg", TallSvg(true)), assets.Write("sprites/dots.svg", TallSvg(false)), true);
+    SpriteLibrary sprites{assets.Root()};
+};
+
+TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
+    Target direct, sdl;
+    Open(direct, true);
+    Open(sdl, false);
+    DrawRect under;
+    under.rect = {0, 0, 1080, 1920};
+    under.color = {200, 10, 10, 255};
+    DrawSprite over;
+    over.sprite = "halves";
+    over.rect = {300, 300, 200, 200};
+    const struct {
+        const char* sprite;
+        Rect wall;
+        bool clipped;
+        Color tint;
+        bool stretched;  // whether the draw is one for the straight stretch
+    } frames[] = {
+        {"tall", {-191.3f, -850.7f, 1101.4f, 4405.6f}, false, {255, 255, 255, 255}, true},   // shrunk, past three edges
+        {"tall", {-191.3f, -2400.2f, 1101.4f, 4405.6f}, false, {255, 255, 255, 255}, true},  // further down the art
+        {"tall", {-60.9f, -300.5f, 1201.8f, 4807.2f}, true, {255, 255, 255, 255}, true},     // in a clip
+        {"tall", {-191.3f, -850.7f, 1101.4f, 4405.6f}, false, {255, 255, 255, 128}, true},   // faded: SDL blends
+        {"tall", {-191.3f, -850.7f, 1101.4f, 4405.6f}, true, {255, 200, 255, 255}, true},    // tinted: SDL tints
+        {"dots", {-191.3f, -850.7f, 1101.4f, 4405.6f}, true, {255, 255, 255, 255}, true},    // see-through art
+        {"dots", {-301.1f, -900.2f, 2101.4f, 8405.6f}, false, {255, 255, 255, 255}, true},   // grown
+        {"tall", {100.0f, 100.0f, 420.0f, 1680.0f}, false, {255, 255, 255, 255}, false},     // inside the target: SDL's
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(testing::Message() << f.sprite << " at " << f.wall.x << "," << f.wall.y << " " << f.wall.w << "x" << f.wall.h);
+        DrawSprite wall;
+        wall.sprite = f.sprite;
+        wall.rect = f.wall;
+        wall.tint = f.tint;
+        for (Target* t : {&direct, &sdl}) {
+            if (f.clipped)
+                Draw(*t, {under, PushClip{{100, 200, 700, 900}}, wall, PopClip{}, over});
+            else
+                Draw(*t, {under, wall, over});
+        }
+        EXPECT_EQ(direct.drawer->Stats().stretchedIntoTarget, f.stretched ? 1u : 0u);
+        EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
+    }
+}
+
+}  // namespace
