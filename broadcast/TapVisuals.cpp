@@ -108,7 +108,10 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
         // Nothing moves while the rectangles are measured: the controls and pop-ups share most of
         // their parents, whose world matrices are then checked once instead of once per rectangle.
         const platform::Transform::ReadOnlyScope measuring;
-        std::vector<Rect> keepOut = KeepOut(w);
+        // Kept between taps so a tap allocates nothing; the screen lives on the main thread.
+        static std::vector<Rect> keepOut;
+        keepOut.clear();
+        KeepOut(w, keepOut);
         for (platform::GameObject* o : gm.listTouchMoney)
             if (auto* other = o ? o->GetComponent<TouchMoney>() : nullptr; other && other != tm && other->isShowing()) {
                 Rect r = Bounds(*other);
@@ -154,9 +157,7 @@ platform::DesignPoint TapVisuals::ClearOf(Rect p, std::span<const Rect> keepOut)
     return moved;
 }
 
-std::vector<Rect> TapVisuals::KeepOut(const BroadcastWindow& w) {
-    std::vector<Rect> out;
-    out.reserve(16);
+void TapVisuals::KeepOut(const BroadcastWindow& w, std::vector<Rect>& out) {
     const platform::UILabel* captions[8] = {};
     size_t n = 0;
     for (size_t i : {3u, 4u, 5u, 6u, 10u, 13u})
@@ -181,7 +182,6 @@ std::vector<Rect> TapVisuals::KeepOut(const BroadcastWindow& w) {
         for (const platform::UISprite* plate : {b->spriteMainMissionBG, b->spriteContentsBG})
             if (plate && plate->gameObject().activeInHierarchy()) out.push_back(plate->DesignBounds());
     }
-    return out;
 }
 
 Rect TapVisuals::Bounds(const TouchMoney& popUp) {

@@ -32,9 +32,9 @@ public:
     // kRise above it comes within kClearance of a rectangle of keepOut: the shorter way of
     // sideways past the rectangle, towards the middle of the screen, and down below it.
     static platform::DesignPoint ClearOf(platform::Rect popUp, std::span<const platform::Rect> keepOut);
-    // The screen's menu buttons, each with its caption, the round buttons down the right edge and
-    // the main mission's banner (design units, y down).
-    static std::vector<platform::Rect> KeepOut(const BroadcastWindow& w);
+    // Adds to out the screen's menu buttons, each with its caption, the round buttons down the
+    // right edge and the main mission's banner (design units, y down).
+    static void KeepOut(const BroadcastWindow& w, std::vector<platform::Rect>& out);
     // What a pop-up covers on the screen: its amount and coin (design units, y down).
     static platform::Rect Bounds(const TouchMoney& popUp);
 };

@@ -419,8 +419,8 @@ void Engine::RunUpdates(bool late) {
 
 void Engine::RunTweens() {
     tweens_.Walk(
-        [](Component* c) {
-            if (Listed(*c)) static_cast<Tweener*>(c)->Tick();
+        [this](Component* c) {
+            if (Listed(*c)) static_cast<Tweener*>(c)->Tick(time_);
         },
         [](const Component*) { return false; });
 }

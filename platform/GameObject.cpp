@@ -34,11 +34,9 @@ const GameObject::HitPanelList& GameObject::RebuildHitPanels() const {
     return hitPanels_;
 }
 
-BoxCollider* GameObject::FirstCollider() const {
-    if (firstColliderVersion_ != componentsVersion_) {
-        firstCollider_ = GetComponent<BoxCollider>();
-        firstColliderVersion_ = componentsVersion_;
-    }
+BoxCollider* GameObject::LookUpFirstCollider() const {
+    firstCollider_ = GetComponent<BoxCollider>();
+    firstColliderVersion_ = componentsVersion_;
     return firstCollider_;
 }
 

@@ -107,7 +107,9 @@ public:
     }
     // Its first BoxCollider (enabled or not), or null; looked up again only after the
     // components change, as a scripted player asks it of every control it glances at.
-    BoxCollider* FirstCollider() const;
+    BoxCollider* FirstCollider() const {
+        return firstColliderVersion_ == componentsVersion_ ? firstCollider_ : LookUpFirstCollider();
+    }
 
 private:
     friend class Engine;
@@ -116,6 +118,7 @@ private:
     GameObject(Engine& engine, std::string name, uint64_t id);
     void Attach(std::unique_ptr<Component> c);
     const HitPanelList& RebuildHitPanels() const;
+    BoxCollider* LookUpFirstCollider() const;
 
     Engine* engine_;
     uint64_t id_;

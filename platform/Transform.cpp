@@ -106,24 +106,43 @@ Transform::ReadOnlyScope::~ReadOnlyScope() {
 }
 
 const Affine2D& Transform::World() const {
-    if (readOnlyScope != 0 && checkedInScope_ == readOnlyScope) {
+    const uint64_t scope = readOnlyScope;
+    if (scope != 0 && checkedInScope_ == scope) {
         assert((LocalKey{localPosition.x, localPosition.y, localEulerAngles.z, localScale.x, localScale.y} ==
                 localKey_) && "a transform moved inside a read-only scope");
         return world_;
     }
-    checkedInScope_ = readOnlyScope;
-    const Affine2D* up = parent_ ? &parent_->World() : nullptr;
-    const uint64_t upStamp = parent_ ? parent_->worldStamp_ : 0;
-    const LocalKey key{localPosition.x, localPosition.y, localEulerAngles.z, localScale.x, localScale.y};
-    const bool localChanged = !(key == localKey_) || worldStamp_ == 0;
-    if (!localChanged && upStamp == parentStamp_) return world_;
-    if (localChanged) {
-        local_ = Affine2D::FromTRS(key.px, key.py, key.deg, key.sx, key.sy);
-        localKey_ = key;
+    // This transform and the ancestors still to check, nearest first, gathered in one walk and
+    // then brought up to date from the top down: hit tests and layout ask this of every widget,
+    // and a loop costs far less per level than a call per parent.
+    constexpr int kGathered = 32;
+    const Transform* chain[kGathered];
+    int n = 0;
+    const Transform* above = this;
+    do {
+        chain[n++] = above;
+        above = above->parent_;
+    } while (above && !(scope != 0 && above->checkedInScope_ == scope) && n < kGathered);
+    // A chain deeper than the array has its upper part brought up to date first; an ancestor
+    // checked in this scope already is current.
+    if (above && !(scope != 0 && above->checkedInScope_ == scope)) above->World();
+    for (int i = n - 1; i >= 0; --i) {
+        const Transform& t = *chain[i];
+        t.checkedInScope_ = scope;
+        const Transform* up = t.parent_;
+        const uint64_t upStamp = up ? up->worldStamp_ : 0;
+        const LocalKey key{t.localPosition.x, t.localPosition.y, t.localEulerAngles.z, t.localScale.x,
+                           t.localScale.y};
+        const bool localChanged = !(key == t.localKey_) || t.worldStamp_ == 0;
+        if (!localChanged && upStamp == t.parentStamp_) continue;
+        if (localChanged) {
+            t.local_ = Affine2D::FromTRS(key.px, key.py, key.deg, key.sx, key.sy);
+            t.localKey_ = key;
+        }
+        t.world_ = up ? up->world_ * t.local_ : t.local_;
+        t.parentStamp_ = upStamp;
+        t.worldStamp_ = nextWorldStamp++;
     }
-    world_ = up ? *up * local_ : local_;
-    parentStamp_ = upStamp;
-    worldStamp_ = nextWorldStamp++;
     return world_;
 }
 

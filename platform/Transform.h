@@ -5,6 +5,7 @@
 // cosines of its turn) only when its own local values or a parent's world matrix changed.
 // Children are kept in order; that order is the draw order.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,13 @@ public:
 
     // Local to world (planar part); world z is handled by position().
     Affine2D LocalToWorld() const { return World(); }
+    // The same, with a number that changes whenever the matrix is made again (never 0), for
+    // callers that keep what they worked out from it.
+    const Affine2D& LocalToWorld(uint64_t& version) const {
+        const Affine2D& m = World();
+        version = worldStamp_;
+        return m;
+    }
     // Its inverse, kept until the world matrix changes (hit tests invert every collider's);
     // false when the transform is scaled to nothing.
     bool WorldInverse(Affine2D& out) const;
@@ -90,7 +98,9 @@ private:
     // above it, a new parent included.
     struct LocalKey {
         float px, py, deg, sx, sy;
-        bool operator==(const LocalKey&) const = default;
+        // Bit for bit: three word compares instead of five float ones, on every level of every
+        // world check. Equal bits are equal values (a NaN stays what it was).
+        bool operator==(const LocalKey& o) const { return std::memcmp(this, &o, sizeof(LocalKey)) == 0; }
     };
     mutable LocalKey localKey_{0, 0, 0, 1, 1};
     mutable Affine2D local_;

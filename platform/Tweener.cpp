@@ -43,11 +43,6 @@ float Shape(TweenMethod method, float v) {
 
 }  // namespace
 
-double Tweener::Clock() const {
-    const Time& t = engine().time();
-    return ignoreTimeScale ? t.unscaledTime : t.time;
-}
-
 void Tweener::SetTweenFactor(float f) {
     factor_ = std::clamp(static_cast<double>(f), 0.0, 1.0);
     Sample(static_cast<float>(factor_), false);
@@ -97,9 +92,8 @@ void Tweener::PrepareBegin(float d) {
     SetEnabled(true);
 }
 
-void Tweener::Tick() {
-    const double now = Clock();
-    const Time& t = engine().time();
+void Tweener::Tick(const Time& t) {
+    const double now = ignoreTimeScale ? t.unscaledTime : t.time;
     const double frame = ignoreTimeScale ? t.unscaledDeltaTime : t.deltaTime;
     if (!delayStarted_) {
         // The tween's clock starts at the beginning of the frame it first plays in.
@@ -109,7 +103,6 @@ void Tweener::Tick() {
     if (now < startTime_) return;
     // Only the part of this frame that lies after the delay moves the tween.
     const double step = std::min(frame, now - startTime_);
-    lastClock_ = now;
 
     if (duration <= 0) {
         factor_ = direction_ > 0 ? 1.0 : 0.0;

@@ -14,6 +14,7 @@
 
 #include "platform/AnimationCurve.h"
 #include "platform/Component.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -53,8 +54,9 @@ public:
     void SetOnFinished(std::function<void()> callback);
     void ClearOnFinished() { onFinished_.clear(); }
 
-    // The engine's tween phase.
-    void Tick();
+    // The engine's tween phase; the engine hands its clock over, so a tick reads nothing of the
+    // tween's object.
+    void Tick(const Time& time);
     Tweener* AsTweener() override { return this; }
 
     // Gets (or adds) a T on the object and sets it up to play once over duration from its
@@ -73,7 +75,6 @@ protected:
 
 private:
     void PrepareBegin(float d);
-    double Clock() const;
     void Finish();
 
     struct Callback {
@@ -85,7 +86,6 @@ private:
     int direction_ = 1;
     bool delayStarted_ = false;  // startTime_ is set
     double startTime_ = 0;
-    double lastClock_ = 0;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "platform/Log.h"
@@ -102,6 +103,39 @@ TEST_F(EngineTest, KeptWorldMatricesFollowEveryChange) {
     c->transform().SetParent(&b->transform(), false);
     a->transform().localEulerAngles.z = 180;
     expectFresh("back under a turned chain");
+}
+
+// A world check gathers a chain of parents in one walk; a chain deeper than one walk holds must
+// still see a change at its top, in its middle and below a part already checked in a scope.
+TEST_F(EngineTest, ADeepChainFollowsChangesAtAnyDepth) {
+    constexpr int kDepth = 70;
+    std::vector<GameObject*> chain{engine.CreateObject("level 0")};
+    for (int i = 1; i < kDepth; ++i) chain.push_back(chain.back()->CreateChild("level " + std::to_string(i)));
+    for (GameObject* o : chain) o->transform().localPosition = {1, 0, 0};
+    const Transform& leaf = chain.back()->transform();
+    ExpectNear(leaf.position(), {kDepth, 0, 0});
+    struct Case {
+        const char* what;
+        int level;
+        Vector3 move;
+        int askedFirst;  // a level checked first in the same read-only scope, or -1
+        Vector3 leafAfter;
+    };
+    const Case cases[] = {
+        {"the top", 0, {100, 0, 0}, -1, {kDepth + 100, 0, 0}},
+        {"the middle", kDepth / 2, {0, 7, 0}, -1, {kDepth + 100, 7, 0}},
+        {"next to the leaf", kDepth - 2, {0, -7, 0}, -1, {kDepth + 100, 0, 0}},
+        {"the top, its middle asked first", 0, {-100, 0, 0}, kDepth / 2, {kDepth, 0, 0}},
+        {"deep, a level above it asked first", kDepth - 5, {3, 0, 0}, 10, {kDepth + 3, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        Vector3& p = chain[static_cast<std::size_t>(k.level)]->transform().localPosition;
+        p = p + k.move;
+        const Transform::ReadOnlyScope still;
+        if (k.askedFirst >= 0) chain[static_cast<std::size_t>(k.askedFirst)]->transform().LocalToWorld();
+        SCOPED_TRACE(k.what);
+        ExpectNear(leaf.position(), k.leafAfter);
+    }
 }
 
 TEST_F(EngineTest, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
