@@ -71,8 +71,8 @@ std::optional<float> PlainNumber(const std::string& text) {
 
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(std::filesystem::path assetsDir)
-    : assetsDir_(std::move(assetsDir)), catalog_(assetsDir_ / "sprites") {}
+SpriteLibrary::SpriteLibrary(std::filesystem::path assetsDir, bool bandShapes)
+    : assetsDir_(std::move(assetsDir)), catalog_(assetsDir_ / "sprites"), bandShapes_(bandShapes) {}
 
 const SpriteLibrary::Entry* SpriteLibrary::Known(const std::string& name) const {
     std::lock_guard<std::mutex> lock(entriesMutex_);
@@ -113,6 +113,7 @@ const SpriteLibrary::Entry& SpriteLibrary::Load(const std::string& name) {
         ++missing_;
     } else {
         entry.rects = SvgRectPrefix::Split(entry.svg);
+        if (bandShapes_) entry.bandShapes = SvgBandShapes::Read(entry.rects ? entry.rects->Rest() : entry.svg);
     }
     std::lock_guard<std::mutex> lock(entriesMutex_);
     return entries_.emplace(name, std::move(entry)).first->second;
@@ -215,7 +216,7 @@ PixelImage SpriteLibrary::RasterizeKnownRows(const std::string& name, int width,
     const auto c = CutOf(e->svg, width, height);
     if (!c) return {};
     if (e->rects) return RasterizeWithRects(*e, *c, width, height, fromRow, rows);
-    return RasterizeSvgRows(e->svg, *c, width, fromRow, rows);
+    return RasterizeSvgRows(e->svg, e->bandShapes, *c, width, fromRow, rows);
 }
 
 SDL_Surface* SpriteLibrary::LoadSvgRows(const std::string& svg, const Cut& layout, int width, int fromRow, int rows) {
@@ -238,8 +239,21 @@ SDL_Surface* SpriteLibrary::LoadSvgRows(const std::string& svg, const Cut& layou
     return loaded;
 }
 
-PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows) {
-    const SurfacePtr loaded(LoadSvgRows(svg, c, width, fromRow, rows));
+std::string SpriteLibrary::BandText(const std::string& svg, const std::optional<SvgBandShapes>& shapes, const Cut& c,
+                                    int fromRow, int rows) {
+    if (!shapes) return svg;
+    // The band's rows in the viewBox, and two pixels more each side for the rasterizer's edges.
+    const float unitsPerRow = c.vh / c.artH / c.scale;
+    const float margin = 2 * unitsPerRow;
+    return shapes->Band(c.vy + static_cast<float>(fromRow) * unitsPerRow - margin,
+                        c.vy + static_cast<float>(fromRow + rows) * unitsPerRow + margin);
+}
+
+PixelImage SpriteLibrary::RasterizeSvgRows(const std::string& svg, const std::optional<SvgBandShapes>& shapes,
+                                           const Cut& c, int width, int fromRow, int rows) {
+    // A band nothing reaches is left to the whole art: SDL_image's see-through pixels are its own.
+    std::string band = BandText(svg, shapes, c, fromRow, rows);
+    const SurfacePtr loaded(LoadSvgRows(band.empty() ? svg : band, c, width, fromRow, rows));
     return PixelsOf(loaded.get());
 }
 
@@ -250,10 +264,12 @@ PixelImage SpriteLibrary::RasterizeWithRects(const Entry& e, const Cut& c, int w
     if (rows <= 0) return {};
     PixelImage image;
     e.rects->Paint(c.scale, w, fromRow, rows, image.argb);
-    if (e.rects->RestDraws()) {
+    const bool whole = fromRow == 0 && rows == h;
+    // Only what can reach the band is handed over; when nothing can, the rectangles are all of it.
+    const std::string band = whole || !e.rects->RestDraws() ? std::string() : BandText(e.rects->Rest(), e.bandShapes, c, fromRow, rows);
+    if (e.rects->RestDraws() && (whole || !band.empty())) {
         const std::string& rest = e.rects->Rest();
-        const SurfacePtr over(fromRow == 0 && rows == h ? LoadSvg(rest, width, height)
-                                                        : LoadSvgRows(rest, c, width, fromRow, rows));
+        const SurfacePtr over(whole ? LoadSvg(rest, width, height) : LoadSvgRows(band, c, width, fromRow, rows));
         if (over == nullptr || over->w != w || over->h != rows) return {};
         // Row by row, so the rest's pixels are read once and laid over while still in the cache.
         std::vector<uint32_t> line(static_cast<std::size_t>(w));

@@ -17,6 +17,7 @@
 #include "platform/AssetSpriteCatalog.h"
 #include "platform/SvgSize.h"
 #include "platform/sdl/PixelImage.h"
+#include "platform/sdl/SvgBandShapes.h"
 #include "platform/sdl/SvgRectPrefix.h"
 
 struct SDL_Surface;
@@ -28,7 +29,8 @@ public:
     static constexpr int kMaxRasterSide = 2048;
     static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
-    explicit SpriteLibrary(std::filesystem::path assetsDir);
+    // bandShapes false hands every band the whole art (to compare against).
+    explicit SpriteLibrary(std::filesystem::path assetsDir, bool bandShapes = true);
 
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     // The same names and sizes widgets see.
@@ -69,6 +71,9 @@ private:
         SvgSize size;
         // Its leading plain rectangles, painted without SDL_image; nothing when it has none.
         std::optional<SvgRectPrefix> rects;
+        // What SDL_image rasterizes (the art, or the rest of it past the rectangles) by the rows
+        // each element reaches, so a band gets only the elements that can show in it.
+        std::optional<SvgBandShapes> bandShapes;
     };
     const Entry& Load(const std::string& name);
     // The entry looked up before, or null; safe beside Load on another thread (entries are
@@ -81,8 +86,13 @@ private:
     // SDL_image's raster of the art (the caller frees it), or null.
     static SDL_Surface* LoadSvg(const std::string& svg, int width, int height);
     static SDL_Surface* LoadSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows);
+    // The text to rasterize rows fromRow .. fromRow + rows - 1 of `svg` from: only the elements that
+    // can reach them; empty when none can.
+    static std::string BandText(const std::string& svg, const std::optional<SvgBandShapes>& shapes, const Cut& c,
+                                int fromRow, int rows);
     static PixelImage RasterizeSvg(const std::string& svg, int width, int height);
-    static PixelImage RasterizeSvgRows(const std::string& svg, const Cut& c, int width, int fromRow, int rows);
+    static PixelImage RasterizeSvgRows(const std::string& svg, const std::optional<SvgBandShapes>& shapes, const Cut& c,
+                                       int width, int fromRow, int rows);
     // The rectangles painted and the rest of the art laid over them; empty when SDL_image
     // cannot read the rest.
     static PixelImage RasterizeWithRects(const Entry& e, const Cut& c, int width, int height, int fromRow, int rows);
@@ -93,6 +103,7 @@ private:
     mutable std::mutex entriesMutex_;
     std::unordered_map<std::string, Entry> entries_;
     std::atomic<std::size_t> missing_{0};
+    bool bandShapes_ = true;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,335 @@
+#include "platform/sdl/SvgBandShapes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace platform::sdl {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+struct Tag {
+    std::string_view name;  // "circle", "/g", "!--"
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    bool selfClosing = false;
+    std::size_t begin = 0, end = 0;  // '<' to just past '>'
+
+    std::optional<std::string_view> Get(std::string_view key) const {
+        for (const auto& [k, v] : attributes)
+            if (k == key) return v;
+        return std::nullopt;
+    }
+};
+
+std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
+    Tag tag;
+    tag.begin = at;
+    if (text.substr(at, 4) == "<!--") {
+        const std::size_t close = text.find("-->", at + 4);
+        if (close == std::string_view::npos) return std::nullopt;
+        tag.name = "!--";
+        tag.end = close + 3;
+        return tag;
+    }
+    std::size_t i = at + 1;
+    const std::size_t nameStart = i;
+    if (i < text.size() && text[i] == '/') ++i;
+    while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
+    tag.name = text.substr(nameStart, i - nameStart);
+    if (tag.name.empty() || tag.name[0] == '?' || tag.name[0] == '!') return std::nullopt;
+    for (;;) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size()) return std::nullopt;
+        if (text[i] == '>') {
+            tag.end = i + 1;
+            return tag;
+        }
+        if (text[i] == '/') {
+            if (text.substr(i, 2) != "/>") return std::nullopt;
+            tag.selfClosing = true;
+            tag.end = i + 2;
+            return tag;
+        }
+        const std::size_t keyStart = i;
+        while (i < text.size() && !IsSpace(text[i]) && text[i] != '=' && text[i] != '>' && text[i] != '/') ++i;
+        const std::string_view key = text.substr(keyStart, i - keyStart);
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (key.empty() || i >= text.size() || text[i] != '=') return std::nullopt;
+        ++i;
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return std::nullopt;
+        const char quote = text[i++];
+        const std::size_t close = text.find(quote, i);
+        if (close == std::string_view::npos) return std::nullopt;
+        tag.attributes.emplace_back(key, text.substr(i, close - i));
+        i = close + 1;
+    }
+}
+
+// The plain numbers of a list ("1,2 3-4" too); nothing when anything else is in it.
+std::optional<std::vector<float>> Numbers(std::string_view text) {
+    std::vector<float> out;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < text.size() && (IsSpace(text[i]) || text[i] == ',')) ++i;
+        if (i >= text.size()) return out;
+        float v = 0;
+        const char* from = text.data() + i + (text[i] == '+' ? 1 : 0);
+        const auto [end, ec] = std::from_chars(from, text.data() + text.size(), v);
+        if (ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+        out.push_back(v);
+        i = static_cast<std::size_t>(end - text.data());
+    }
+}
+
+std::optional<float> Number(const Tag& tag, std::string_view key, float fallback) {
+    const auto v = tag.Get(key);
+    if (!v) return fallback;
+    const auto n = Numbers(*v);
+    if (!n || n->size() != 1) return std::nullopt;
+    return (*n)[0];
+}
+
+// How far up and down a path's points and control points reach: each curve stays inside them.
+// Absolute commands only (an arc or a relative command: nothing).
+std::optional<std::pair<float, float>> PathReach(std::string_view d) {
+    float top = INFINITY, bottom = -INFINITY;
+    float y = 0, startY = 0, ctrlY = 0;
+    char last = 0;
+    const auto reach = [&](float py) { top = std::min(top, py), bottom = std::max(bottom, py); };
+    std::size_t i = 0;
+    while (i < d.size()) {
+        while (i < d.size() && (IsSpace(d[i]) || d[i] == ',')) ++i;
+        if (i >= d.size()) break;
+        const char command = d[i];
+        if (!std::isalpha(static_cast<unsigned char>(command))) return std::nullopt;
+        std::size_t j = i + 1;
+        while (j < d.size() && !std::isalpha(static_cast<unsigned char>(d[j]))) ++j;
+        const auto n = Numbers(d.substr(i + 1, j - i - 1));
+        if (!n) return std::nullopt;
+        const std::vector<float>& v = *n;
+        i = j;
+        std::size_t per = 0;  // numbers per segment
+        switch (command) {
+            case 'M': case 'L': case 'T': per = 2; break;
+            case 'H': case 'V': per = 1; break;
+            case 'Q': case 'S': per = 4; break;
+            case 'C': per = 6; break;
+            case 'Z': case 'z': per = 0; break;
+            default: return std::nullopt;  // arcs and relative commands
+        }
+        if (per == 0) {
+            if (!v.empty()) return std::nullopt;
+            y = startY;
+            last = command;
+            continue;
+        }
+        if (v.empty() || v.size() % per != 0) return std::nullopt;
+        for (std::size_t k = 0; k < v.size(); k += per) {
+            const float* s = v.data() + k;
+            switch (command) {
+                case 'M': case 'L':
+                    y = s[1];
+                    reach(y);
+                    if (command == 'M' && k == 0) startY = y;
+                    break;
+                case 'H':
+                    break;
+                case 'V':
+                    y = s[0];
+                    reach(y);
+                    break;
+                case 'Q':
+                    ctrlY = s[1];
+                    reach(ctrlY);
+                    y = s[3];
+                    reach(y);
+                    break;
+                case 'T':
+                    // A smooth segment's control point mirrors the last one about the current point.
+                    ctrlY = last == 'Q' || last == 'T' ? 2 * y - ctrlY : y;
+                    reach(ctrlY);
+                    y = s[1];
+                    reach(y);
+                    break;
+                case 'C':
+                    reach(s[1]);
+                    ctrlY = s[3];
+                    reach(ctrlY);
+                    y = s[5];
+                    reach(y);
+                    break;
+                case 'S':
+                    reach(last == 'C' || last == 'S' ? 2 * y - ctrlY : y);
+                    ctrlY = s[1];
+                    reach(ctrlY);
+                    y = s[3];
+                    reach(y);
+                    break;
+            }
+            last = command;
+        }
+    }
+    if (!(top <= bottom)) return std::nullopt;
+    return std::pair{top, bottom};
+}
+
+// One element's reach down the picture, in its parent's units, shifted by dy; strokes widen it.
+// Containers are read to their end tag; `at` moves past the element.
+struct Reach {
+    bool bounded = true;  // false: it may reach any row
+    bool draws = false;   // a shape, or something that may draw
+    bool keep = false;    // not drawn itself but needed by what is (definitions)
+    float top = INFINITY, bottom = -INFINITY;
+    void Add(float t, float b) { top = std::min(top, t), bottom = std::max(bottom, b), draws = true; }
+};
+
+bool ReadElement(std::string_view text, std::size_t& at, float dy, float strokeWidth, Reach& reach, int depth);
+
+// The children of an open container up to its end tag.
+bool ReadChildren(std::string_view text, std::size_t& at, std::string_view name, float dy, float strokeWidth,
+                  Reach& reach, int depth) {
+    for (;;) {
+        const std::size_t open = text.find('<', at);
+        if (open == std::string_view::npos) return false;
+        for (std::size_t k = at; k < open; ++k)
+            if (!IsSpace(text[k])) return false;  // text content
+        if (text.substr(open, 2) == "</") {
+            const auto tag = ReadTag(text, open);
+            if (!tag || tag->name.substr(1) != name) return false;
+            at = tag->end;
+            return true;
+        }
+        at = open;
+        if (!ReadElement(text, at, dy, strokeWidth, reach, depth + 1)) return false;
+    }
+}
+
+bool ReadElement(std::string_view text, std::size_t& at, float dy, float strokeWidth, Reach& reach, int depth) {
+    if (depth > 32) return false;
+    const auto tag = ReadTag(text, at);
+    if (!tag) return false;
+    at = tag->end;
+    if (tag->name == "!--") return true;
+    if (tag->Get("style") || tag->Get("stroke-miterlimit") || tag->Get("class")) return false;
+    const std::string_view name = tag->name;
+    const auto width = Number(*tag, "stroke-width", strokeWidth);
+    if (!width) return false;
+    // A stroke reaches half its width past the outline, a mitred corner up to twice the width.
+    const float margin = 2 * std::fabs(*width);
+    const auto transform = tag->Get("transform");
+    if (name == "g") {
+        float shift = dy;
+        if (transform) {
+            const std::string_view t = *transform;
+            if (t.substr(0, 10) != "translate(" || t.back() != ')') return false;
+            const auto n = Numbers(t.substr(10, t.size() - 11));
+            if (!n || n->empty() || n->size() > 2) return false;
+            shift += n->size() == 2 ? (*n)[1] : 0.0f;
+        }
+        return tag->selfClosing || ReadChildren(text, at, name, shift, *width, reach, depth);
+    }
+    bool drawn = true;
+    if (transform) reach.bounded = false, reach.draws = true;
+    for (const auto& [key, value] : tag->attributes)
+        if (key.substr(0, 6) == "marker" || key == "filter") reach.bounded = false, reach.draws = true;
+    if (name == "circle" || name == "ellipse") {
+        const auto cy = Number(*tag, "cy", 0), r = Number(*tag, name == "circle" ? "r" : "ry", 0);
+        if (!cy || !r) return false;
+        reach.Add(*cy - std::fabs(*r) - margin + dy, *cy + std::fabs(*r) + margin + dy);
+    } else if (name == "rect") {
+        const auto y = Number(*tag, "y", 0), h = Number(*tag, "height", 0);
+        if (!y || !h) return false;
+        reach.Add(std::min(*y, *y + *h) - margin + dy, std::max(*y, *y + *h) + margin + dy);
+    } else if (name == "line") {
+        const auto y1 = Number(*tag, "y1", 0), y2 = Number(*tag, "y2", 0);
+        if (!y1 || !y2) return false;
+        reach.Add(std::min(*y1, *y2) - margin + dy, std::max(*y1, *y2) + margin + dy);
+    } else if (name == "polygon" || name == "polyline") {
+        const auto points = tag->Get("points");
+        const auto n = points ? Numbers(*points) : std::nullopt;
+        if (!n || n->size() < 2 || n->size() % 2 != 0) return false;
+        for (std::size_t k = 1; k < n->size(); k += 2) reach.Add((*n)[k] - margin + dy, (*n)[k] + margin + dy);
+    } else if (name == "path") {
+        const auto d = tag->Get("d");
+        const auto r = d ? PathReach(*d) : std::nullopt;
+        if (!r) {
+            reach.bounded = false, reach.draws = true;
+        } else {
+            reach.Add(r->first - margin + dy, r->second + margin + dy);
+        }
+    } else if (name == "defs" || name == "linearGradient" || name == "radialGradient") {
+        drawn = false;  // what shapes refer to: kept in every band
+        reach.keep = true;
+    } else {
+        drawn = false;  // text, references, anything else: may draw anywhere
+        reach.bounded = false, reach.draws = true;
+    }
+    if (!tag->selfClosing) {
+        if (drawn) return false;  // a shape with children (an animation, a title): not followed
+        // Read to the end tag, whatever is inside.
+        Reach inner;
+        if (!ReadChildren(text, at, name, dy, *width, inner, depth)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<SvgBandShapes> SvgBandShapes::Read(const std::string& svg) {
+    SvgBandShapes out;
+    out.text_ = svg;
+    const std::string_view text(out.text_);
+    if (text.find("<style") != std::string_view::npos) return std::nullopt;
+    const std::size_t root = text.find("<svg");
+    if (root == std::string_view::npos) return std::nullopt;
+    const auto rootTag = ReadTag(text, root);
+    if (!rootTag || rootTag->selfClosing || rootTag->Get("style") || rootTag->Get("transform")) return std::nullopt;
+    const auto width = Number(*rootTag, "stroke-width", 1);
+    if (!width) return std::nullopt;
+    std::size_t at = rootTag->end;
+    out.headEnd_ = at;
+    for (;;) {
+        const std::size_t open = text.find('<', at);
+        if (open == std::string_view::npos) return std::nullopt;
+        for (std::size_t k = at; k < open; ++k)
+            if (!IsSpace(text[k])) return std::nullopt;
+        if (text.substr(open, 6) == "</svg>") {
+            out.tailBegin_ = open;
+            break;
+        }
+        Element e;
+        e.begin = open;
+        at = open;
+        Reach reach;
+        if (!ReadElement(text, at, 0, *width, reach, 0)) return std::nullopt;
+        e.end = at;
+        e.bounded = reach.bounded;
+        e.draws = reach.draws;
+        e.keep = reach.keep;
+        e.top = reach.top, e.bottom = reach.bottom;
+        out.elements_.push_back(e);
+    }
+    return out;
+}
+
+std::string SvgBandShapes::Band(float top, float bottom) const {
+    std::string band(text_, 0, headEnd_);
+    bool any = false;
+    for (const Element& e : elements_) {
+        // A comment or an empty group draws nothing anywhere.
+        const bool reaches = e.draws && (!e.bounded || (e.bottom >= top && e.top <= bottom));
+        if (!reaches && !e.keep) continue;
+        band.append(text_, e.begin, e.end - e.begin);
+        any = any || reaches;
+    }
+    if (!any) return {};
+    band.append(text_, tailBegin_, std::string::npos);
+    return band;
+}
+
+}  // namespace platform::sdl
