@@ -1,7 +1,6 @@
 #include "platform/sdl/DrawListRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -14,7 +13,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/sdl/LinearStretch.h"
+#include "platform/sdl/BandHandoff.h"
+#include "platform/sdl/DirectPixels.h"
+#include "platform/sdl/RoundedCorners.h"
 #include "platform/sdl/RunSpread.h"
 #include "platform/sdl/ShaderPixels.h"
 #include "platform/sdl/SpriteClip.h"
@@ -28,9 +29,6 @@ namespace {
 
 // Marks textures whose every pixel is opaque.
 constexpr char kOpaqueTexture = 0;
-
-// Where a band made for a frame is: not made (yet), made and kept aside, or in its texture.
-constexpr char kBandPending = 0, kBandMade = 1, kBandInPlace = 2;
 
 // Coordinates past this many design units are garbage from a broken layout; SDL would turn
 // them into out-of-range integers.
@@ -193,33 +191,7 @@ void DrawListRenderer::DrawRectCommand(const DrawRect& c) {
     FillRect({f(p.x), f(p.y + ri), f(ri), f(p.h - 2 * ri)}, c.color);
     FillRect({f(p.x + p.w - ri), f(p.y + ri), f(ri), f(p.h - 2 * ri)}, c.color);
 
-    const int segments = std::clamp(ri / 2 + 2, 2, 16);
-    const SDL_Color color = ToSdl(c.color);
-    const float rf = f(ri);
-    // Corner centres clockwise from the top-left, each with the angle its arc starts at.
-    const std::array<SDL_FPoint, 4> centres{{{f(p.x + ri), f(p.y + ri)},
-                                             {f(p.x + p.w - ri), f(p.y + ri)},
-                                             {f(p.x + p.w - ri), f(p.y + p.h - ri)},
-                                             {f(p.x + ri), f(p.y + p.h - ri)}}};
-    vertices_.clear();
-    indices_.clear();
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        const int first = static_cast<int>(vertices_.size());
-        vertices_.push_back({centres[corner], color, {0, 0}});
-        const double start = std::numbers::pi * (1.0 + 0.5 * static_cast<double>(corner));
-        for (int i = 0; i <= segments; ++i) {
-            const double a = start + std::numbers::pi * 0.5 * i / segments;
-            vertices_.push_back({{centres[corner].x + rf * static_cast<float>(std::cos(a)),
-                                  centres[corner].y + rf * static_cast<float>(std::sin(a))},
-                                 color,
-                                 {0, 0}});
-        }
-        for (int i = 0; i < segments; ++i) {
-            indices_.push_back(first);
-            indices_.push_back(first + 1 + i);
-            indices_.push_back(first + 2 + i);
-        }
-    }
+    RoundedCorners::Fans(p, ri, ToSdl(c.color), vertices_, indices_);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
 }
@@ -320,16 +292,6 @@ void DrawListRenderer::SetBackgroundRasters(bool on) {
     }
 }
 
-DrawListRenderer::BandTarget DrawListRenderer::LockedPixels(SDL_Texture* texture) const {
-    int access = 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (target_ == nullptr || texture == nullptr || SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
-        return {};
-    return {static_cast<uint8_t*>(pixels), pitch};
-}
-
 void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
     if (target != target_) DropTextures();  // textures made for the other kind of drawing
     target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
@@ -338,59 +300,9 @@ void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
 bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend,
                                          Color tint) {
     if (target_ == nullptr) return false;
-    // The rectangle SDL's software renderer puts the copy in (it truncates), and only the kind of
-    // copy it stretches whole into a scratch picture: past the target's edge, and scaled.
-    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-    if (d.w <= 0 || d.h <= 0 || (d.w == tw && d.h == th)) return false;
-    if (d.x >= 0 && d.y >= 0 && d.x + d.w <= target_->w && d.y + d.h <= target_->h) return false;
-    if (!LinearStretch::Handles(tw, th, d.w, d.h)) return false;
-    Uint32 format = 0;
-    int access = 0;
-    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING)
-        return false;
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    if (viewport.x != 0 || viewport.y != 0) return false;
-    // What shows: the copy inside the clip and the target.
-    const SDL_Rect bounds{0, 0, target_->w, target_->h};
-    SDL_Rect shown{}, clip{};
-    if (!SDL_IntersectRect(&clips_.back().rect, &bounds, &clip) || !SDL_IntersectRect(&clip, &d, &shown)) return true;
-    void* pixels = nullptr;
-    int pitch = 0;
-    // The commands queued so far land first; the lock gives the texture's own pixels.
-    if (SDL_RenderFlush(renderer_) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    const SDL_Rect window{shown.x - d.x, shown.y - d.y, shown.w, shown.h};
-    const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (copy) {
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
-                                                static_cast<std::ptrdiff_t>(shown.y) * target_->pitch) + shown.x;
-        LinearStretch::Window(static_cast<const uint32_t*>(pixels), tw, th, pitch, d.w, d.h, window, out, target_->pitch);
-    } else {
-        // As SDL does with its whole scratch picture: the stretched pixels blended (or tinted)
-        // onto the target by SDL's own blitter, only the part that shows.
-        scratch_.resize(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
-        LinearStretch::Window(static_cast<const uint32_t*>(pixels), tw, th, pitch, d.w, d.h, window, scratch_.data(),
-                              shown.w * 4);
-        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), shown.w, shown.h, 32, shown.w * 4,
-                                                               SDL_PIXELFORMAT_ARGB8888);
-        if (part != nullptr) {
-            SDL_SetSurfaceBlendMode(part, blend);
-            SDL_SetSurfaceColorMod(part, tint.r, tint.g, tint.b);
-            SDL_SetSurfaceAlphaMod(part, tint.a);
-            // The renderer keeps its clip in the surface; the part is inside it already.
-            SDL_Rect kept{};
-            SDL_GetClipRect(target_, &kept);
-            SDL_SetClipRect(target_, nullptr);
-            SDL_Rect at = shown;
-            SDL_BlitSurface(part, nullptr, target_, &at);
-            SDL_SetClipRect(target_, &kept);
-            SDL_FreeSurface(part);
-        }
-    }
-    SDL_UnlockTexture(texture);
-    ++stretched_;
-    return true;
+    const int drawn = DirectPixels::Stretch(renderer_, target_, clips_.back().rect, texture, tw, th, dst, blend, tint, scratch_);
+    if (drawn > 0) ++stretched_;
+    return drawn >= 0;
 }
 
 void DrawListRenderer::WaitForBackgroundRasters() {
@@ -521,10 +433,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         std::vector<PixelImage> bands;
         // Whether each raster made has no see-through pixel, found on the threads (-1: not yet).
         std::vector<char> bandOpaque;  // char, not bool: threads write neighbouring entries
-        // Each band's way into the texture: kept here until the frame thread puts it in, or copied
-        // straight into the texture's pixels (a software target's texture, locked) by the thread
-        // that has both first.
-        std::vector<char> bandState;
+        std::vector<char> inPlace;  // the bands the threads put straight into the texture
         TexturePtr made;  // the whole raster's texture, when the frame thread had time to make it early
         int opaque = -1;
         bool failed = false;
@@ -601,7 +510,6 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.partial = partial;
             j.bands.resize(static_cast<std::size_t>(PartialRasters::Count(j.rasterH, rowsPer)));
             j.bandOpaque.resize(j.bands.size(), 0);
-            j.bandState.resize(j.bands.size(), kBandPending);
         }
         jobs.push_back(std::move(j));
     }
@@ -634,20 +542,14 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         return t.band < 0 ? static_cast<long>(j.w) * j.h : static_cast<long>(j.rowsPer) * j.rasterW;
     };
     std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return pixels(a) > pixels(b); });
-    // The pixels of the textures bands can be copied into (null: not yet, or never), guarded by
-    // `handoff` with the bands' states.
-    std::mutex handoff;
-    std::vector<BandTarget> targets(jobs.size());
-    std::vector<char> wholeDone(jobs.size(), 0);  // whole rasters finished, under `handoff` too
+    std::vector<std::size_t> bandsPerJob;
+    for (const Job& j : jobs) bandsPerJob.push_back(j.bands.size());
+    BandHandoff handoff(bandsPerJob);
+    // A cached texture's pixels can take its new bands at once.
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (jobs[i].partial != nullptr) targets[i] = LockedPixels(jobs[i].partial);
+        if (jobs[i].partial != nullptr && target_ != nullptr) handoff.Open(i, DirectPixels::Lock(jobs[i].partial));
     const auto copyIn = [&](std::size_t job, int band) {
-        const Job& j = jobs[job];
-        const PixelImage& image = j.bands[static_cast<std::size_t>(band)];
-        const BandTarget& t = targets[job];
-        for (int y = 0; y < image.height; ++y)
-            std::memcpy(t.pixels + static_cast<std::ptrdiff_t>(band * j.rowsPer + y) * t.pitch,
-                        image.argb.data() + static_cast<std::ptrdiff_t>(y) * image.width, static_cast<std::size_t>(image.width) * 4);
+        handoff.CopyIn(job, band, jobs[job].rowsPer, jobs[job].bands[static_cast<std::size_t>(band)]);
     };
     const auto rasterize = [&](const Task& t) {
         if (t.band == kTextsTask) {
@@ -659,8 +561,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
             if (j.deg == 0) j.opaque = Opaque(j.image);  // a turn adds see-through corners
-            std::lock_guard<std::mutex> lock(handoff);
-            wholeDone[t.job] = 1;
+            handoff.WholeMade(t.job);
             return;
         }
         const int from = t.band * j.rowsPer, rows = std::min(j.rowsPer, j.rasterH - from);
@@ -669,12 +570,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (ConvertsPixels(j.command->shader)) ApplyShader(band, j.command->shader);
         j.bandOpaque[static_cast<std::size_t>(t.band)] = Opaque(band);
         j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
-        char& state = j.bandState[static_cast<std::size_t>(t.band)];
-        {
-            std::lock_guard<std::mutex> lock(handoff);
-            state = targets[t.job].pixels != nullptr ? kBandInPlace : kBandMade;
-        }
-        if (state == kBandInPlace) copyIn(t.job, t.band);
+        if (handoff.BandMade(t.job, t.band)) copyIn(t.job, t.band);
     };
     if (threads < 2) {
         for (const Task& t : tasks) rasterize(t);
@@ -687,32 +583,18 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 if (!j.Banded() || j.partial != nullptr) continue;
                 j.blank = BlankTexture(j.rasterW, j.rasterH);
                 // The bands made meanwhile go in now; those still being made go in as they come.
-                const BandTarget locked = LockedPixels(j.blank.get());
-                std::vector<int> ready;
-                {
-                    std::lock_guard<std::mutex> lock(handoff);
-                    targets[i] = locked;
-                    if (locked.pixels == nullptr) continue;
-                    for (std::size_t b = 0; b < j.bandState.size(); ++b)
-                        if (j.bandState[b] == kBandMade) {
-                            j.bandState[b] = kBandInPlace;
-                            ready.push_back(static_cast<int>(b));
-                        }
-                }
-                for (const int b : ready) copyIn(i, b);
+                if (target_ == nullptr) continue;
+                for (const int b : handoff.Open(i, DirectPixels::Lock(j.blank.get()))) copyIn(i, b);
             }
             // Then the textures of the small rasters finished so far, before joining the work.
-            std::vector<std::size_t> finished;
-            {
-                std::lock_guard<std::mutex> lock(handoff);
-                for (std::size_t i = 0; i < jobs.size(); ++i)
-                    if (wholeDone[i] && !jobs[i].Banded() && jobs[i].deg == 0) finished.push_back(i);
-            }
-            for (const std::size_t i : finished) jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
+            for (const std::size_t i : handoff.WholesMade())
+                if (!jobs[i].Banded() && jobs[i].deg == 0) jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
         });
     }
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (targets[i].pixels != nullptr) SDL_UnlockTexture(jobs[i].partial != nullptr ? jobs[i].partial : jobs[i].blank.get());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (handoff.Pixels(i).pixels != nullptr) SDL_UnlockTexture(jobs[i].partial != nullptr ? jobs[i].partial : jobs[i].blank.get());
+        jobs[i].inPlace = handoff.InPlace(i);
+    }
     for (TextBatch::Text& t : texts.Texts()) {
         textTextures_.CountMiss();  // made here, found by the draw below
         TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
@@ -734,7 +616,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
     for (Job& j : jobs)
-        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque, j.bandState);
+        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque, j.inPlace);
     for (Job& j : jobs) {
         if (j.partial != nullptr && !j.failed) continue;
         partialRasters_.Forget(j.key);
@@ -746,16 +628,14 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         } else {
             const std::size_t cost = static_cast<std::size_t>(j.rasterW) * static_cast<std::size_t>(j.rasterH);
             SDL_Texture* texture = spriteTextures_.Insert(j.key, std::move(j.blank), cost).get();
-            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque, j.bandState);
+            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque, j.inPlace);
         }
     }
 }
 
 void DrawListRenderer::StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer,
                                   const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands,
-                                  const std::vector<char>& bandStates) {
-    std::vector<char> inPlace(bandStates.size());
-    for (std::size_t b = 0; b < bandStates.size(); ++b) inPlace[b] = bandStates[b] == kBandInPlace;
+                                  const std::vector<char>& inPlace) {
     // Copying and blending opaque pixels come out alike, and frames sample only the bands made, so
     // the bands made so far decide.
     const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands, inPlace);

@@ -117,14 +117,7 @@ private:
     // Puts the bands made (the empty ones were not) into the key's cached texture and records
     // which bands it holds.
     void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
-                    const std::vector<char>& opaqueBands, const std::vector<char>& bandStates);
-    // A texture's own pixels to write rows into, locked (a software target's streaming texture);
-    // null pixels when the texture cannot be written so.
-    struct BandTarget {
-        uint8_t* pixels = nullptr;
-        int pitch = 0;
-    };
-    BandTarget LockedPixels(SDL_Texture* texture) const;
+                    const std::vector<char>& opaqueBands, const std::vector<char>& inPlace);
     // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
     // draws the plain raster, turned by the renderer if at all).
     int TurnDegrees(const DrawSprite& c) const;

@@ -1,0 +1,33 @@
+#pragma once
+// A software renderer keeps its textures and its target as plain memory; this reaches it directly
+// where SDL's own way costs more: a streaming texture's pixels, locked, for threads to write bands
+// into, and the target surface, into which a big sprite stretched past its edge is drawn only
+// where it shows (SDL stretches it whole into a fresh scratch picture first). The pixels come out
+// as SDL's would. Internal to the SDL backend.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/DrawList.h"
+
+namespace platform::sdl {
+
+class DirectPixels {
+public:
+    struct Locked {
+        uint8_t* pixels = nullptr;  // null: the texture cannot be written so
+        int pitch = 0;
+    };
+    // A streaming texture's own pixels, locked until SDL_UnlockTexture.
+    static Locked Lock(SDL_Texture* texture);
+
+    // Draws the whole texture (tw x th, ARGB8888, streaming), straight, stretched to dst, into the
+    // software renderer's target (ARGB8888) inside clip, as SDL would with that blend mode and
+    // tint. -1: not such a draw (nothing done, leave it to SDL); 0: nothing of it shows; 1: drawn.
+    // scratch keeps memory for blended draws from frame to frame.
+    static int Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture, int tw,
+                       int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint, std::vector<uint32_t>& scratch);
+};
+
+}  // namespace platform::sdl
