@@ -525,6 +525,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         // straight into the texture's pixels (a software target's texture, locked) by the thread
         // that has both first.
         std::vector<char> bandState;
+        TexturePtr made;  // the whole raster's texture, when the frame thread had time to make it early
         int opaque = -1;
         bool failed = false;
         bool Banded() const { return rowsPer > 0; }
@@ -637,6 +638,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // `handoff` with the bands' states.
     std::mutex handoff;
     std::vector<BandTarget> targets(jobs.size());
+    std::vector<char> wholeDone(jobs.size(), 0);  // whole rasters finished, under `handoff` too
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (jobs[i].partial != nullptr) targets[i] = LockedPixels(jobs[i].partial);
     const auto copyIn = [&](std::size_t job, int band) {
@@ -657,6 +659,8 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
             if (j.deg == 0) j.opaque = Opaque(j.image);  // a turn adds see-through corners
+            std::lock_guard<std::mutex> lock(handoff);
+            wholeDone[t.job] = 1;
             return;
         }
         const int from = t.band * j.rowsPer, rows = std::min(j.rowsPer, j.rasterH - from);
@@ -697,6 +701,14 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 }
                 for (const int b : ready) copyIn(i, b);
             }
+            // Then the textures of the small rasters finished so far, before joining the work.
+            std::vector<std::size_t> finished;
+            {
+                std::lock_guard<std::mutex> lock(handoff);
+                for (std::size_t i = 0; i < jobs.size(); ++i)
+                    if (wholeDone[i] && !jobs[i].Banded() && jobs[i].deg == 0) finished.push_back(i);
+            }
+            for (const std::size_t i : finished) jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
         });
     }
     for (std::size_t i = 0; i < jobs.size(); ++i)
@@ -728,7 +740,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         partialRasters_.Forget(j.key);
         if (!j.Banded() || j.failed) {
             const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
-            spriteTextures_.Insert(std::move(j.key), MakeTexture(j.image, j.opaque), cost);
+            spriteTextures_.Insert(std::move(j.key), j.made ? std::move(j.made) : MakeTexture(j.image, j.opaque), cost);
         } else if (!j.blank) {
             spriteTextures_.Insert(std::move(j.key), nullptr, 1);
         } else {

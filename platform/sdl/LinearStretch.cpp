@@ -98,6 +98,14 @@ void LinearStretch::Window(const uint32_t* src, int srcW, int srcH, int srcPitch
         fracs[static_cast<std::size_t>(x)] = s.frac;
 #endif
     }
+#if defined(__SSE2__)
+    // Each row is mixed down first, once per source column the window reads (the columns only grow
+    // along the row), then along: the same sums as mixing each pixel's pair on its own.
+    const int first = columns.front(), count = columns.back() + 2 - first;
+    std::vector<uint64_t> mixedRow(static_cast<std::size_t>(count) + 1);  // four 16-bit channels a column
+    uint64_t* mixed = mixedRow.data();
+    const __m128i zero = _mm_setzero_si128();
+#endif
     for (int y = 0; y < window.h; ++y) {
         bool next = false;
         const Sample r = down.Row(window.y + y, &next);
@@ -106,18 +114,37 @@ void LinearStretch::Window(const uint32_t* src, int srcW, int srcH, int srcPitch
         const uint32_t* bottom = next ? reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(top) + srcPitch) : top;
         auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + static_cast<std::ptrdiff_t>(y) * dstPitch);
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
         const __m128i topWeight = _mm_set1_epi16(static_cast<short>(kOne - r.frac));
         const __m128i bottomWeight = _mm_set1_epi16(static_cast<short>(r.frac));
-        for (int x = 0; x < window.w; ++x) {
-            const int c = columns[static_cast<std::size_t>(x)];
-            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + c)), zero);
-            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + c)), zero);
-            // Both columns down at once: left pixel's channels in the low half, right's in the high.
-            const __m128i v = _mm_add_epi16(_mm_mullo_epi16(a, topWeight), _mm_mullo_epi16(b, bottomWeight));
+        const uint32_t* t = top + first;
+        const uint32_t* b = bottom + first;
+        int c = 0;
+        for (; c + 2 <= count; c += 2) {
+            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + c)), zero);
+            const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + c)), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + c),
+                             _mm_add_epi16(_mm_mullo_epi16(a, topWeight), _mm_mullo_epi16(d, bottomWeight)));
+        }
+        if (c < count) {
+            const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t[c])), zero);
+            const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(b[c])), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(mixed + c),
+                             _mm_add_epi16(_mm_mullo_epi16(a, topWeight), _mm_mullo_epi16(d, bottomWeight)));
+        }
+        // Along the row, two pixels at a time: each pixel's left and right columns' channels paired
+        // up and weighted in one multiply-add, then truncated.
+        const auto along = [&](int x) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + (columns[static_cast<std::size_t>(x)] - first)));
             const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
-            const __m128i sum = _mm_madd_epi16(pairs, _mm_set1_epi32(weights[static_cast<std::size_t>(x)]));
-            const __m128i words = _mm_packs_epi32(_mm_srli_epi32(sum, 2 * kFracBits), zero);
+            return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(weights[static_cast<std::size_t>(x)])), 2 * kFracBits);
+        };
+        int x = 0;
+        for (; x + 2 <= window.w; x += 2) {
+            const __m128i words = _mm_packs_epi32(along(x), along(x + 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, zero));
+        }
+        if (x < window.w) {
+            const __m128i words = _mm_packs_epi32(along(x), zero);
             out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, zero)));
         }
 #else

@@ -242,8 +242,9 @@ TEST_F(SoftwareCanvasTest, RadialFillSweepsClockwiseFromTwelve) {
 
 TEST_F(SoftwareCanvasTest, MissingAndRefusedSpritesDrawAPlaceholderAndAreLoggedOnce) {
     LogCapture log;
+    // The first frame reads its sprites on several threads; a name drawn twice is read once.
     const DrawList frame = Frame({Sprite("no_such_art", {0, 0, 400, 400}), Sprite("../secret", {400, 0, 400, 400}),
-                                  Sprite("/etc/passwd", {0, 400, 400, 400})});
+                                  Sprite("/etc/passwd", {0, 400, 400, 400}), Sprite("no_such_art", {400, 400, 400, 400})});
     canvas.Draw(frame);
     canvas.Draw(frame);
     // The checker alternates magenta and a dark purple; both cells are far from the clear colour.
@@ -268,6 +269,7 @@ TEST_F(SoftwareCanvasTest, MissingAndRefusedSpritesDrawAPlaceholderAndAreLoggedO
     EXPECT_EQ(count("missing sprite: no_such_art"), 1u);
     EXPECT_EQ(count("sprite name refused: ../secret"), 1u);
     EXPECT_EQ(count("sprite name refused: /etc/passwd"), 1u);
+    EXPECT_EQ(sprites.MissingCount(), 3u);
     EXPECT_FALSE(sprites.NaturalSize("../secret").has_value());
 }
 
