@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MainMissionBanner.h"
@@ -24,6 +25,25 @@ Rect Union(const Rect& a, const Rect& b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A control's design bounds, kept until its world matrix or its rectangle changes: every tap
+// measures the same dozen controls, which seldom move. The version is unique to one transform's
+// one computation, so a kept answer is exactly what measuring again would give.
+struct KeptBounds {
+    const platform::UIWidget* widget = nullptr;
+    uint64_t version = 0;
+    platform::LocalRect rect;
+    Rect bounds;
+};
+
+Rect Measure(const platform::UIWidget& w, KeptBounds& kept) {
+    uint64_t version = 0;
+    const platform::Affine2D& m = w.transform().LocalToWorld(version);
+    const platform::LocalRect r = w.localRect();
+    if (kept.widget != &w || kept.version != version || std::memcmp(&r, &kept.rect, sizeof r) != 0)
+        kept = {&w, version, r, w.DesignBoundsFor(m)};
+    return kept.bounds;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -158,6 +178,10 @@ platform::DesignPoint TapVisuals::ClearOf(Rect p, std::span<const Rect> keepOut)
 }
 
 void TapVisuals::KeepOut(const BroadcastWindow& w, std::vector<Rect>& out) {
+    // One slot per control measured below; the screen lives on the main thread.
+    static KeptBounds kept[24];
+    size_t slot = 0;
+    auto measure = [&](const platform::UIWidget& widget) { return Measure(widget, kept[slot++]); };
     const platform::UILabel* captions[8] = {};
     size_t n = 0;
     for (size_t i : {3u, 4u, 5u, 6u, 10u, 13u})
@@ -166,10 +190,10 @@ void TapVisuals::KeepOut(const BroadcastWindow& w, std::vector<Rect>& out) {
     for (size_t k = 0; k < n; ++k) {
         const platform::UILabel* c = captions[k];
         if (!c || !c->gameObject().activeInHierarchy()) continue;
-        Rect r = c->DesignBounds();
+        Rect r = measure(*c);
         // The caption hangs under its button's disc.
         if (const platform::Transform* b = c->transform().parent())
-            if (const auto* disc = b->gameObject().GetComponent<platform::UISprite>()) r = Union(r, disc->DesignBounds());
+            if (const auto* disc = b->gameObject().GetComponent<platform::UISprite>()) r = Union(r, measure(*disc));
         out.push_back(r);
     }
     // The round buttons down the right edge: the snacks, the viewpoints and the ad gift.
@@ -177,10 +201,10 @@ void TapVisuals::KeepOut(const BroadcastWindow& w, std::vector<Rect>& out) {
                                          w.btnCameras ? w.btnCameras->GetComponent<platform::UISprite>() : nullptr,
                                          w.spriteLuckyAds};
     for (const platform::UISprite* d : discs)
-        if (d && d->gameObject().activeInHierarchy()) out.push_back(d->DesignBounds());
+        if (d && d->gameObject().activeInHierarchy()) out.push_back(measure(*d));
     if (const MainMissionBanner* b = w.mainMissionBanner) {
         for (const platform::UISprite* plate : {b->spriteMainMissionBG, b->spriteContentsBG})
-            if (plate && plate->gameObject().activeInHierarchy()) out.push_back(plate->DesignBounds());
+            if (plate && plate->gameObject().activeInHierarchy()) out.push_back(measure(*plate));
     }
 }
 

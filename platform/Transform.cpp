@@ -209,9 +209,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& obj = *owner_;
     Engine& engine = obj.engine();
 
-    const Vector3 worldPos = position();
-    const Vector3 worldScale = lossyScale();
-    const float worldRot = worldRotationZ();
+    // Only a move that keeps the world placement needs it (pooled effects move on every tap).
+    Vector3 worldPos, worldScale;
+    float worldRot = 0;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldScale = lossyScale();
+        worldRot = worldRotationZ();
+    }
 
     // The scene it stays in when it becomes a root: the one its current root belongs to.
     Scene* scene = root().gameObject().scene();

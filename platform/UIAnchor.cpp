@@ -81,8 +81,15 @@ void UIAnchor::Start() {
     if (!applied_ || !runOnlyOnce) Apply();
 }
 
+void UIAnchor::OnEnable() { SetUpdateWanted(true); }
+
 void UIAnchor::Update() {
-    if (!runOnlyOnce) Apply();
+    // A one-off anchor is done once it has started: the frame's walk need not call it again.
+    if (runOnlyOnce) {
+        SetUpdateWanted(false);
+        return;
+    }
+    Apply();
 }
 
 }  // namespace platform

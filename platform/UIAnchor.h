@@ -3,7 +3,8 @@
 // stretches the widget on it over the whole screen with an offset per edge (negative left
 // and bottom, positive right and top reach past the screen). On an object with a panel and
 // no widget, stretching sets the panel's clip rectangle to the screen instead. Applied when
-// it starts and, unless runOnlyOnce, every frame after.
+// it starts and, unless runOnlyOnce, every frame after. runOnlyOnce is read each frame while it
+// is off; once it is on, the anchor stops asking for frames until it is enabled again.
 //
 //   UIAnchor::Pin(obj, UIAnchor::Side::BottomRight, -20, 20);
 //   UIAnchor::StretchToScreen(frameObj, -45, -45, 48, 48);
@@ -34,6 +35,7 @@ public:
     void Apply();
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <tuple>
 #include <string>
 
@@ -456,6 +457,68 @@ TEST_F(TapVisualsTest, PopUpsScatterAroundTheTapAndStayUnderTheTopBar) {
                     << "a pop-up of a tap at " << x << "," << y << " meets the caption " << c->text();
         }
     }
+}
+
+// The controls' rectangles are kept between taps; a control that moves, grows, goes or comes
+// back, or a window that moves as a whole, must show at its new place on the next tap.
+TEST_F(TapVisualsTest, TheKeepOutFollowsControlsThatMoveOrChange) {
+    StartGame();
+    HoldIncome();
+    BroadcastWindow& w = *W();
+    ASSERT_NE(w.btnItems, nullptr);
+    ASSERT_NE(w.labelUpload, nullptr);
+    ASSERT_NE(w.spriteLuckyAds, nullptr);
+    const auto* items = w.btnItems->GetComponent<platform::UISprite>();
+    ASSERT_NE(items, nullptr);
+    std::vector<platform::Rect> got;
+    auto keepOut = [&] {
+        got.clear();
+        TapVisuals::KeepOut(w, got);
+        return got;
+    };
+    auto holds = [](const std::vector<platform::Rect>& rects, const platform::Rect& r) {
+        return std::find(rects.begin(), rects.end(), r) != rects.end();
+    };
+    // The upload caption with its button's disc, as measured now.
+    auto upload = [&] {
+        const auto* disc = w.labelUpload->transform().parent()->gameObject().GetComponent<platform::UISprite>();
+        platform::Rect r = w.labelUpload->DesignBounds();
+        if (disc) {
+            const platform::Rect d = disc->DesignBounds();
+            const float x0 = std::min(r.x, d.x), y0 = std::min(r.y, d.y);
+            r = {x0, y0, std::max(r.x + r.w, d.x + d.w) - x0, std::max(r.y + r.h, d.y + d.h) - y0};
+        }
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<platform::Rect()> expected;  // a rectangle the list must hold afterwards
+    };
+    const Case cases[] = {
+        {"the snack button moves", [&] { w.btnItems->transform().localPosition.x -= 150; },
+         [&] { return items->DesignBounds(); }},
+        {"the upload caption widens", [&] { w.labelUpload->SetWidth(w.labelUpload->width() + 80); }, upload},
+        {"the upload button moves", [&] { w.labelUpload->transform().parent()->localPosition.y -= 60; }, upload},
+        {"the whole window moves", [&] { w.transform().localPosition.x += 25; },
+         [&] { return items->DesignBounds(); }},
+    };
+    keepOut();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::vector<platform::Rect> before = got;
+        k.change();
+        const std::vector<platform::Rect> after = keepOut();
+        EXPECT_TRUE(holds(after, k.expected()));
+        EXPECT_FALSE(holds(before, k.expected())) << "the change must move a rectangle";
+    }
+    // The ad gift's disc leaves the list while hidden and comes back with it.
+    const platform::Rect gift = w.spriteLuckyAds->DesignBounds();
+    const bool shown = w.spriteLuckyAds->gameObject().activeInHierarchy();
+    w.spriteLuckyAds->gameObject().SetActive(!shown);
+    EXPECT_EQ(holds(keepOut(), gift), !shown);
+    w.spriteLuckyAds->gameObject().SetActive(shown);
+    EXPECT_EQ(holds(keepOut(), gift), shown);
 }
 
 // A finger sliding in drag mode pays a step every 0.05 s: a step whose pop-up would cover one on

@@ -252,6 +252,39 @@ TEST_F(UISpriteTest, AnchorsPinToTheScreenAndStretchOverIt) {
     EXPECT_EQ(panel->DesignClipRect(), (platform::Rect{0, 0, 1080, 1920}));
 }
 
+// A keeping anchor pins its object again every frame; a one-off anchor pins it once, and pins
+// again every frame once it is made a keeping one and enabled again.
+TEST_F(UISpriteTest, KeepingAnchorsPinEveryFrameAndOneOffAnchorsOnlyAtTheStart) {
+    const platform::Vector3 corner{520, -940, 0};
+    auto pinned = [&](const char* name) {
+        auto* a = engine.CreateObject(name)->AddComponent<platform::UIAnchor>();
+        a->side = platform::UIAnchor::Side::BottomRight;
+        a->pixelOffsetX = -20;
+        a->pixelOffsetY = 20;
+        return a;
+    };
+    platform::GameObject* keeping = &pinned("keeping")->gameObject();
+    keeping->GetComponent<platform::UIAnchor>()->runOnlyOnce = false;
+    platform::UIAnchor* a = pinned("one-off");
+    platform::GameObject* oneOff = &a->gameObject();
+    engine.Step();
+    ASSERT_EQ(oneOff->transform().position(), corner);
+    for (int frame = 0; frame < 3; ++frame) {
+        keeping->transform().localPosition = {};
+        oneOff->transform().localPosition = {};
+        engine.Step();
+        EXPECT_EQ(keeping->transform().position(), corner) << "frame " << frame;
+        EXPECT_EQ(oneOff->transform().position(), (platform::Vector3{})) << "frame " << frame;
+    }
+    a->runOnlyOnce = false;
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    engine.Step();
+    oneOff->transform().localPosition = {};
+    engine.Step();
+    EXPECT_EQ(oneOff->transform().position(), corner);
+}
+
 TEST_F(UISpriteTest, GridPlacesActiveChildrenInRows) {
     auto* gridObj = engine.CreateObject("grid");
     auto* grid = gridObj->AddComponent<platform::UIGrid>();
