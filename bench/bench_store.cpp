@@ -154,13 +154,14 @@ void PrintWrites(const char* settings, const char* pace, const WriteFigures& f,
     cpu /= static_cast<double>(us.size());
     std::printf("%-9s %-10s %7zu writes %6.2f s  mean %6.2f (on the processor %6.2f)  p50 %6.2f  p99 %7.2f  p99.9 %8.1f  max %8.1f us"
                 "  >2ms: %d checkpoint-held, %d slept, %d preempted, %d other   checkpoints %lld background, %lld forced, longest %lld us, %lld log restarts, "
-                "%lld database flushes out of the lock, %lld log flushes spared, %lld thread wake-ups, %lld put off for a slow disk\n",
+                "%lld database flushes out of the lock, %lld log flushes spared, %lld thread wake-ups, %lld put off for a slow disk, %lld KB read back into memory by the thread\n",
                 settings, pace, us.size(), f.wallSeconds, mean, cpu, Percentile(us, 0.50), Percentile(us, 0.99),
                 Percentile(us, 0.999), Percentile(us, 1.0), slowHeld, slowSlept, slowPreempted, slowOther,
                 static_cast<long long>(c.background), static_cast<long long>(c.forced),
                 static_cast<long long>(c.longestUs), static_cast<long long>(c.restarts),
                 static_cast<long long>(c.laterSyncs), static_cast<long long>(c.logSyncsSkipped),
-                static_cast<long long>(c.wakeups), static_cast<long long>(c.putOff));
+                static_cast<long long>(c.wakeups), static_cast<long long>(c.putOff),
+                static_cast<long long>(c.refetchedBytes / 1024));
     PrintTail(f, Percentile(us, 0.999));
 }
 

@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <sys/uio.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <string>
 
@@ -39,6 +42,10 @@ WalCheckpointer::WalCheckpointer(sqlite3* db, std::mutex& storeMutex, std::files
     sqlite3_wal_hook(db_, &WalCheckpointer::OnCommit, this);
     // Fails (not our VFS) harmlessly: the checkpoints then flush the database in the lock.
     if (sqlite3_file_control(db_, "main", kDatabaseSyncDebt, &debt_) != SQLITE_OK) debt_ = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        frameBytes_ = 24 + sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -56,7 +63,8 @@ WalCheckpointer::~WalCheckpointer() {
 
 WalCheckpointStats WalCheckpointer::Stats() const {
     return {background_.load(), forced_.load(), presyncs_.load(), longestUs_.load(), restarts_.load(),
-            laterSyncs_.load(), debt_ != nullptr ? debt_->logSyncsSkipped.load() : 0, wakeups_.load(), putOff_.load()};
+            laterSyncs_.load(), debt_ != nullptr ? debt_->logSyncsSkipped.load() : 0, wakeups_.load(), putOff_.load(),
+            refetchedBytes_.load()};
 }
 
 // Runs in every commit, on the writing thread, with the store mutex held.
@@ -126,6 +134,38 @@ void WalCheckpointer::SyncDatabase() {
     if (dbFd_ < 0 || fdatasync(dbFd_) != 0) return;
     debt_->owed.store(false);
     laterSyncs_++;
+}
+
+// Reads the file's first `bytes` through; a page still in memory is only copied (and counts as
+// used again), a page the system dropped is read back here rather than inside the next write.
+int64_t WalCheckpointer::Warm(int fd, int64_t bytes) {
+    int64_t refetched = 0;
+    for (int64_t at = 0; at < bytes;) {
+        iovec v{buffer_, static_cast<size_t>(std::min<int64_t>(sizeof buffer_, bytes - at))};
+        // Without waiting first: what cannot be copied at once is not in memory. A system that
+        // cannot tell is read plainly, and then nothing counts as read back.
+        ssize_t got = nowait_ ? preadv2(fd, &v, 1, at, RWF_NOWAIT) : 0;
+        if (got < 0 && errno != EAGAIN) nowait_ = false;
+        got = std::max<ssize_t>(got, 0);
+        if (got < static_cast<ssize_t>(v.iov_len)) {
+            const ssize_t rest = pread(fd, buffer_, v.iov_len - got, at + got);
+            if (rest <= 0) return refetched;  // the end of the file (or an error): nothing more to warm
+            if (nowait_) refetched += rest;
+            got += rest;
+        }
+        at += got;
+    }
+    return refetched;
+}
+
+void WalCheckpointer::WarmFiles() {
+    if (limits_.warmPages <= 0 || frameBytes_ <= 0) return;
+    if (walFd_ < 0) walFd_ = open(walFile_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (dbFd_ < 0) dbFd_ = open(databaseFile_.c_str(), O_RDONLY | O_CLOEXEC);
+    int64_t refetched = 0;
+    if (walFd_ >= 0) refetched += Warm(walFd_, 32 + limits_.warmPages * frameBytes_);
+    if (dbFd_ >= 0) refetched += Warm(dbFd_, limits_.warmDatabaseBytes);
+    refetchedBytes_ += refetched;
 }
 
 // How long the thread may sleep before it looks again, and the log length at which a commit
@@ -225,7 +265,8 @@ void WalCheckpointer::Look() {
         if (canCheckpoint_(owner_) && logPages_.load() > 0 && checkpointedPages_.load() == logPages_.load())
             RestartLog();
     }
-    background_++;  // counted once the whole round is done, flush and restart included
+    WarmFiles();
+    background_++;  // counted once the whole round is done, flush, restart and warming included
 }
 
 }  // namespace platform

@@ -51,6 +51,12 @@ struct WalCheckpointLimits {
     // whole log starts it over itself (see RestartLog), so the next write need not sync the new
     // log header. false (both as SQLite does them) only to measure the difference.
     bool offFrameSyncs = true;
+    // After each round the thread reads the log and the database through, up to this many log
+    // pages (and warmBytes of the database), so that the pages the next writes rewrite are in
+    // memory: the system may drop file pages not touched for a while, and a write into a page
+    // no longer in memory waits for the disk to read it back first. 0 turns it off.
+    int warmPages = 4096;
+    int64_t warmDatabaseBytes = 8 << 20;
     // A quiet checkpoint is put off while the disk flushes slowly: the log's new header is
     // flushed under the store's lock when the log starts over, and a tap arriving during a slow
     // flush waits for all of it. The flush of the log just before the checkpoint says how the
@@ -75,6 +81,7 @@ struct WalCheckpointStats {
     int64_t logSyncsSkipped = 0;  // checkpoints' flushes of a log the thread had just flushed
     int64_t wakeups = 0;     // times the thread woke to look at the log
     int64_t putOff = 0;      // quiet checkpoints put off because the disk flushed slowly
+    int64_t refetchedBytes = 0;  // of the log and the database, read back from the disk by the thread
 };
 
 class WalCheckpointer {
@@ -104,6 +111,8 @@ private:
     void RestartLog();  // caller holds the store mutex
     std::chrono::steady_clock::duration Presync(int pages);  // how long the flush took
     void SyncDatabase();  // without the store mutex: settles what Checkpoint left owed
+    void WarmFiles();     // without the store mutex: brings the files' pages back into memory
+    int64_t Warm(int fd, int64_t bytes);  // how many of them had to come from the disk
 
     using Clock = std::chrono::steady_clock;
     sqlite3* db_;
@@ -119,11 +128,14 @@ private:
     std::atomic<int64_t> lastCommitNs_{0};
     std::atomic<uint64_t> holdMark_{0};
     std::atomic<int64_t> background_{0}, forced_{0}, presyncs_{0}, longestUs_{0}, restarts_{0}, laterSyncs_{0},
-        wakeups_{0}, putOff_{0};
+        wakeups_{0}, putOff_{0}, refetchedBytes_{0};
     std::atomic<int> wakeAtPending_{1 << 30};  // a commit leaving this many pages unchecked wakes the thread
     int syncedPages_ = 0;  // thread only
     int walFd_ = -1;       // thread only
     int dbFd_ = -1;        // thread only
+    int64_t frameBytes_ = 0;  // a log frame: its header and one page
+    bool nowait_ = true;      // thread only: reads can tell what is not in memory
+    char buffer_[64 << 10];   // thread only: where warming reads to
     bool diskSlow_ = false;  // thread only: the last quiet checkpoint was put off
     DatabaseSyncDebt* debt_ = nullptr;  // the database file's (MergingVfs); null: flush in the lock
 

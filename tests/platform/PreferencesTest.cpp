@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -322,6 +324,75 @@ TEST_F(SqlitePreferencesTest, CheckpointsKeepTheLogShortAndLoseNothing) {
     auto s = Open();
     for (int k = 0; k < 50; ++k) EXPECT_EQ(s->GetInt(NumberedKey(k)), kWrites - 50 + k) << k;
     EXPECT_EQ(s->GetText("LAST"), "after the pause");
+}
+
+// How many of a file's pages are in memory, and how many it has.
+std::pair<size_t, size_t> ResidentPages(const fs::path& p) {
+    const int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    const size_t size = fd >= 0 ? static_cast<size_t>(lseek(fd, 0, SEEK_END)) : 0;
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE)), pages = (size + page - 1) / page;
+    size_t in = 0;
+    void* map = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+    if (map != MAP_FAILED) {
+        std::vector<unsigned char> flags(pages);
+        if (mincore(map, size, flags.data()) == 0)
+            in = static_cast<size_t>(std::count_if(flags.begin(), flags.end(), [](unsigned char f) { return f & 1; }));
+        munmap(map, size);
+    }
+    if (fd >= 0) close(fd);
+    return {in, pages};
+}
+
+// The system drops file pages nobody touched for a while, and a write into a page of the log no
+// longer in memory waits for the disk to read it back. The thread reads them back after a round.
+TEST_F(SqlitePreferencesTest, TheLogsPagesComeBackIntoMemoryAfterARound) {
+    for (const bool warm : {true, false}) {
+        SCOPED_TRACE(warm ? "warming" : "not warming");
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        platform::SqliteStoreSettings settings;
+        settings.limits.quietFor = std::chrono::hours(1);  // only a real pause checkpoints
+        settings.limits.idleFor = std::chrono::milliseconds(50);
+        settings.limits.presyncPages = 1 << 30;
+        settings.limits.slowFlush = std::chrono::hours(1);
+        if (!warm) settings.limits.warmPages = 0;
+        auto s = platform::SqlitePreferences::Open(file, settings);
+        const auto roundsReach = [&](int64_t n) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (s->CheckpointStats().background < n && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return s->CheckpointStats().background >= n;
+        };
+        for (int i = 0; i < 400; ++i) s->SetInt(NumberedKey(i), i);  // a log of some 100 pages
+        ASSERT_TRUE(roundsReach(1));
+        const fs::path wal = file.string() + "-wal";
+        const int fd = open(wal.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        fdatasync(fd);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        close(fd);
+        const auto dropped = ResidentPages(wal);
+        ASSERT_GT(dropped.second, 50u);
+        if (dropped.first > dropped.second / 2) GTEST_SKIP() << "this file system keeps its pages";
+        // A round may be under way as the pages go: only the one after it must bring them back.
+        const int64_t before = s->CheckpointStats().background;
+        s->SetInt("AFTER", 1);  // rewrites the log's first pages
+        ASSERT_TRUE(roundsReach(before + 1));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto after = ResidentPages(wal);
+        while (warm && after.first < after.second && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            after = ResidentPages(wal);
+        }
+        if (warm) {
+            EXPECT_EQ(after.first, after.second);
+            EXPECT_GT(s->CheckpointStats().refetchedBytes, 0);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // rounds enough to have warmed
+            EXPECT_LT(ResidentPages(wal).first, after.second / 2);
+            EXPECT_EQ(s->CheckpointStats().refetchedBytes, 0);
+        }
+    }
 }
 
 // While the disk flushes slowly the thread puts a quiet checkpoint off (starting the log over
