@@ -8,6 +8,7 @@
 // the scheduler switching this thread out.
 // Usage: bench_store [folder] [paced seconds] [settings] [round pages]   (default: a fresh temp
 // folder, 20 s, every setting; "game" runs only the game's, e.g. for an hour at the pace of play;
+// "cold-log" is the game's without the checkpoint thread's reading of the files back into memory;
 // round pages sets how far the log grows between the checkpoint rounds of writes that never
 // pause, to weigh a write's cost against the length of the log)
 #include <sys/resource.h>
@@ -223,8 +224,14 @@ int main(int argc, char** argv) {
     nextSync.limits.offFrameSyncs = false;
     platform::SqliteStoreSettings game;
     if (argc > 4) game.limits.presyncPages = std::max(1, std::atoi(argv[4]));
-    const Setting settings[] = {
-        {"shared", platform::SqliteStoreSettings::Shared()}, {"next-sync", nextSync}, {"game", game}};
+    // "cold-log": the game's settings, but the checkpoint thread never reads the files back into
+    // memory, so a write may wait for the disk to read back a page the system dropped.
+    platform::SqliteStoreSettings coldLog = game;
+    coldLog.limits.warmPages = 0;
+    const Setting settings[] = {{"shared", platform::SqliteStoreSettings::Shared()},
+                                {"next-sync", nextSync},
+                                {"cold-log", coldLog},
+                                {"game", game}};
     constexpr int kHourTaps = 72'000;  // the grinder taps 20 times a second
     const int pacedTaps = static_cast<int>(pacedSeconds * 20);
     std::printf("store writes, the grinder's hour (%d taps) at full speed, and %.0f s at the pace of play\n",
