@@ -81,7 +81,9 @@ struct WalCheckpointStats {
     int64_t logSyncsSkipped = 0;  // checkpoints' flushes of a log the thread had just flushed
     int64_t wakeups = 0;     // times the thread woke to look at the log
     int64_t putOff = 0;      // quiet checkpoints put off because the disk flushed slowly
-    int64_t refetchedBytes = 0;  // of the log and the database, read back from the disk by the thread
+    // Of the log and the database, what the thread's reading through found not ready in memory
+    // (dropped by the system; a page only marked for read-ahead counts too).
+    int64_t refetchedBytes = 0;
 };
 
 class WalCheckpointer {
