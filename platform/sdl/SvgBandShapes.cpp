@@ -1,5 +1,7 @@
 #include "platform/sdl/SvgBandShapes.h"
 
+#include "platform/sdl/SvgTag.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -10,64 +12,14 @@
 namespace platform::sdl {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+constexpr auto IsSpace = IsSvgSpace;
+using Tag = SvgTag;
 
-struct Tag {
-    std::string_view name;  // "circle", "/g", "!--"
-    std::vector<std::pair<std::string_view, std::string_view>> attributes;
-    bool selfClosing = false;
-    std::size_t begin = 0, end = 0;  // '<' to just past '>'
-
-    std::optional<std::string_view> Get(std::string_view key) const {
-        for (const auto& [k, v] : attributes)
-            if (k == key) return v;
-        return std::nullopt;
-    }
-};
-
+// Declarations inside the art are not followed: art with them is never cut.
 std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
-    Tag tag;
-    tag.begin = at;
-    if (text.substr(at, 4) == "<!--") {
-        const std::size_t close = text.find("-->", at + 4);
-        if (close == std::string_view::npos) return std::nullopt;
-        tag.name = "!--";
-        tag.end = close + 3;
-        return tag;
-    }
-    std::size_t i = at + 1;
-    const std::size_t nameStart = i;
-    if (i < text.size() && text[i] == '/') ++i;
-    while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
-    tag.name = text.substr(nameStart, i - nameStart);
-    if (tag.name.empty() || tag.name[0] == '?' || tag.name[0] == '!') return std::nullopt;
-    for (;;) {
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        if (i >= text.size()) return std::nullopt;
-        if (text[i] == '>') {
-            tag.end = i + 1;
-            return tag;
-        }
-        if (text[i] == '/') {
-            if (text.substr(i, 2) != "/>") return std::nullopt;
-            tag.selfClosing = true;
-            tag.end = i + 2;
-            return tag;
-        }
-        const std::size_t keyStart = i;
-        while (i < text.size() && !IsSpace(text[i]) && text[i] != '=' && text[i] != '>' && text[i] != '/') ++i;
-        const std::string_view key = text.substr(keyStart, i - keyStart);
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        if (key.empty() || i >= text.size() || text[i] != '=') return std::nullopt;
-        ++i;
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return std::nullopt;
-        const char quote = text[i++];
-        const std::size_t close = text.find(quote, i);
-        if (close == std::string_view::npos) return std::nullopt;
-        tag.attributes.emplace_back(key, text.substr(i, close - i));
-        i = close + 1;
-    }
+    auto tag = ReadSvgTag(text, at);
+    if (tag && tag->IsDeclaration()) return std::nullopt;
+    return tag;
 }
 
 // The plain numbers of a list ("1,2 3-4" too); nothing when anything else is in it.

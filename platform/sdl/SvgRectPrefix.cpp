@@ -1,5 +1,7 @@
 #include "platform/sdl/SvgRectPrefix.h"
 
+#include "platform/sdl/SvgTag.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cctype>
@@ -11,70 +13,10 @@
 namespace platform::sdl {
 namespace {
 
-using Attributes = std::vector<std::pair<std::string, std::string>>;
-
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
-
-// One markup tag: its name ("rect", "/defs", "!--" for a comment, "?xml"), its attributes,
-// and where it stands in the text.
-struct Tag {
-    std::string name;
-    Attributes attributes;
-    bool selfClosing = false;
-    std::size_t begin = 0, end = 0;  // from '<' to just past '>'
-};
-
-std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
-    Tag tag;
-    tag.begin = at;
-    if (text.substr(at, 4) == "<!--") {
-        const std::size_t close = text.find("-->", at + 4);
-        if (close == std::string_view::npos) return std::nullopt;
-        tag.name = "!--";
-        tag.end = close + 3;
-        return tag;
-    }
-    std::size_t i = at + 1;
-    const std::size_t nameStart = i;
-    while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
-    if (i < text.size() && text[i] == '/' && i == nameStart) ++i;  // a closing tag
-    while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
-    tag.name = std::string(text.substr(nameStart, i - nameStart));
-    if (tag.name.empty()) return std::nullopt;
-    if (tag.name[0] == '?' || tag.name[0] == '!') {  // declarations: skipped whole
-        const std::size_t close = text.find('>', i);
-        if (close == std::string_view::npos) return std::nullopt;
-        tag.end = close + 1;
-        return tag;
-    }
-    for (;;) {
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        if (i >= text.size()) return std::nullopt;
-        if (text[i] == '>') {
-            tag.end = i + 1;
-            return tag;
-        }
-        if (text[i] == '/') {
-            if (text.substr(i, 2) != "/>") return std::nullopt;
-            tag.selfClosing = true;
-            tag.end = i + 2;
-            return tag;
-        }
-        const std::size_t keyStart = i;
-        while (i < text.size() && !IsSpace(text[i]) && text[i] != '=' && text[i] != '>' && text[i] != '/') ++i;
-        const std::string_view key = text.substr(keyStart, i - keyStart);
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        if (key.empty() || i >= text.size() || text[i] != '=') return std::nullopt;
-        ++i;
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return std::nullopt;
-        const char quote = text[i++];
-        const std::size_t close = text.find(quote, i);
-        if (close == std::string_view::npos) return std::nullopt;
-        tag.attributes.emplace_back(std::string(key), std::string(text.substr(i, close - i)));
-        i = close + 1;
-    }
-}
+using Attributes = std::vector<std::pair<std::string_view, std::string_view>>;
+constexpr auto IsSpace = IsSvgSpace;
+using Tag = SvgTag;
+constexpr auto ReadTag = ReadSvgTag;
 
 // A number alone, with "px" or, when percentAllowed, "%" (then divided by 100).
 std::optional<float> Number(std::string_view text, bool percentAllowed = false) {
@@ -168,7 +110,7 @@ bool SvgRectPrefix::ParseRect(const Attributes& attributes, const std::vector<Gr
             if (value == "none") {
                 fillNone = true;
             } else if (value.rfind("url(#", 0) == 0 && value.back() == ')') {
-                const std::string id = value.substr(5, value.size() - 6);
+                const std::string id(value.substr(5, value.size() - 6));
                 for (const Gradient& g : gradients)
                     if (g.id == id) gradient = &g;
                 if (gradient == nullptr || !gradient->supported) return false;
@@ -315,7 +257,7 @@ std::optional<SvgRectPrefix> SvgRectPrefix::Split(const std::string& svg) {
             if (!v || !(*v > 0)) return std::nullopt;
             (key == "width" ? artW : artH) = *v;
         } else if (key == "viewBox") {
-            std::string spaced = value;
+            std::string spaced(value);
             std::replace(spaced.begin(), spaced.end(), ',', ' ');
             char* p = spaced.data();
             float v[4];

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -45,9 +47,9 @@ private:
         float gx1 = 0, gy1 = 0, gx2 = 0, gy2 = 0;  // its end points, viewBox units
     };
     struct Gradient;
-    static bool ReadGradient(const std::vector<std::pair<std::string, std::string>>& attributes, Gradient& g);
-    static bool ReadStop(const std::vector<std::pair<std::string, std::string>>& attributes, Gradient& g);
-    static bool ParseRect(const std::vector<std::pair<std::string, std::string>>& attributes,
+    static bool ReadGradient(const std::vector<std::pair<std::string_view, std::string_view>>& attributes, Gradient& g);
+    static bool ReadStop(const std::vector<std::pair<std::string_view, std::string_view>>& attributes, Gradient& g);
+    static bool ParseRect(const std::vector<std::pair<std::string_view, std::string_view>>& attributes,
                           const std::vector<Gradient>& gradients, SvgRectPrefix& into);
 
     float vx_ = 0, vy_ = 0, unitsPerViewBox_ = 1;  // art units per viewBox unit
