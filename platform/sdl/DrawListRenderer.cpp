@@ -581,9 +581,11 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     const auto copyIn = [&](std::size_t job, int band) {
         handoff.CopyIn(job, band, jobs[job].rowsPer, jobs[job].bands[static_cast<std::size_t>(band)]);
     };
+    std::atomic<bool> textsMade{false};
     const auto rasterize = [&](const Task& t) {
         if (t.band == kTextsTask) {
             texts.Render(fonts_);
+            textsMade.store(true, std::memory_order_release);
             return;
         }
         Job& j = jobs[t.job];
@@ -602,12 +604,36 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
         if (handoff.BandMade(t.job, t.band)) copyIn(t.job, t.band);
     };
+    // Textures belong to the renderer, which is used on this thread only: it makes them for the
+    // rasters and texts finished so far, between the rasters it makes itself.
+    std::vector<char> textured(jobs.size(), 0);
+    bool textsTextured = false;
+    const auto makeTextures = [&] {
+        bool any = false;
+        for (const std::size_t i : handoff.WholesMade()) {
+            if (textured[i] || jobs[i].Banded() || jobs[i].deg != 0) continue;
+            jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
+            textured[i] = 1;
+            any = true;
+        }
+        if (!textsTextured && (texts.Empty() || textsMade.load(std::memory_order_acquire))) {
+            for (TextBatch::Text& t : texts.Texts()) {
+                textTextures_.CountMiss();  // made here, found by the draw below
+                TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
+                textTextures_.Insert(std::move(t.key), std::move(made), std::max<std::size_t>(1, t.image.argb.size()));
+            }
+            textsTextured = any = true;
+        }
+        return any;
+    };
     if (threads < 2) {
         for (const Task& t : tasks) rasterize(t);
     } else {
-        // Meanwhile this thread makes the new big textures: the first touch of their memory is
-        // costly, and the renderer is used on this thread only.
-        RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, [&] {
+        // Meanwhile this thread makes the new big textures a window needs (a software target's
+        // are in its own pixels already): the first touch of their memory is costly, and the
+        // renderer is used on this thread only. Then it makes the textures of what the others
+        // finish, between rasters of its own.
+        const auto blanks = [&] {
             for (std::size_t i = 0; i < jobs.size(); ++i) {
                 Job& j = jobs[i];
                 if (!j.Banded() || j.partial != nullptr || j.soft) continue;
@@ -616,10 +642,8 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 if (target_ == nullptr) continue;
                 for (const int b : handoff.Open(i, DirectPixels::Lock(j.blank.get()))) copyIn(i, b);
             }
-            // Then the textures of the small rasters finished so far, before joining the work.
-            for (const std::size_t i : handoff.WholesMade())
-                if (!jobs[i].Banded() && jobs[i].deg == 0) jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
-        });
+        };
+        RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, blanks, makeTextures);
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const Job& j = jobs[i];
@@ -627,11 +651,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (handoff.Pixels(i).pixels != nullptr && locked != nullptr) SDL_UnlockTexture(locked);
         jobs[i].inPlace = handoff.InPlace(i);
     }
-    for (TextBatch::Text& t : texts.Texts()) {
-        textTextures_.CountMiss();  // made here, found by the draw below
-        TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
-        textTextures_.Insert(std::move(t.key), std::move(made), std::max<std::size_t>(1, t.image.argb.size()));
-    }
+    makeTextures();  // what finished last
     // A band that came out otherwise than asked makes its sprite rasterize whole instead.
     std::vector<std::size_t> failed;
     for (const Task& t : tasks)
