@@ -609,12 +609,10 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::vector<char> textured(jobs.size(), 0);
     bool textsTextured = false;
     const auto makeTextures = [&] {
-        bool any = false;
         for (const std::size_t i : handoff.WholesMade()) {
             if (textured[i] || jobs[i].Banded() || jobs[i].deg != 0) continue;
             jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
             textured[i] = 1;
-            any = true;
         }
         if (!textsTextured && (texts.Empty() || textsMade.load(std::memory_order_acquire))) {
             for (TextBatch::Text& t : texts.Texts()) {
@@ -622,9 +620,8 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
                 textTextures_.Insert(std::move(t.key), std::move(made), std::max<std::size_t>(1, t.image.argb.size()));
             }
-            textsTextured = any = true;
+            textsTextured = true;
         }
-        return any;
     };
     if (threads < 2) {
         for (const Task& t : tasks) rasterize(t);
@@ -632,7 +629,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         // Meanwhile this thread makes the new big textures a window needs (a software target's
         // are in its own pixels already): the first touch of their memory is costly, and the
         // renderer is used on this thread only. Then it makes the textures of what the others
-        // finish, between rasters of its own.
+        // finish as they finish, rasterizing nothing itself, so no raster of its own holds them up.
         const auto blanks = [&] {
             for (std::size_t i = 0; i < jobs.size(); ++i) {
                 Job& j = jobs[i];
@@ -643,7 +640,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 for (const int b : handoff.Open(i, DirectPixels::Lock(j.blank.get()))) copyIn(i, b);
             }
         };
-        RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, blanks, makeTextures);
+        RunBeside(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, blanks, makeTextures);
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const Job& j = jobs[i];
@@ -651,7 +648,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (handoff.Pixels(i).pixels != nullptr && locked != nullptr) SDL_UnlockTexture(locked);
         jobs[i].inPlace = handoff.InPlace(i);
     }
-    makeTextures();  // what finished last
+    makeTextures();  // a frame made on this thread alone
     // A band that came out otherwise than asked makes its sprite rasterize whole instead.
     std::vector<std::size_t> failed;
     for (const Task& t : tasks)
