@@ -223,8 +223,8 @@ TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
 
 TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image, int knownOpaque) const {
     if (image.Empty()) return nullptr;
-    const bool big = static_cast<long>(image.width) * image.height >= kBandedPixels;
-    const int access = software_ && target_ != nullptr && big ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    // A software target reads a streaming texture's pixels to stretch it in; the two kinds draw alike.
+    const int access = software_ && target_ != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
@@ -297,10 +297,11 @@ void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
     target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
 }
 
-bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend,
-                                         Color tint) {
+bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_Rect& src, const SDL_FRect& dst,
+                                         SDL_BlendMode blend, Color tint) {
     if (target_ == nullptr) return false;
-    const int drawn = DirectPixels::Stretch(renderer_, target_, clips_.back().rect, texture, tw, th, dst, blend, tint, scratch_);
+    const int drawn =
+        DirectPixels::Stretch(renderer_, target_, clips_.back().rect, texture, tw, th, src, dst, blend, tint, scratch_);
     if (drawn > 0) ++stretched_;
     return drawn >= 0;
 }
@@ -701,8 +702,10 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             SDL_SetTextureBlendMode(turned, c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(turned, c.tint.r, c.tint.g, c.tint.b);
             SDL_SetTextureAlphaMod(turned, c.tint.a);
-            SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
             ++drawn_;
+            const SDL_BlendMode blend = c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            if (!StretchIntoTarget(turned, tw, th, {0, 0, tw, th}, dst, blend, c.tint))
+                SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
             return;
         }
     }
@@ -749,8 +752,7 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         SDL_SetTextureAlphaMod(texture, tint.a);
         // A software renderer draws turns under half a degree straight (the turned cache's rounding).
         const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
-        const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
-        if (straight && flip == 0 && whole && StretchIntoTarget(texture, tw, th, dst, blend, tint)) return;
+        if (straight && flip == 0 && StretchIntoTarget(texture, tw, th, src, dst, blend, tint)) return;
         if (straight && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else

@@ -67,10 +67,10 @@ public:
     // Waits for the background rasters being made (tests).
     void WaitForBackgroundRasters();
 
-    // The surface a software renderer draws into (its renderer must be the one given above). Big
-    // opaque sprites stretched past its edges are then drawn straight into it, only where they
-    // show, instead of SDL stretching them whole into a fresh picture first; the pixels come out
-    // the same. Null (the default) leaves every draw to SDL.
+    // The surface a software renderer draws into (its renderer must be the one given above). Scaled
+    // straight sprites are then stretched straight into it, only where they show, instead of SDL
+    // stretching them into a fresh picture first; the pixels come out the same. Null (the
+    // default) leaves every draw to SDL.
     void SetTargetSurface(SDL_Surface* target);
 
     RenderStats Stats() const;
@@ -131,9 +131,10 @@ private:
     // raster's size comes back in rasterW / rasterH.
     SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
                                       float* rasterW, float* rasterH);
-    // Draws a straight sprite stretched from its whole texture past the target's edge into the
-    // target surface, only where it shows; false (nothing done) when the draw is not such a one.
-    bool StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint);
+    // Draws a straight scaled sprite (the part src of its texture) into the target surface, only
+    // where it shows; false (nothing done) when the draw is not such a one.
+    bool StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_Rect& src, const SDL_FRect& dst,
+                           SDL_BlendMode blend, Color tint);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
