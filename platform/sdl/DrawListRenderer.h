@@ -20,6 +20,7 @@
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/PartialRasters.h"
 #include "platform/sdl/RasterQueue.h"
+#include "platform/sdl/SoftRaster.h"
 #include "platform/sdl/SpriteLibrary.h"
 
 namespace platform::sdl {
@@ -29,10 +30,22 @@ struct TextureDeleter {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+// A cached sprite raster: its texture, or a software target's big raster kept as pixels of our
+// own, from which a texture is made only for a draw the direct stretch cannot make. Both empty: a
+// raster that could not be made.
+struct CachedSprite {
+    TexturePtr texture;
+    std::unique_ptr<SoftRaster> soft;
+
+    // What the partial rasters know it by.
+    const void* Identity() const { return soft ? static_cast<const void*>(soft.get()) : texture.get(); }
+};
+
 struct RenderStats {
     CacheStats sprites, texts;
     std::size_t commandsDrawn = 0, commandsSkipped = 0;
     std::size_t stretchedIntoTarget = 0;  // of the drawn: stretched straight into the target surface
+    std::size_t blittedIntoTarget = 0;    // of the drawn: texts blended straight into it
 };
 
 class DrawListRenderer {
@@ -67,10 +80,10 @@ public:
     // Waits for the background rasters being made (tests).
     void WaitForBackgroundRasters();
 
-    // The surface a software renderer draws into (its renderer must be the one given above). Scaled
-    // straight sprites are then stretched straight into it, only where they show, instead of SDL
-    // stretching them into a fresh picture first; the pixels come out the same. Null (the
-    // default) leaves every draw to SDL.
+    // The surface a software renderer draws into (its renderer must be the one given above). Straight
+    // scaled sprites and texts are then drawn straight into it, only where they show, instead of SDL
+    // stretching them into a fresh picture first and blending one channel at a time; the pixels
+    // come out the same. Null (the default) leaves every draw to SDL.
     void SetTargetSurface(SDL_Surface* target);
 
     RenderStats Stats() const;
@@ -90,7 +103,11 @@ private:
     SDL_FRect ToTarget(const Rect& r) const;
     // The raster for the shader: grey and silhouette pixels are derived from the plain raster
     // once and cached beside it; the other shaders use the plain raster.
-    SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH, SpriteShader shader);
+    // A raster kept as pixels of our own comes back as null, with its entry in *soft.
+    SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH, SpriteShader shader,
+                               CachedSprite** soft);
+    // The entry's texture, made from its own pixels when it has them (cached under key).
+    SDL_Texture* TextureOf(CachedSprite& entry, const std::string& key);
     // The cache key of a sprite drawn at that size and the raster size it gets; false for a
     // missing sprite.
     bool SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader, std::string* key,
@@ -116,7 +133,7 @@ private:
     void PrepareSprites(const DrawList& frame);
     // Puts the bands made (the empty ones were not) into the key's cached texture and records
     // which bands it holds.
-    void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
+    void StoreBands(const std::string& key, CachedSprite& raster, int rowsPer, const std::vector<PixelImage>& bands,
                     const std::vector<char>& opaqueBands, const std::vector<char>& inPlace);
     // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
     // draws the plain raster, turned by the renderer if at all).
@@ -131,10 +148,11 @@ private:
     // raster's size comes back in rasterW / rasterH.
     SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
                                       float* rasterW, float* rasterH);
-    // Draws a straight scaled sprite (the part src of its texture) into the target surface, only
-    // where it shows; false (nothing done) when the draw is not such a one.
-    bool StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_Rect& src, const SDL_FRect& dst,
-                           SDL_BlendMode blend, Color tint);
+    // Draws a straight scaled sprite (the part src of its raster) into the target surface, only
+    // where it shows; false (nothing done) when the draw is not such a one. The source is the
+    // texture, or the soft raster's own pixels when it has them.
+    bool StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_Rect& src,
+                           const SDL_FRect& dst, SDL_BlendMode blend, Color tint);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
@@ -152,7 +170,7 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
     };
-    LruCache<std::string, TexturePtr> spriteTextures_{kMaxSpriteTextures, kMaxSpritePixels};
+    LruCache<std::string, CachedSprite> spriteTextures_{kMaxSpriteTextures, kMaxSpritePixels};
     PartialRasters partialRasters_;
     LruCache<std::string, TextEntry> textTextures_{kMaxTextTextures, kMaxTextPixels};
     TexturePtr placeholder_;
@@ -160,7 +178,7 @@ private:
     std::vector<int> indices_;
     // Cache keys are built here, so a frame of cache hits allocates no key strings.
     std::string key_;
-    std::size_t drawn_ = 0, skipped_ = 0, stretched_ = 0;
+    std::size_t drawn_ = 0, skipped_ = 0, stretched_ = 0, blitted_ = 0;
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
     std::vector<uint32_t> scratch_;  // a stretched part to blend, kept so frames reuse its memory

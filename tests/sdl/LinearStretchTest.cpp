@@ -213,3 +213,72 @@ TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
 }
 
 }  // namespace
+
+// The big rasters of a software target are kept as pixels of our own; a draw SDL must make (here
+// mirrored) gets a texture made from them, and the bands later frames show go into that texture.
+// Each frame must still be SDL's own picture, with no band missing.
+TEST_F(StretchIntoTargetTest, ARasterKeptAsOwnPixelsDrawsAsATexture) {
+    Target direct, sdl;
+    Open(direct, true);
+    Open(sdl, false);
+    const struct {
+        float y;
+        bool flipY;
+        bool stretched;
+    } frames[] = {
+        {-850.7f, false, true},   // the top bands, stretched straight from our own pixels
+        {-850.7f, true, false},   // mirrored: SDL draws it, from a texture made of them
+        {-2900.4f, false, true},  // rows no frame showed yet: made into that texture
+        {-300.0f, true, false},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(testing::Message() << "top at " << f.y << (f.flipY ? " mirrored" : ""));
+        DrawSprite wall;
+        wall.sprite = "tall";
+        wall.rect = {-191.3f, f.y, 1101.4f, 4405.6f};
+        wall.flipY = f.flipY;
+        for (Target* t : {&direct, &sdl}) Draw(*t, {wall});
+        EXPECT_EQ(direct.drawer->Stats().stretchedIntoTarget, f.stretched ? 1u : 0u);
+        EXPECT_EQ(direct.drawer->Stats().sprites.entries, 1u);
+        EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
+    }
+}
+
+TEST_F(StretchIntoTargetTest, TextsBlendAsSdlBlends) {
+    Target direct, sdl;
+    Open(direct, true);
+    Open(sdl, false);
+    DrawRect under;
+    under.rect = {0, 0, 1080, 1920};
+    under.color = {40, 160, 90, 255};
+    DrawRect glass;  // a see-through target under some of the texts
+    glass.rect = {0, 900, 1080, 400};
+    glass.color = {250, 250, 250, 90};
+    const auto text = [](const char* utf8, float x, float y, Color color, bool bold = false) {
+        DrawText t;
+        t.utf8 = utf8;
+        t.x = x, t.y = y, t.size = 44, t.bold = bold, t.color = color;
+        return t;
+    };
+    const std::vector<DrawCommand> commands{
+        under,
+        glass,
+        text("Plain white 123", 40, 40, {255, 255, 255, 255}),
+        text("Tinted 라이브", 40, 140, {255, 120, 30, 255}, true),
+        text("Faded ライブ", 40, 240, {255, 255, 255, 120}),
+        text("Both", 40, 340, {30, 200, 255, 77}),
+        text("Past the left and top", -60.4f, -12.6f, {255, 255, 255, 255}),
+        text("Past the right edge of it", 800, 500, {90, 90, 255, 255}),
+        text("On glass", 100, 1000, {255, 255, 255, 200}),
+        PushClip{{100, 620, 300, 40}},
+        text("Cut by a clip", 60, 600, {255, 255, 0, 255}),
+        PopClip{},
+        text("Off the bottom", 300, 1900, {255, 255, 255, 255}),
+        text("Nowhere", 2000, 100, {255, 255, 255, 255}),
+    };
+    Draw(direct, commands);
+    Draw(sdl, commands);
+    EXPECT_EQ(direct.drawer->Stats().blittedIntoTarget, 9u);  // all but the one outside
+    EXPECT_EQ(sdl.drawer->Stats().blittedIntoTarget, 0u);
+    EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
+}
