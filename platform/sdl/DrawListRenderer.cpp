@@ -87,17 +87,21 @@ void DrawListRenderer::DropTextures() {
 }
 
 RenderStats DrawListRenderer::Stats() const {
-    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_, stretched_};
+    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_, stretched_, blitted_};
 }
 
 void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHeight) {
-    drawn_ = skipped_ = stretched_ = 0;
+    drawn_ = skipped_ = stretched_ = blitted_ = 0;
     box_ = Letterbox::Fit(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect base = PixelRect(box_.x, box_.y, box_.w, box_.h);
+    // A software target clears only where the box leaves room for bars: the box's fill covers the rest.
+    if (!software_ || base.x > 0 || base.y > 0 || base.x + base.w < targetWidth || base.y + base.h < targetHeight ||
+        base.w <= 0 || base.h <= 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (base.w <= 0 || base.h <= 0) return;
     SDL_SetRenderDrawColor(renderer_, frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
     SDL_RenderFillRect(renderer_, &base);
@@ -223,8 +227,8 @@ TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
 
 TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image, int knownOpaque) const {
     if (image.Empty()) return nullptr;
-    const bool big = static_cast<long>(image.width) * image.height >= kBandedPixels;
-    const int access = software_ && target_ != nullptr && big ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    // A software target reads a streaming texture's pixels to draw it in; the two kinds draw alike.
+    const int access = software_ && target_ != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
@@ -297,13 +301,14 @@ void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
     target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
 }
 
-bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_FRect& dst,
-                                         SDL_BlendMode blend, Color tint) {
+bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_Rect& src,
+                                         const SDL_FRect& dst, SDL_BlendMode blend, Color tint) {
     if (target_ == nullptr) return false;
+    const SDL_Rect& clip = clips_.back().rect;
     const int drawn =
         soft != nullptr
-            ? DirectPixels::Stretch(renderer_, target_, clips_.back().rect, soft->Pixels(), tw, th, dst, blend, tint, scratch_)
-            : DirectPixels::Stretch(renderer_, target_, clips_.back().rect, texture, tw, th, dst, blend, tint, scratch_);
+            ? DirectPixels::Stretch(renderer_, target_, clip, soft->Pixels(), tw, th, src, dst, blend, tint, scratch_)
+            : DirectPixels::Stretch(renderer_, target_, clip, texture, tw, th, src, dst, blend, tint, scratch_);
     if (drawn > 0) ++stretched_;
     return drawn >= 0;
 }
@@ -755,8 +760,10 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             SDL_SetTextureBlendMode(turned, c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(turned, c.tint.r, c.tint.g, c.tint.b);
             SDL_SetTextureAlphaMod(turned, c.tint.a);
-            SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
             ++drawn_;
+            const SDL_BlendMode blend = c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            if (!StretchIntoTarget(turned, nullptr, tw, th, {0, 0, tw, th}, dst, blend, c.tint))
+                SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
             return;
         }
     }
@@ -812,9 +819,7 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
         // A software renderer draws turns under half a degree straight (the turned cache's rounding).
         const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
-        const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
-        if (straight && flip == 0 && whole &&
-            StretchIntoTarget(texture, own ? own->soft.get() : nullptr, tw, th, dst, blend, tint))
+        if (straight && flip == 0 && StretchIntoTarget(texture, own ? own->soft.get() : nullptr, tw, th, src, dst, blend, tint))
             return;
         if (!sdlTexture()) return;
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -882,6 +887,15 @@ void DrawListRenderer::DrawTextCommand(const DrawText& c) {
     // Whole pixels keep the glyphs sharp; a filtered half-pixel shift blurs them.
     const SDL_FRect dst{std::round(box_.x + c.x * box_.scale), std::round(box_.y + c.y * box_.scale), static_cast<float>(w),
                         static_cast<float>(h)};
+    if (target_ != nullptr) {
+        // SDL blends a tinted text one channel at a time; the same blend, several pixels at once.
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        const int drawn = DirectPixels::Blit(renderer_, target_, clips_.back().rect, texture, static_cast<int>(dst.x),
+                                             static_cast<int>(dst.y), blend, c.color);
+        if (drawn > 0) ++blitted_;
+        if (drawn >= 0) return;
+    }
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
