@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "broadcast/BroadcastWindow.h"
 #include "broadcast/MainMissionBanner.h"
@@ -204,7 +205,11 @@ void TapVisuals::KeepOut(const BroadcastWindow& w, std::vector<Rect>& out) {
     // One slot per control measured below; the screen lives on the main thread.
     static KeptBounds kept[24];
     size_t slot = 0;
-    auto measure = [&](const platform::UIWidget& widget) { return Measure(widget, kept[slot++]); };
+    // More controls than slots are measured afresh rather than written past the end.
+    auto measure = [&](const platform::UIWidget& widget) {
+        KeptBounds fresh;
+        return Measure(widget, slot < std::size(kept) ? kept[slot++] : fresh);
+    };
     const platform::UILabel* captions[8] = {};
     size_t n = 0;
     for (size_t i : {3u, 4u, 5u, 6u, 10u, 13u})
