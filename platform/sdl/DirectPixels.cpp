@@ -5,9 +5,15 @@
 
 #include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/RunSpread.h"
 
 namespace platform::sdl {
 namespace {
+
+// A draw gets one more thread for every this many pixels it shows, up to a few.
+constexpr long kPixelsPerThread = 64 * 1024;
+constexpr int kMaxThreads = 4;
+constexpr int kBlendRows = 32;
 
 uint32_t* TargetAt(SDL_Surface* target, int x, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch) + x;
@@ -139,19 +145,31 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
     const int pitch = source.pitch;
     const auto* pixels = reinterpret_cast<const uint32_t*>(source.pixels + static_cast<std::ptrdiff_t>(from.y) * pitch) + from.x;
     const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (copy) {
-        LinearStretch::Window(pixels, from.w, from.h, pitch, wholeW, wholeH, window, TargetAt(target, shown.x, shown.y),
-                              target->pitch);
-    } else if (PixelBlend::Handles(blend, tint)) {
-        // Stretched a few rows at a time into memory that stays in the cache, then blended on.
-        constexpr int kRows = 32;
-        scratch.resize(static_cast<std::size_t>(shown.w) * kRows);
-        for (int y = 0; y < shown.h; y += kRows) {
-            const SDL_Rect rows{window.x, window.y + y, window.w, std::min(kRows, shown.h - y)};
-            LinearStretch::Window(pixels, from.w, from.h, pitch, wholeW, wholeH, rows, scratch.data(), shown.w * 4);
-            PixelBlend::Rows(scratch.data(), shown.w * 4, TargetAt(target, shown.x, shown.y + y), target->pitch, shown.w,
-                             rows.h, blend, tint);
-        }
+    if (copy || PixelBlend::Handles(blend, tint)) {
+        // A big draw is shared out in runs of rows to a few threads, each writing only its own rows.
+        const long area = static_cast<long>(shown.w) * shown.h;
+        const int parts = static_cast<int>(std::clamp(area / kPixelsPerThread, 1L, static_cast<long>(kMaxThreads)));
+        const int rowsPer = (shown.h + parts - 1) / parts;
+        RunSpread(static_cast<std::size_t>(parts), static_cast<unsigned>(parts), [&](std::size_t part) {
+            const int y0 = static_cast<int>(part) * rowsPer, y1 = std::min(shown.h, y0 + rowsPer);
+            if (copy) {
+                const SDL_Rect rows{window.x, window.y + y0, window.w, y1 - y0};
+                if (rows.h > 0)
+                    LinearStretch::Window(pixels, from.w, from.h, pitch, wholeW, wholeH, rows,
+                                          TargetAt(target, shown.x, shown.y + y0), target->pitch);
+                return;
+            }
+            // Stretched a few rows at a time into memory that stays in the cache, then blended on.
+            std::vector<uint32_t> own;
+            std::vector<uint32_t>& rowsMade = part == 0 ? scratch : own;
+            rowsMade.resize(static_cast<std::size_t>(shown.w) * kBlendRows);
+            for (int y = y0; y < y1; y += kBlendRows) {
+                const SDL_Rect rows{window.x, window.y + y, window.w, std::min(kBlendRows, y1 - y)};
+                LinearStretch::Window(pixels, from.w, from.h, pitch, wholeW, wholeH, rows, rowsMade.data(), shown.w * 4);
+                PixelBlend::Rows(rowsMade.data(), shown.w * 4, TargetAt(target, shown.x, shown.y + y), target->pitch,
+                                 shown.w, rows.h, blend, tint);
+            }
+        }, [] {});
     } else {
         // As SDL does with its scratch picture: the stretched pixels put on the target by SDL's own
         // blitter, only the part that shows.
