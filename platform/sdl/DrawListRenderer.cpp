@@ -465,6 +465,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         TexturePtr made;  // the whole raster's texture, when the frame thread had time to make it early
         int opaque = -1;
         bool failed = false;
+        bool turned = false;  // turned on the thread that made it
         bool Banded() const { return rowsPer > 0; }
     };
     std::vector<Job> jobs;
@@ -598,6 +599,13 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
             if (j.deg == 0) j.opaque = Opaque(j.image);  // a turn adds see-through corners
+            // A small turned raster is turned here at once, so its texture need not wait for the
+            // others; big ones are turned in bands on all the threads below.
+            if (j.deg != 0 && !j.image.Empty() && j.image.argb.size() < static_cast<std::size_t>(kBandedPixels)) {
+                PixelImage turned = SpriteTurn(j.image, j.deg, j.command->flipX, j.command->flipY).Turned();
+                j.image = std::move(turned);
+                j.turned = true;
+            }
             handoff.WholeMade(t.job);
             return;
         }
@@ -615,7 +623,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     bool textsTextured = false;
     const auto makeTextures = [&] {
         for (const std::size_t i : handoff.WholesMade()) {
-            if (textured[i] || jobs[i].Banded() || jobs[i].deg != 0) continue;
+            if (textured[i] || jobs[i].Banded() || (jobs[i].deg != 0 && !jobs[i].turned)) continue;
             jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
             textured[i] = 1;
         }
@@ -665,7 +673,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Turned sprites (a tilted camera turns the whole room) are turned on the threads too.
     std::vector<SpriteTurn::Request> turns;
     for (Job& j : jobs)
-        if (j.deg != 0 && !j.image.Empty()) turns.push_back({&j.image, j.deg, j.command->flipX, j.command->flipY});
+        if (j.deg != 0 && !j.turned && !j.image.Empty()) turns.push_back({&j.image, j.deg, j.command->flipX, j.command->flipY});
     SpriteTurn::TurnAll(turns, threads);
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
