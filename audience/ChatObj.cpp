@@ -23,9 +23,7 @@ void ChatObj::SetColor_ProgressBar(platform::Color _color) {
 }
 
 void ChatObj::Show(const ChatRow& row, float dt) {
-    if (settled_ && row.serial == serial_ && row.line == line && row.chatType == chatType && shownFill_ == row.fill &&
-        shownBar_ == row.barColor)
-        return;
+    if (Shows(row)) return;
     settled_ = false;
     const int32_t before = line;
     line = row.line;

@@ -31,6 +31,12 @@ public:
     void SetColor_ProgressBar(platform::Color _color);
     // Shows the row (texts only when it was posted again) and glides the body dt further.
     void Show(const ChatRow& row, float dt);
+    // The row is shown as it stands and the body has come home: Show would change nothing.
+    // Inline, as the chat asks it of ten rows every frame.
+    bool Shows(const ChatRow& row) const {
+        return settled_ && row.serial == serial_ && row.line == line && row.chatType == chatType &&
+               shownFill_ == row.fill && shownBar_ == row.barColor;
+    }
     // Puts the line back under the chat, where free lines wait.
     void Park();
 

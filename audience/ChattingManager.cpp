@@ -146,7 +146,7 @@ void ChattingManager::Update() {
 void ChattingManager::Sync(float dt) {
     const size_t n = std::min(chatObjList.size(), chat_->chatObjList.size());
     for (size_t i = 0; i < n; ++i)
-        if (chatObjList[i]) chatObjList[i]->Show(chat_->chatObjList[i], dt);
+        if (ChatObj* o = chatObjList[i]; o && !o->Shows(chat_->chatObjList[i])) o->Show(chat_->chatObjList[i], dt);
 }
 
 void ChattingManager::OnDestroy() {

@@ -58,6 +58,7 @@ void TutorialRunner::StartOn(BroadcastWindow& window) {
     TutorialRunner* runner = window.GetComponent<TutorialRunner>();
     if (!runner) runner = window.gameObject().AddComponent<TutorialRunner>();
     runner->steps_.Start(user->TutorialStep);
+    runner->SetUpdateWanted(runner->steps_.Running());
 }
 
 void TutorialRunner::Awake() { Instance = this; }
@@ -68,6 +69,8 @@ void TutorialRunner::OnDestroy() {
 
 void TutorialRunner::Update() {
     if (steps_.Running()) steps_.Update(engine().time().deltaTime);
+    // A finished tutorial waits for nothing: only a new start (StartOn) runs it again.
+    if (!steps_.Running()) SetUpdateWanted(false);
 }
 
 BroadcastWindow* TutorialRunner::Window() const { return BroadcastWindow::Instance; }

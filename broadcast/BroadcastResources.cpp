@@ -1,6 +1,7 @@
 #include "broadcast/BroadcastResources.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "broadcast/AlphaGroup.h"
@@ -14,6 +15,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/DesignSpace.h"
 #include "platform/Engine.h"
+#include "platform/TextLayoutCache.h"
 #include "platform/TweenAlpha.h"
 #include "platform/TweenPosition.h"
 #include "platform/TweenScale.h"
@@ -591,6 +593,14 @@ void BuildBroadcastWindow(GameObject& root) {
 void BuildTouchMoney(GameObject& root) {
     auto* tm = root.AddComponent<TouchMoney>();
     tm->labelMoney = Outlined(Label(*Child(root, "Label"), 40, true, kYellow, kPopup + 1));
+    // The pool's pop-ups show the same amounts over and over: one lays an amount out for all.
+    static std::weak_ptr<platform::TextLayoutCache> amounts;
+    std::shared_ptr<platform::TextLayoutCache> shared = amounts.lock();
+    if (!shared) {
+        shared = std::make_shared<platform::TextLayoutCache>();
+        amounts = shared;
+    }
+    tm->labelMoney->sharedLayouts = std::move(shared);
     tm->spriteIcon = Sprite(*Child(root, "Icon"), "ui_goods_icon_0", 40, 40, kPopup);
     tm->spriteIcon->SetColor(kYellow);
     tm->tweenAlphaObj = root.AddComponent<platform::TweenAlpha>();

@@ -79,6 +79,7 @@ void MainMissionBanner::Update_MainMission(const UserData& user) {
             sliding_ = true;
             slideFrom_ = trsPlate->localPosition;
             slideT_ = 0;
+            SetUpdateWanted(true);
         }
         Update_MainMissionComplete(false);
         return;
@@ -107,6 +108,7 @@ void MainMissionBanner::Update_MainMissionComplete(bool _isComplete) {
         target_ = kFirst[l];
         flash_ = 1;
         flashFill_ = 0;
+        SetUpdateWanted(true);
         if (spriteMainMissionFG) {
             spriteMainMissionFG->fillAmount = 0;
             spriteMainMissionFG->SetColor(kPink);
@@ -143,6 +145,7 @@ void MainMissionBanner::Setting_MainMission(Vector3 worldFrom) {
     sideways_ = 1500;
     turned_ = false;
     arrival_ = Arrival::Flying;
+    SetUpdateWanted(true);
     if (spriteEffect) {
         spriteEffect->transform().localPosition = effectPos_;
         spriteEffect->gameObject().SetActive(true);
@@ -155,6 +158,12 @@ void MainMissionBanner::Update() {
     StepArrival(dt);
     StepStretch(dt);
     StepFlash(dt);
+    // Most of the time the banner stands still; whatever starts it moving asks for frames again.
+    if (!Moving()) SetUpdateWanted(false);
+}
+
+bool MainMissionBanner::Moving() const {
+    return sliding_ || arrival_ != Arrival::None || stretch_ != 0 || flash_ != 0;
 }
 
 void MainMissionBanner::StepSlide(float dt) {

@@ -50,6 +50,8 @@ public:
 
 private:
     enum class Arrival { None, Flying, Growing, Shrinking };
+    // Something of the banner still changes from frame to frame.
+    bool Moving() const;
     void StepSlide(float dt);
     void StepArrival(float dt);
     void StepStretch(float dt);

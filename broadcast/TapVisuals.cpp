@@ -50,22 +50,37 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// The pop-up on show that a new one placed at (x, y) (its origin, design units) would cover,
-// now or while either of them rises, if any. The new one is taken to be of the same size.
-TouchMoney* ShownAt(const GameManager& gm, float x, float y) {
+// A pop-up on show, what it covers and where it stands (its origin), design units.
+struct OnShow {
+    TouchMoney* popUp;
+    Rect bounds;
+    platform::DesignPoint at;
+};
+
+// Every pop-up on show but skip, in the pool's order. Inside a read-only scope.
+void GatherShown(const GameManager& gm, const TouchMoney* skip, std::vector<OnShow>& out) {
+    out.clear();
     for (platform::GameObject* o : gm.listTouchMoney) {
         auto* tm = o ? o->GetComponent<TouchMoney>() : nullptr;
-        if (!tm || !tm->isShowing()) continue;
-        const Rect r = TapVisuals::Bounds(*tm);
-        const Vector3 origin = tm->transform().TransformPoint({0, 0, 0});
-        const platform::DesignPoint at = platform::DesignFromWorld(origin.x, origin.y);
+        if (!tm || tm == skip || !tm->isShowing()) continue;
+        // The origin is the matrix's own offset: its depth is not needed here.
+        const platform::Affine2D m = tm->transform().LocalToWorld();
+        out.push_back({tm, TapVisuals::Bounds(*tm), platform::DesignFromWorld(m.tx, m.ty)});
+    }
+}
+
+// The pop-up on show that a new one placed at (x, y) (its origin, design units) would cover,
+// now or while either of them rises, if any. The new one is taken to be of the same size.
+TouchMoney* ShownAt(std::span<const OnShow> shown, float x, float y) {
+    for (const OnShow& s : shown) {
+        const Rect& r = s.bounds;
         // Where its rectangle would stand on the new spot.
-        const float dx = x - at.x, dy = y - at.y;
+        const float dx = x - s.at.x, dy = y - s.at.y;
         const float top = r.y + dy - TapVisuals::kRise, bottom = r.y + dy + r.h;
         // Half a width more sideways: a pop-up that takes more steps grows longer.
         constexpr float gap = TapVisuals::kClearance;
         if (std::abs(dx) < r.w * 1.5f + gap && top < r.y + r.h + gap && r.y - TapVisuals::kRise < bottom + gap)
-            return tm;
+            return s.popUp;
     }
     return nullptr;
 }
@@ -96,15 +111,21 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
     // The default panel and the effect anchor share the window's origin.
     const Vector3 at = PopUpPosition(localOnGet, GetRandomVar::Cosmetic::Range(-40.0f, 40.0f),
                                      GetRandomVar::Cosmetic::Range(-45.0f, 35.0f));
+    // The pop-ups on show, measured once per tap; the screen lives on the main thread.
+    static std::vector<OnShow> onShow;
+    bool gathered = false;
     // A sliding finger pays up to twenty steps a second: a step whose pop-up would cover one
     // still on show adds its money to that one rather than stack another on top of it.
     if (gm.userData->IsTouchDrag && w.objPanelDefault) {
         TouchMoney* shown = nullptr;
         {
             const platform::Transform::ReadOnlyScope measuring;  // many shared parents, walked once
-            const Vector3 world = w.objPanelDefault->TransformPoint(at);
-            const platform::DesignPoint d = platform::DesignFromWorld(world.x, world.y);
-            shown = ShownAt(gm, d.x, d.y);
+            float wx = 0, wy = 0;
+            w.objPanelDefault->LocalToWorld().Apply(at.x, at.y, wx, wy);
+            const platform::DesignPoint d = platform::DesignFromWorld(wx, wy);
+            GatherShown(gm, nullptr, onShow);
+            gathered = true;
+            shown = ShownAt(onShow, d.x, d.y);
         }
         if (shown) {
             shown->amount = shown->amount + paid;
@@ -132,9 +153,11 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
         static std::vector<Rect> keepOut;
         keepOut.clear();
         KeepOut(w, keepOut);
-        for (platform::GameObject* o : gm.listTouchMoney)
-            if (auto* other = o ? o->GetComponent<TouchMoney>() : nullptr; other && other != tm && other->isShowing()) {
-                Rect r = Bounds(*other);
+        // Opening this one moved none of the others: what was measured above still holds.
+        if (!gathered) GatherShown(gm, tm, onShow);
+        for (const OnShow& other : onShow)
+            if (other.popUp != tm) {
+                Rect r = other.bounds;
                 r.y -= kRise;
                 r.h += kRise;
                 keepOut.push_back(r);

@@ -44,6 +44,7 @@ public:
     // engine's update list (keeping its place in the order) until it asks for its step again.
     // Only Update is affected; a step it would have got this frame behind the caller it still gets.
     void SetUpdateWanted(bool wanted);
+    bool updateWanted() const { return !updateIdle_; }
     // Disabling stops Update/LateUpdate/Draw; running sequences keep going.
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;

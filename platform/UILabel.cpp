@@ -96,7 +96,10 @@ void UILabel::EnsureLayout() const {
     o.markup = markup_;
     if (overflow_ != Overflow::ResizeFreely) o.maxWidth = std::max(1.0f, width_);
     if (overflow_ == Overflow::ClampContent) o.maxHeight = height_;
-    layout_ = TextLayout::Build(text_, o, m);
+    auto lay = [&](const TextLayoutOptions& opts) {
+        return sharedLayouts ? sharedLayouts->Get(text_, opts, m) : TextLayout::Build(text_, opts, m);
+    };
+    layout_ = lay(o);
     drawnSize_ = fontSize_;
     if (overflow_ == Overflow::ShrinkContent) {
         // Step down about 5% at a time; the layout is cached, so this runs once per change.
@@ -106,7 +109,7 @@ void UILabel::EnsureLayout() const {
             drawnSize_ = std::max(1.0f, std::floor(drawnSize_ - std::max(1.0f, drawnSize_ * 0.05f)));
             o.fontSize = drawnSize_;
             o.spacingY = spacingY_ * drawnSize_ / fontSize_;
-            layout_ = TextLayout::Build(text_, o, m);
+            layout_ = lay(o);
         }
     }
 

@@ -10,9 +10,11 @@
 //   lbl->SetFontSize(36);
 //   lbl->SetText("[E2CE26FF]+ 1,000[-] gold");
 //   float h = lbl->height();           // measured now
+#include <memory>
 #include <string>
 
 #include "platform/TextLayout.h"
+#include "platform/TextLayoutCache.h"
 #include "platform/UIWidget.h"
 
 namespace platform {
@@ -29,6 +31,8 @@ public:
     float effectDistance = 2;  // design units
     // Measures text instead of the engine's metrics (tests, tools).
     const TextMetrics* metrics = nullptr;
+    // Labels that keep showing the same texts (pooled pop-ups) may share laid-out texts.
+    std::shared_ptr<TextLayoutCache> sharedLayouts;
 
     UILabel();
 

@@ -14,8 +14,21 @@ DirectPixels::Locked DirectPixels::Lock(SDL_Texture* texture) {
     return {static_cast<uint8_t*>(pixels), pitch};
 }
 
-int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clipRect, SDL_Texture* texture,
+int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture,
                           int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint,
+                          std::vector<uint32_t>& scratch) {
+    return texture == nullptr ? -1 : Stretch(renderer, target, clip, texture, Locked{}, tw, th, dst, blend, tint, scratch);
+}
+
+int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, const Locked& source,
+                          int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint,
+                          std::vector<uint32_t>& scratch) {
+    if (source.pixels == nullptr) return -1;
+    return Stretch(renderer, target, clip, nullptr, source, tw, th, dst, blend, tint, scratch);
+}
+
+int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clipRect, SDL_Texture* texture,
+                          Locked source, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint,
                           std::vector<uint32_t>& scratch) {
     // The rectangle SDL's software renderer puts the copy in (it truncates), and only the kind of
     // copy it stretches whole into a scratch picture: past the target's edge, and scaled.
@@ -25,9 +38,10 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
     if (!LinearStretch::Handles(tw, th, d.w, d.h)) return -1;
     Uint32 format = 0;
     int access = 0;
-    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || target->format->format != SDL_PIXELFORMAT_ARGB8888)
+    if (texture != nullptr && (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 ||
+                               format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING))
         return -1;
+    if (target->format->format != SDL_PIXELFORMAT_ARGB8888) return -1;
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
     if (viewport.x != 0 || viewport.y != 0) return -1;
@@ -35,10 +49,15 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
     const SDL_Rect bounds{0, 0, target->w, target->h};
     SDL_Rect shown{}, clip{};
     if (!SDL_IntersectRect(&clipRect, &bounds, &clip) || !SDL_IntersectRect(&clip, &d, &shown)) return 0;
-    void* pixels = nullptr;
-    int pitch = 0;
     // The commands queued so far land first; the lock gives the texture's own pixels.
-    if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return -1;
+    if (SDL_RenderFlush(renderer) != 0) return -1;
+    if (texture != nullptr) {
+        void* locked = nullptr;
+        if (SDL_LockTexture(texture, nullptr, &locked, &source.pitch) != 0) return -1;
+        source.pixels = static_cast<uint8_t*>(locked);
+    }
+    const void* pixels = source.pixels;
+    const int pitch = source.pitch;
     const SDL_Rect window{shown.x - d.x, shown.y - d.y, shown.w, shown.h};
     const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (copy) {
@@ -67,7 +86,7 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
             SDL_FreeSurface(part);
         }
     }
-    SDL_UnlockTexture(texture);
+    if (texture != nullptr) SDL_UnlockTexture(texture);
     return 1;
 }
 

@@ -28,6 +28,15 @@ public:
     // scratch keeps memory for blended draws from frame to frame.
     static int Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture, int tw,
                        int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint, std::vector<uint32_t>& scratch);
+    // The same from pixels held outside SDL (tw x th, ARGB8888, source.pitch bytes a row).
+    static int Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, const Locked& source, int tw,
+                       int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint, std::vector<uint32_t>& scratch);
+
+private:
+    // Either source: a texture locked only once the draw is known to be made, or pixels in hand.
+    static int Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture,
+                       Locked source, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint,
+                       std::vector<uint32_t>& scratch);
 };
 
 }  // namespace platform::sdl

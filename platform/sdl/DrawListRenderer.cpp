@@ -297,10 +297,13 @@ void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
     target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
 }
 
-bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend,
-                                         Color tint) {
+bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_FRect& dst,
+                                         SDL_BlendMode blend, Color tint) {
     if (target_ == nullptr) return false;
-    const int drawn = DirectPixels::Stretch(renderer_, target_, clips_.back().rect, texture, tw, th, dst, blend, tint, scratch_);
+    const int drawn =
+        soft != nullptr
+            ? DirectPixels::Stretch(renderer_, target_, clips_.back().rect, soft->Pixels(), tw, th, dst, blend, tint, scratch_)
+            : DirectPixels::Stretch(renderer_, target_, clips_.back().rect, texture, tw, th, dst, blend, tint, scratch_);
     if (drawn > 0) ++stretched_;
     return drawn >= 0;
 }
@@ -313,10 +316,10 @@ void DrawListRenderer::TakeBackgroundRasters() {
     if (!background_) return;
     for (RasterQueue::Done& d : background_->TakeDone()) {
         // A frame that could not wait made it already (unless only the bands it showed).
-        if (TexturePtr* t = spriteTextures_.Peek(d.key); t != nullptr && !partialRasters_.Find(d.key, t->get())) continue;
+        if (CachedSprite* t = spriteTextures_.Peek(d.key); t != nullptr && !partialRasters_.Find(d.key, t->Identity())) continue;
         partialRasters_.Forget(d.key);
         const std::size_t cost = std::max<std::size_t>(1, d.image.argb.size());
-        spriteTextures_.Insert(std::move(d.key), MakeTexture(d.image), cost);
+        spriteTextures_.Insert(std::move(d.key), CachedSprite{MakeTexture(d.image), nullptr}, cost);
     }
 }
 
@@ -343,8 +346,9 @@ SDL_Texture* DrawListRenderer::StandIn(const std::string& name, int step, Sprite
             if (!known) return nullptr;
             if (!spriteTextures_.Contains(key)) continue;
             // A raster with bands still missing could show holes where this draw needs rows.
-            if (TexturePtr* t = spriteTextures_.Find(key); t != nullptr && *t && !partialRasters_.Find(key, t->get()))
-                return t->get();
+            // Only a texture can be drawn scaled by the renderer.
+            if (CachedSprite* t = spriteTextures_.Find(key); t != nullptr && t->texture && !partialRasters_.Find(key, t->Identity()))
+                return t->texture.get();
         }
     }
     return nullptr;
@@ -366,11 +370,15 @@ bool DrawListRenderer::MadeInBackground(const std::string& key, const std::strin
 }
 
 SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixelW, float pixelH,
-                                             SpriteShader shader) {
+                                             SpriteShader shader, CachedSprite** soft) {
     std::string& key = key_;
+    *soft = nullptr;
     int w = 0, h = 0, step = 0;
     if (!SpriteRaster(name, pixelW, pixelH, shader, &key, &w, &h, &step)) return nullptr;
-    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    if (CachedSprite* cached = spriteTextures_.Find(key)) {
+        if (cached->soft) *soft = cached;
+        return cached->texture.get();
+    }
     if (background_ && background_->Pending(key)) {
         int sw = 0, sh = 0;
         if (SDL_Texture* standIn = StandIn(name, step, shader, 0, false, false, &sw, &sh)) return standIn;
@@ -380,7 +388,21 @@ SDL_Texture* DrawListRenderer::SpriteTexture(const std::string& name, float pixe
     partialRasters_.Forget(key);
     const std::size_t cost = std::max<std::size_t>(1, image.argb.size());
     // A raster that failed is remembered as null so it is not retried every frame.
-    return spriteTextures_.Insert(key, MakeTexture(image), cost).get();
+    return spriteTextures_.Insert(key, CachedSprite{MakeTexture(image), nullptr}, cost).texture.get();
+}
+
+SDL_Texture* DrawListRenderer::TextureOf(CachedSprite& entry, const std::string& key) {
+    if (!entry.soft) return entry.texture.get();
+    const void* was = entry.Identity();
+    entry.texture.reset(entry.soft->MakeTexture(renderer_));
+    if (entry.texture && entry.soft->opaque) SDL_SetTextureUserData(entry.texture.get(), const_cast<char*>(&kOpaqueTexture));
+    entry.soft.reset();
+    // The bands still missing are made into the texture from now on.
+    if (entry.texture)
+        partialRasters_.Moved(key, was, entry.Identity());
+    else
+        partialRasters_.Forget(key);
+    return entry.texture.get();
 }
 
 int DrawListRenderer::TurnDegrees(const DrawSprite& c) const {
@@ -428,8 +450,9 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         // A big raster made in bands: the layout, the bands this frame shows, and the texture
         // that already holds some of them.
         int rasterW = 0, rasterH = 0, rowsPer = 0, first = 0, last = 0;
-        SDL_Texture* partial = nullptr;
+        CachedSprite* partial = nullptr;
         TexturePtr blank;  // or the texture made for it while its bands are rasterized
+        std::unique_ptr<SoftRaster> soft;  // or, for a software target, pixels of our own
         std::vector<PixelImage> bands;
         // Whether each raster made has no see-through pixel, found on the threads (-1: not yet).
         std::vector<char> bandOpaque;  // char, not bool: threads write neighbouring entries
@@ -492,11 +515,11 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             if (j.Banded()) j.first = std::min(j.first, first), j.last = std::max(j.last, last);
             continue;
         }
-        SDL_Texture* partial = nullptr;
-        if (TexturePtr* cached = spriteTextures_.Peek(key)) {
-            const PartialRasters::Bands* made = banded ? partialRasters_.Find(key, cached->get()) : nullptr;
+        CachedSprite* partial = nullptr;
+        if (CachedSprite* cached = spriteTextures_.Peek(key)) {
+            const PartialRasters::Bands* made = banded ? partialRasters_.Find(key, cached->Identity()) : nullptr;
             if (made == nullptr || made->Made(first, last)) continue;
-            partial = cached->get();
+            partial = cached;
         } else if (MadeInBackground(key, c->sprite, step, c->shader, deg, c->flipX, c->flipY, w, h)) {
             continue;
         } else {
@@ -531,7 +554,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             tasks.push_back({i, -1});
             continue;
         }
-        const PartialRasters::Bands* made = j.partial ? partialRasters_.Find(j.key, j.partial) : nullptr;
+        const PartialRasters::Bands* made = j.partial ? partialRasters_.Find(j.key, j.partial->Identity()) : nullptr;
         for (int b = j.first; b < j.last; ++b)
             if (made == nullptr || !made->made[static_cast<std::size_t>(b)]) tasks.push_back({i, b});
     }
@@ -545,9 +568,16 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     std::vector<std::size_t> bandsPerJob;
     for (const Job& j : jobs) bandsPerJob.push_back(j.bands.size());
     BandHandoff handoff(bandsPerJob);
-    // A cached texture's pixels can take its new bands at once.
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (jobs[i].partial != nullptr && target_ != nullptr) handoff.Open(i, DirectPixels::Lock(jobs[i].partial));
+    // A cached raster's pixels can take its new bands at once, and so can a software target's new
+    // big rasters: their memory is had at once, and its pages are first touched by the bands' threads.
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        Job& j = jobs[i];
+        if (target_ == nullptr) continue;
+        if (j.partial != nullptr)
+            handoff.Open(i, j.partial->soft ? j.partial->soft->Pixels() : DirectPixels::Lock(j.partial->texture.get()));
+        else if (j.Banded() && (j.soft = SoftRaster::Make(j.rasterW, j.rasterH)))
+            handoff.Open(i, j.soft->Pixels());
+    }
     const auto copyIn = [&](std::size_t job, int band) {
         handoff.CopyIn(job, band, jobs[job].rowsPer, jobs[job].bands[static_cast<std::size_t>(band)]);
     };
@@ -580,7 +610,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, [&] {
             for (std::size_t i = 0; i < jobs.size(); ++i) {
                 Job& j = jobs[i];
-                if (!j.Banded() || j.partial != nullptr) continue;
+                if (!j.Banded() || j.partial != nullptr || j.soft) continue;
                 j.blank = BlankTexture(j.rasterW, j.rasterH);
                 // The bands made meanwhile go in now; those still being made go in as they come.
                 if (target_ == nullptr) continue;
@@ -592,7 +622,9 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         });
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (handoff.Pixels(i).pixels != nullptr) SDL_UnlockTexture(jobs[i].partial != nullptr ? jobs[i].partial : jobs[i].blank.get());
+        const Job& j = jobs[i];
+        SDL_Texture* locked = j.partial != nullptr ? (j.partial->soft ? nullptr : j.partial->texture.get()) : j.blank.get();
+        if (handoff.Pixels(i).pixels != nullptr && locked != nullptr) SDL_UnlockTexture(locked);
         jobs[i].inPlace = handoff.InPlace(i);
     }
     for (TextBatch::Text& t : texts.Texts()) {
@@ -616,30 +648,35 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
     for (Job& j : jobs)
-        if (j.partial != nullptr && !j.failed) StoreBands(j.key, j.partial, j.rowsPer, j.bands, j.bandOpaque, j.inPlace);
+        if (j.partial != nullptr && !j.failed) StoreBands(j.key, *j.partial, j.rowsPer, j.bands, j.bandOpaque, j.inPlace);
     for (Job& j : jobs) {
         if (j.partial != nullptr && !j.failed) continue;
         partialRasters_.Forget(j.key);
         if (!j.Banded() || j.failed) {
             const std::size_t cost = std::max<std::size_t>(1, j.image.argb.size());
-            spriteTextures_.Insert(std::move(j.key), j.made ? std::move(j.made) : MakeTexture(j.image, j.opaque), cost);
-        } else if (!j.blank) {
-            spriteTextures_.Insert(std::move(j.key), nullptr, 1);
+            spriteTextures_.Insert(std::move(j.key),
+                                   CachedSprite{j.made ? std::move(j.made) : MakeTexture(j.image, j.opaque), nullptr}, cost);
+        } else if (!j.blank && !j.soft) {
+            spriteTextures_.Insert(std::move(j.key), CachedSprite{}, 1);
         } else {
             const std::size_t cost = static_cast<std::size_t>(j.rasterW) * static_cast<std::size_t>(j.rasterH);
-            SDL_Texture* texture = spriteTextures_.Insert(j.key, std::move(j.blank), cost).get();
-            StoreBands(j.key, texture, j.rowsPer, j.bands, j.bandOpaque, j.inPlace);
+            CachedSprite& made = spriteTextures_.Insert(j.key, CachedSprite{std::move(j.blank), std::move(j.soft)}, cost);
+            StoreBands(j.key, made, j.rowsPer, j.bands, j.bandOpaque, j.inPlace);
         }
     }
 }
 
-void DrawListRenderer::StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer,
+void DrawListRenderer::StoreBands(const std::string& key, CachedSprite& raster, int rowsPer,
                                   const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands,
                                   const std::vector<char>& inPlace) {
     // Copying and blending opaque pixels come out alike, and frames sample only the bands made, so
     // the bands made so far decide.
-    const bool opaque = partialRasters_.Store(key, texture, rowsPer, bands, opaqueBands, inPlace);
-    SDL_SetTextureUserData(texture, opaque ? const_cast<char*>(&kOpaqueTexture) : nullptr);
+    const bool opaque =
+        partialRasters_.Store(key, raster.Identity(), raster.texture.get(), rowsPer, bands, opaqueBands, inPlace);
+    if (raster.soft)
+        raster.soft->opaque = opaque;
+    else
+        SDL_SetTextureUserData(raster.texture.get(), opaque ? const_cast<char*>(&kOpaqueTexture) : nullptr);
 }
 
 SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg,
@@ -649,7 +686,7 @@ SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, flo
     if (!TurnedRaster(name, pixelW, pixelH, deg, flipX, flipY, &key, &bw, &bh, &step)) return nullptr;
     *rasterW = static_cast<float>(bw);
     *rasterH = static_cast<float>(bh);
-    if (TexturePtr* cached = spriteTextures_.Find(key)) return cached->get();
+    if (CachedSprite* cached = spriteTextures_.Find(key)) return TextureOf(*cached, key);
     if (background_ && background_->Pending(key)) {
         int sw = 0, sh = 0;
         if (SDL_Texture* standIn = StandIn(name, step, SpriteShader::None, deg, flipX, flipY, &sw, &sh)) {
@@ -659,12 +696,12 @@ SDL_Texture* DrawListRenderer::RotatedSpriteTexture(const std::string& name, flo
         }
     }
     const PixelImage image = sprites_.Rasterize(name, bw, bh);
-    if (image.Empty()) return spriteTextures_.Insert(key, nullptr, 1).get();
+    if (image.Empty()) return spriteTextures_.Insert(key, CachedSprite{}, 1).texture.get();
     *rasterW = static_cast<float>(image.width);
     *rasterH = static_cast<float>(image.height);
     PixelImage turned = SpriteTurn(image, deg, flipX, flipY).Turned();
     const std::size_t cost = std::max<std::size_t>(1, turned.argb.size());
-    return spriteTextures_.Insert(key, MakeTexture(turned), cost).get();
+    return spriteTextures_.Insert(key, CachedSprite{MakeTexture(turned), nullptr}, cost).texture.get();
 }
 
 void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
@@ -706,10 +743,11 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             return;
         }
     }
-    SDL_Texture* texture = SpriteTexture(c.sprite, r.w, r.h, c.shader);
+    CachedSprite* own = nullptr;  // the raster, when kept as pixels of our own
+    SDL_Texture* texture = SpriteTexture(c.sprite, r.w, r.h, c.shader, &own);
     Color tint = c.tint;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (texture == nullptr) {
+    if (texture == nullptr && own == nullptr) {
         texture = Placeholder();
         tint = {255, 255, 255, c.tint.a};
     } else if (c.shader == SpriteShader::Grayscale) {
@@ -718,15 +756,25 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         tint = {y, y, y, tint.a};
     } else if (c.shader == SpriteShader::Additive) {
         blend = SDL_BLENDMODE_ADD;
-    } else if (tint.a == 255 && SDL_GetTextureUserData(texture) == &kOpaqueTexture) {
+    } else if (tint.a == 255 && (own ? own->soft->opaque : SDL_GetTextureUserData(texture) == &kOpaqueTexture)) {
         // Software renderers copy far faster than they blend.
         blend = SDL_BLENDMODE_NONE;
     }
-    if (texture == nullptr) return;
-    // Plain and additive draws share one texture, so its blend mode is set for every draw.
-    SDL_SetTextureBlendMode(texture, blend);
+    if (texture == nullptr && own == nullptr) return;
     int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (own) {
+        tw = own->soft->Width();
+        th = own->soft->Height();
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    }
+    // Not drawn straight into the target: SDL draws it, from a texture.
+    const auto sdlTexture = [&] {
+        if (own && (texture = TextureOf(*own, key_)) != nullptr) own = nullptr;
+        // Plain and additive draws share one texture, so its blend mode is set for every draw.
+        if (texture != nullptr) SDL_SetTextureBlendMode(texture, blend);
+        return texture != nullptr;
+    };
     ++drawn_;
     const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
 
@@ -745,12 +793,15 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         const SDL_FRect dst{r.x + u0 * r.w, r.y + v0 * r.h, (u1 - u0) * r.w, (v1 - v0) * r.h};
         const SDL_FPoint centre{cx - dst.x, cy - dst.y};
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
         // A software renderer draws turns under half a degree straight (the turned cache's rounding).
         const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
         const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
-        if (straight && flip == 0 && whole && StretchIntoTarget(texture, tw, th, dst, blend, tint)) return;
+        if (straight && flip == 0 && whole &&
+            StretchIntoTarget(texture, own ? own->soft.get() : nullptr, tw, th, dst, blend, tint))
+            return;
+        if (!sdlTexture()) return;
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
         if (straight && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
@@ -768,6 +819,7 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         const float dx = r.x + du * r.w - cx, dy = r.y + dv * r.h - cy;
         vertices_.push_back({{cx + dx * cosA - dy * sinA, cy + dx * sinA + dy * cosA}, color, {p.x, p.y}});
     }
+    if (!sdlTexture()) return;
     indices_.clear();
     for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
         indices_.push_back(0);

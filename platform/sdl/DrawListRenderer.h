@@ -20,6 +20,7 @@
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/PartialRasters.h"
 #include "platform/sdl/RasterQueue.h"
+#include "platform/sdl/SoftRaster.h"
 #include "platform/sdl/SpriteLibrary.h"
 
 namespace platform::sdl {
@@ -28,6 +29,17 @@ struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// A cached sprite raster: its texture, or a software target's big raster kept as pixels of our
+// own, from which a texture is made only for a draw the direct stretch cannot make. Both empty: a
+// raster that could not be made.
+struct CachedSprite {
+    TexturePtr texture;
+    std::unique_ptr<SoftRaster> soft;
+
+    // What the partial rasters know it by.
+    const void* Identity() const { return soft ? static_cast<const void*>(soft.get()) : texture.get(); }
+};
 
 struct RenderStats {
     CacheStats sprites, texts;
@@ -90,7 +102,11 @@ private:
     SDL_FRect ToTarget(const Rect& r) const;
     // The raster for the shader: grey and silhouette pixels are derived from the plain raster
     // once and cached beside it; the other shaders use the plain raster.
-    SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH, SpriteShader shader);
+    // A raster kept as pixels of our own comes back as null, with its entry in *soft.
+    SDL_Texture* SpriteTexture(const std::string& name, float pixelW, float pixelH, SpriteShader shader,
+                               CachedSprite** soft);
+    // The entry's texture, made from its own pixels when it has them (cached under key).
+    SDL_Texture* TextureOf(CachedSprite& entry, const std::string& key);
     // The cache key of a sprite drawn at that size and the raster size it gets; false for a
     // missing sprite.
     bool SpriteRaster(const std::string& name, float pixelW, float pixelH, SpriteShader shader, std::string* key,
@@ -116,7 +132,7 @@ private:
     void PrepareSprites(const DrawList& frame);
     // Puts the bands made (the empty ones were not) into the key's cached texture and records
     // which bands it holds.
-    void StoreBands(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
+    void StoreBands(const std::string& key, CachedSprite& raster, int rowsPer, const std::vector<PixelImage>& bands,
                     const std::vector<char>& opaqueBands, const std::vector<char>& inPlace);
     // The whole degrees a software renderer turns the sprite's raster by once and keeps (0: it
     // draws the plain raster, turned by the renderer if at all).
@@ -133,7 +149,9 @@ private:
                                       float* rasterW, float* rasterH);
     // Draws a straight sprite stretched from its whole texture past the target's edge into the
     // target surface, only where it shows; false (nothing done) when the draw is not such a one.
-    bool StretchIntoTarget(SDL_Texture* texture, int tw, int th, const SDL_FRect& dst, SDL_BlendMode blend, Color tint);
+    // The source is the texture, or the soft raster's own pixels when it has them.
+    bool StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_FRect& dst,
+                           SDL_BlendMode blend, Color tint);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
@@ -151,7 +169,7 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
     };
-    LruCache<std::string, TexturePtr> spriteTextures_{kMaxSpriteTextures, kMaxSpritePixels};
+    LruCache<std::string, CachedSprite> spriteTextures_{kMaxSpriteTextures, kMaxSpritePixels};
     PartialRasters partialRasters_;
     LruCache<std::string, TextEntry> textTextures_{kMaxTextTextures, kMaxTextPixels};
     TexturePtr placeholder_;

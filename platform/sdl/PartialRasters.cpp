@@ -25,23 +25,27 @@ std::pair<int, int> PartialRasters::Covering(int fromRow, int toRow, int height,
     return {fromRow / rowsPer, (toRow - 1) / rowsPer + 1};
 }
 
-PartialRasters::Bands* PartialRasters::Find(const std::string& key, const SDL_Texture* texture) {
+PartialRasters::Bands* PartialRasters::Find(const std::string& key, const void* raster) {
     const auto it = partial_.find(key);
     if (it == partial_.end()) return nullptr;
-    if (it->second.texture != texture) {
-        partial_.erase(it);  // the key's texture was evicted and made again whole
+    if (it->second.raster != raster) {
+        partial_.erase(it);  // the key's raster was evicted and made again whole
         return nullptr;
     }
     return &it->second;
 }
 
-bool PartialRasters::Store(const std::string& key, SDL_Texture* texture, int rowsPer,
+void PartialRasters::Moved(const std::string& key, const void* from, const void* to) {
+    if (Bands* bands = Find(key, from)) bands->raster = to;
+}
+
+bool PartialRasters::Store(const std::string& key, const void* raster, SDL_Texture* texture, int rowsPer,
                            const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands,
                            const std::vector<char>& inPlace) {
     Bands state;
-    if (const Bands* made = Find(key, texture)) state = *made;
-    if (state.texture == nullptr) {
-        state.texture = texture;
+    if (const Bands* made = Find(key, raster)) state = *made;
+    if (state.raster == nullptr) {
+        state.raster = raster;
         state.rowsPer = rowsPer;
         state.made.assign(bands.size(), false);
     }
@@ -49,7 +53,10 @@ bool PartialRasters::Store(const std::string& key, SDL_Texture* texture, int row
         const PixelImage& band = bands[b];
         if (band.Empty()) continue;
         const SDL_Rect rows{0, static_cast<int>(b) * state.rowsPer, band.width, band.height};
-        if (b >= inPlace.size() || !inPlace[b]) SDL_UpdateTexture(texture, &rows, band.argb.data(), band.width * 4);
+        if (b >= inPlace.size() || !inPlace[b]) {
+            if (texture == nullptr) continue;  // nowhere to put it: left missing
+            SDL_UpdateTexture(texture, &rows, band.argb.data(), band.width * 4);
+        }
         state.made[b] = true;
         state.opaque = state.opaque && b < opaqueBands.size() && opaqueBands[b];
     }

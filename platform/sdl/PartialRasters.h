@@ -17,7 +17,7 @@ namespace platform::sdl {
 class PartialRasters {
 public:
     struct Bands {
-        SDL_Texture* texture = nullptr;  // the cached texture this describes
+        const void* raster = nullptr;  // the cached raster this describes (its texture or own pixels)
         int rowsPer = 0;
         std::vector<bool> made;
         bool opaque = true;  // every band made so far
@@ -33,15 +33,19 @@ public:
     // The bands holding rows fromRow .. toRow - 1 (clamped), as [first, last).
     static std::pair<int, int> Covering(int fromRow, int toRow, int height, int rowsPer);
 
-    // The bands of the texture cached under key when some are still missing; null when the
-    // texture is whole (or the state is of an older texture of that key).
-    Bands* Find(const std::string& key, const SDL_Texture* texture);
-    // Puts the bands made (the empty ones were not) into the texture cached under key, of bands
+    // The bands of the raster cached under key when some are still missing; null when the
+    // raster is whole (or the state is of an older raster of that key).
+    Bands* Find(const std::string& key, const void* raster);
+    // Puts the bands made (the empty ones were not) into the raster cached under key, of bands
     // rowsPer rows, and records which it holds (forgotten once it holds all). opaqueBands tells
-    // which bands have no see-through pixel; inPlace, which are in the texture's pixels already
-    // (written straight into them). Whether every band it holds is opaque.
-    bool Store(const std::string& key, SDL_Texture* texture, int rowsPer, const std::vector<PixelImage>& bands,
-               const std::vector<char>& opaqueBands, const std::vector<char>& inPlace = {});
+    // which bands have no see-through pixel; inPlace, which are in the raster's pixels already
+    // (written straight into them); the others go into texture, which may be null only when every
+    // band is in place. Whether every band it holds is opaque.
+    bool Store(const std::string& key, const void* raster, SDL_Texture* texture, int rowsPer,
+               const std::vector<PixelImage>& bands, const std::vector<char>& opaqueBands,
+               const std::vector<char>& inPlace = {});
+    // The key's raster is now held by another (a texture made from its own pixels).
+    void Moved(const std::string& key, const void* from, const void* to);
     void Forget(const std::string& key) { partial_.erase(key); }
     void Clear() { partial_.clear(); }
 

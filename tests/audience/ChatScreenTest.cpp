@@ -261,9 +261,11 @@ TEST_F(ChatScreenTest, AMissionLineIssuesTheFirstMissionIntoTheBannerAndAFeverCo
     MainMissionBanner* banner = W()->mainMissionBanner;
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->IsArriving());
+    EXPECT_TRUE(banner->updateWanted());
     Seconds(4);
     EXPECT_FALSE(banner->IsArriving());
     EXPECT_EQ(banner->trsPlate->localPosition, MainMissionBanner::kShown);
+    EXPECT_FALSE(banner->updateWanted()) << "a banner standing still takes no frames";
     EXPECT_EQ(banner->labelMaintMissionContents->text(),
               MainMissionRules::BannerText(User(), [this](std::string_view w) { return words->Get_LocalizingWord(w); }));
     EXPECT_FALSE(banner->IsCompleteLook());
@@ -359,11 +361,30 @@ TEST_F(ChatScreenTest, ACompletedBannerStretchesToCyanFlashesItsSecondBackground
     EXPECT_EQ(banner->spriteMainMissionBG->color(), (platform::Color{38, 193, 226, 255}));
     EXPECT_NE(banner->labelTitle->text().find("Clear"), std::string::npos);
 
-    // Claimed: the plate goes back to its first background.
+    // Claimed: the plate goes back to its first background and slides away.
     ASSERT_TRUE(BroadcastMissions::ClaimMainMission());
     Frames(2);
     EXPECT_FALSE(banner->IsCompleteLook());
     EXPECT_EQ(banner->spriteMainMissionBG->spriteName, MainMissionBanner::kPlainBG);
+    Seconds(0.5f);
+    EXPECT_EQ(banner->trsPlate->localPosition, MainMissionBanner::kHidden);
+    EXPECT_FALSE(banner->updateWanted());
+}
+
+// A banner at rest takes no frames; losing its mission still slides it away.
+TEST_F(ChatScreenTest, AStillBannerWhoseMissionGoesSlidesAway) {
+    Start();
+    OnlyKind(ChatSimulation::kMission);
+    PostLines(1);
+    Seconds(4);
+    MainMissionBanner* banner = W()->mainMissionBanner;
+    ASSERT_EQ(banner->trsPlate->localPosition, MainMissionBanner::kShown);
+    ASSERT_FALSE(banner->updateWanted());
+    User().MainMission = MISSION::NONE;
+    banner->Update_MainMission(User());
+    Seconds(0.5f);
+    EXPECT_EQ(banner->trsPlate->localPosition, MainMissionBanner::kHidden);
+    EXPECT_FALSE(banner->updateWanted());
 }
 
 TEST_F(ChatScreenTest, ADonationOffersTenAndTwentyJewelsAndClosingBlocksTheNextForThirtySeconds) {

@@ -94,6 +94,19 @@ TEST_F(TutorialScreenTest, OwningThePetEndsTheTutorialWithTheChatRunning) {
     EXPECT_EQ(store.GetInt("TUTORIAL_STEP"), 10);
     EXPECT_EQ(User().TutorialStep, 10);
     EXPECT_TRUE(ChattingManager::Instance()->isUpdate());
+    EXPECT_FALSE(TutorialRunner::Instance->updateWanted()) << "a finished tutorial takes no more frames";
+
+    // Started again at the pet step, it runs again and ends again.
+    User().TutorialStep = 9;
+    User().Pet[0] = ToInt(ITEM_STATE::BUYABLE);
+    TutorialRunner::StartOn(*W());
+    EXPECT_TRUE(TutorialRunner::Instance->updateWanted());
+    Frames(2);
+    EXPECT_TRUE(TutorialRunner::Instance->Steps().Running());
+    User().Pet[0] = ToInt(ITEM_STATE::USING);
+    Frames(2);
+    EXPECT_FALSE(TutorialRunner::Instance->Steps().Running());
+    EXPECT_EQ(User().TutorialStep, 10);
 }
 
 }  // namespace

@@ -521,6 +521,26 @@ TEST_F(TapVisualsTest, TheKeepOutFollowsControlsThatMoveOrChange) {
     EXPECT_EQ(holds(keepOut(), gift), shown);
 }
 
+// Quick taps: a pop-up opens clear of every one still on show, also of one that opened since
+// the tap before.
+TEST_F(TapVisualsTest, APopUpOpensClearOfEveryOneOnShow) {
+    StartGame();
+    HoldIncome();
+    // One far to the left, then two on one spot to the right, a frame apart.
+    for (const auto& [finger, x] : {std::pair{0, kStreamX - 250}, std::pair{1, kStreamX + 150}, std::pair{2, kStreamX + 150}}) {
+        platform::InputSnapshot s;
+        s.touches.push_back({finger, platform::TouchPhase::Began, x, kStreamY});
+        input.Push(s);
+    }
+    Frames(3);
+    const auto shown = ShownPopups();
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(TapVisuals::Bounds(*shown[i]), TapVisuals::Bounds(*shown[j])))
+                << "pop-ups " << i << " and " << j << " stack";
+}
+
 // A finger sliding in drag mode pays a step every 0.05 s: a step whose pop-up would cover one on
 // show adds its money to that one, so the pop-ups along the way never stack, and together they
 // show what the steps paid.

@@ -199,3 +199,33 @@ TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
 }
 
 }  // namespace
+
+// The big rasters of a software target are kept as pixels of our own; a draw SDL must make (here
+// mirrored) gets a texture made from them, and the bands later frames show go into that texture.
+// Each frame must still be SDL's own picture, with no band missing.
+TEST_F(StretchIntoTargetTest, ARasterKeptAsOwnPixelsDrawsAsATexture) {
+    Target direct, sdl;
+    Open(direct, true);
+    Open(sdl, false);
+    const struct {
+        float y;
+        bool flipY;
+        bool stretched;
+    } frames[] = {
+        {-850.7f, false, true},   // the top bands, stretched straight from our own pixels
+        {-850.7f, true, false},   // mirrored: SDL draws it, from a texture made of them
+        {-2900.4f, false, true},  // rows no frame showed yet: made into that texture
+        {-300.0f, true, false},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(testing::Message() << "top at " << f.y << (f.flipY ? " mirrored" : ""));
+        DrawSprite wall;
+        wall.sprite = "tall";
+        wall.rect = {-191.3f, f.y, 1101.4f, 4405.6f};
+        wall.flipY = f.flipY;
+        for (Target* t : {&direct, &sdl}) Draw(*t, {wall});
+        EXPECT_EQ(direct.drawer->Stats().stretchedIntoTarget, f.stretched ? 1u : 0u);
+        EXPECT_EQ(direct.drawer->Stats().sprites.entries, 1u);
+        EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
+    }
+}
