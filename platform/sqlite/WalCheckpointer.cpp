@@ -113,10 +113,6 @@ void WalCheckpointer::RestartLog() {
     if (sqlite3_exec(db_, set.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) restarts_++;
 }
 
-bool WalCheckpointer::FlushDue(int pages) const {
-    return limits_.flushPages > 0 && pages - syncedPages_ >= limits_.flushPages;
-}
-
 WalCheckpointer::Clock::duration WalCheckpointer::Presync(int pages) {
     if (walFd_ < 0) walFd_ = open(walFile_.c_str(), O_RDONLY | O_CLOEXEC);
     if (walFd_ < 0) return Clock::duration::zero();
@@ -177,11 +173,7 @@ void WalCheckpointer::WarmFiles() {
 // player merely watched would take the processor from the frame thread now and then.
 WalCheckpointer::Clock::duration WalCheckpointer::NextLook() {
     const int pending = logPages_.load() - checkpointedPages_.load();
-    int soonest = std::min(limits_.quietPages, limits_.presyncPages);
-    if (limits_.flushPages > 0 && limits_.offFrameSyncs) {
-        const int synced = std::min(syncedPages_, logPages_.load());
-        soonest = std::min(soonest, std::max(1, synced + limits_.flushPages - checkpointedPages_.load()));
-    }
+    const int soonest = std::min(limits_.quietPages, limits_.presyncPages);
     if (pending >= soonest) {
         wakeAtPending_.store(INT_MAX);
         if (diskSlow_) return limits_.slowRetry;  // no flush after flush on a disk already slow
@@ -226,10 +218,6 @@ void WalCheckpointer::Look() {
     // After a checkpoint put off, the log is flushed again (even with nothing new in it) to see
     // whether the disk is quick again.
     const bool probe = quiet && diskSlow_;
-    if (!quiet && !busy) {
-        if (limits_.offFrameSyncs && FlushDue(pages) && idle >= limits_.quietFor) Presync(pages);
-        return;
-    }
     Clock::duration flushTook = Clock::duration::zero();
     if (busy || (quiet && limits_.offFrameSyncs && (pages > syncedPages_ || probe))) {
         flushTook = Presync(pages);
@@ -245,6 +233,7 @@ void WalCheckpointer::Look() {
             Presync(now);
         }
     }
+    if (!quiet && !busy) return;
     diskSlow_ = quiet && flushTook > limits_.slowFlush && pending < limits_.presyncPages;
     if (diskSlow_) {
         putOff_++;

@@ -35,11 +35,6 @@ struct WalCheckpointLimits {
     // A longer log makes those moments rarer (at the pace of play, one every 25 s instead of
     // every 6 s), for a slightly longer probe of the log index in each commit.
     int quietPages = 1024;
-    // Between those checkpoints, at a pause, the log is flushed (out of the lock, nothing
-    // copied) each time it has grown by this many pages since its last flush. The system's own
-    // writeback, when other programs keep it busy, then finds few of the log's pages dirty, and
-    // a tap less often waits for a page being written back to unlock. 0 turns it off.
-    int flushPages = 256;
     std::chrono::microseconds quietFor{4000};
     // After a longer pause even a few pages are checkpointed.
     std::chrono::milliseconds idleFor{1000};
@@ -122,7 +117,6 @@ private:
     bool Checkpoint();  // caller holds the store mutex
     void RestartLog();  // caller holds the store mutex
     std::chrono::steady_clock::duration Presync(int pages);  // how long the flush took
-    bool FlushDue(int pages) const;  // a flush between checkpoints (flushPages)
     void SyncDatabase();  // without the store mutex: settles what Checkpoint left owed
     void WarmFiles();     // without the store mutex: brings the files' pages back into memory
     int64_t Warm(int fd, int64_t bytes);  // how many of them had to come from the disk

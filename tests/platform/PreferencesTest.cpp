@@ -422,26 +422,6 @@ TEST_F(SqlitePreferencesTest, ASlowDiskPutsQuietCheckpointsOffOnlyUntilTheLogIsL
     for (int k = 0; k < 10; ++k) EXPECT_EQ(again->GetInt(NumberedKey(k)), 190 + k) << k;
 }
 
-// Between checkpoints the thread flushes the log at a pause, each time it has grown enough,
-// without checkpointing it or starting it over.
-TEST_F(SqlitePreferencesTest, ThePauseFlushesTheLogBetweenCheckpoints) {
-    platform::SqliteStoreSettings settings;
-    settings.limits.quietPages = 1 << 20;
-    settings.limits.idleFor = std::chrono::hours(1);
-    settings.limits.quietFor = std::chrono::milliseconds(1);
-    settings.limits.flushPages = 8;
-    auto s = platform::SqlitePreferences::Open(file, settings);
-    const int64_t before = s->CheckpointStats().presyncs;
-    for (int i = 0; i < 20; ++i) s->SetInt(NumberedKey(i % 10), i);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (s->CheckpointStats().presyncs == before && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const platform::WalCheckpointStats c = s->CheckpointStats();
-    EXPECT_GT(c.presyncs, before);
-    EXPECT_EQ(c.background, 0);
-    EXPECT_EQ(c.restarts, 0);
-}
-
 // Writes that never pause: the thread's rounds start the log over themselves (the writer never
 // restarts it), and a kill in the middle of those rounds still loses nothing committed.
 TEST_F(SqlitePreferencesTest, RoundsBetweenWritesThatNeverPauseLoseNothingOnAKill) {
