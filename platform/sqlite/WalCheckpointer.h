@@ -29,12 +29,7 @@ namespace platform {
 
 struct WalCheckpointLimits {
     // A quiet checkpoint waits for this many new log pages and this long without a write.
-    // Each one that copies the whole log is followed by the log's start over, whose new header
-    // is flushed under the store's lock: on a disk busy with other programs' writeback that
-    // flush can take tens of milliseconds, and a tap arriving meanwhile waits for all of it.
-    // A longer log makes those moments rarer (at the pace of play, one every 25 s instead of
-    // every 6 s), for a slightly longer probe of the log index in each commit.
-    int quietPages = 1024;
+    int quietPages = 256;
     std::chrono::microseconds quietFor{4000};
     // After a longer pause even a few pages are checkpointed.
     std::chrono::milliseconds idleFor{1000};
