@@ -9,6 +9,10 @@ TextLayoutCache::TextLayoutCache(std::size_t capacity) : capacity_(std::max<std:
     entries_.reserve(capacity_);
 }
 
+// A kept layout is only right if every option is compared below. Four sizes, two switches and a
+// colour make 28 bytes; an option added to them changes the size, and must be compared too.
+static_assert(sizeof(TextLayoutOptions) == 28, "compare every option in Same()");
+
 bool TextLayoutCache::Same(const TextLayoutOptions& a, const TextLayoutOptions& b) {
     // Bit for bit, as the label's own layout would be made from them.
     auto bits = [](float f) {

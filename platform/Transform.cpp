@@ -123,6 +123,10 @@ const Affine2D& Transform::World() const {
         chain[n++] = above;
         above = above->parent_;
     } while (above && !(scope != 0 && above->checkedInScope_ == scope) && n < kGathered);
+    assert((!above || scope == 0 || above->checkedInScope_ != scope ||
+            LocalKey{above->localPosition.x, above->localPosition.y, above->localEulerAngles.z, above->localScale.x,
+                     above->localScale.y} == above->localKey_) &&
+           "a transform moved inside a read-only scope");
     // A chain deeper than the array has its upper part brought up to date first; an ancestor
     // checked in this scope already is current.
     if (above && !(scope != 0 && above->checkedInScope_ == scope)) above->World();

@@ -26,7 +26,9 @@ public:
     bool stretch = false;
     float leftOffset = 0, bottomOffset = 0, rightOffset = 0, topOffset = 0;
 
-    // Pins at once and keeps pinning.
+    // Pins at once, adding an anchor if the object has none. A new anchor pins only this once
+    // (runOnlyOnce); to pin every frame, clear runOnlyOnce before its first frame, or later and
+    // then disable and enable the anchor.
     static UIAnchor* Pin(GameObject& object, Side side, float offsetX = 0, float offsetY = 0);
     static UIAnchor* StretchToScreen(GameObject& object, float left, float bottom, float right, float top);
 

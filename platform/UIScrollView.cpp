@@ -20,16 +20,24 @@ void UIScrollView::Awake() {
 }
 
 LocalRect UIScrollView::bounds() const {
-    const Transform& self = transform();
+    // Measuring moves nothing: the rows' shared parents are checked once, and this view's
+    // inverse is made once instead of once per corner (a long list has thousands of corners).
+    const Transform::ReadOnlyScope measuring;
+    Affine2D toSelf;
+    const bool invertible = transform().LocalToWorld().Inverse(toSelf);
     bool any = false;
     LocalRect b;
     for (UIWidget* w : gameObject().GetComponentsInChildren<UIWidget>()) {
         if (!w->enabled() || &w->gameObject() == &gameObject()) continue;
         const LocalRect r = w->localRect();
         const float xs[2] = {r.xMin, r.xMax}, ys[2] = {r.yMin, r.yMax};
+        const Affine2D& toWorld = w->transform().LocalToWorld();
         for (int i = 0; i < 4; ++i) {
-            const Vector3 world = w->transform().TransformPoint({xs[i & 1], ys[i >> 1], 0});
-            const Vector3 p = self.InverseTransformPoint(world);
+            float wx, wy;
+            toWorld.Apply(xs[i & 1], ys[i >> 1], wx, wy);
+            // A view scaled to nothing sees every corner at its origin.
+            Vector3 p;
+            if (invertible) toSelf.Apply(wx, wy, p.x, p.y);
             if (!any) {
                 b = {p.x, p.y, p.x, p.y};
                 any = true;

@@ -87,17 +87,21 @@ void DrawListRenderer::DropTextures() {
 }
 
 RenderStats DrawListRenderer::Stats() const {
-    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_, stretched_};
+    return {spriteTextures_.Stats(), textTextures_.Stats(), drawn_, skipped_, stretched_, blitted_};
 }
 
 void DrawListRenderer::Draw(const DrawList& frame, int targetWidth, int targetHeight) {
-    drawn_ = skipped_ = stretched_ = 0;
+    drawn_ = skipped_ = stretched_ = blitted_ = 0;
     box_ = Letterbox::Fit(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect base = PixelRect(box_.x, box_.y, box_.w, box_.h);
+    // A software target clears only where the box leaves room for bars: the box's fill covers the rest.
+    if (!software_ || base.x > 0 || base.y > 0 || base.x + base.w < targetWidth || base.y + base.h < targetHeight ||
+        base.w <= 0 || base.h <= 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (base.w <= 0 || base.h <= 0) return;
     SDL_SetRenderDrawColor(renderer_, frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
     SDL_RenderFillRect(renderer_, &base);
@@ -223,8 +227,8 @@ TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {
 
 TexturePtr DrawListRenderer::MakeTexture(const PixelImage& image, int knownOpaque) const {
     if (image.Empty()) return nullptr;
-    const bool big = static_cast<long>(image.width) * image.height >= kBandedPixels;
-    const int access = software_ && target_ != nullptr && big ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    // A software target reads a streaming texture's pixels to draw it in; the two kinds draw alike.
+    const int access = software_ && target_ != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.argb.data(), image.width * 4);
@@ -297,13 +301,14 @@ void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
     target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
 }
 
-bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_FRect& dst,
-                                         SDL_BlendMode blend, Color tint) {
+bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_Rect& src,
+                                         const SDL_FRect& dst, SDL_BlendMode blend, Color tint) {
     if (target_ == nullptr) return false;
+    const SDL_Rect& clip = clips_.back().rect;
     const int drawn =
         soft != nullptr
-            ? DirectPixels::Stretch(renderer_, target_, clips_.back().rect, soft->Pixels(), tw, th, dst, blend, tint, scratch_)
-            : DirectPixels::Stretch(renderer_, target_, clips_.back().rect, texture, tw, th, dst, blend, tint, scratch_);
+            ? DirectPixels::Stretch(renderer_, target_, clip, soft->Pixels(), tw, th, src, dst, blend, tint, scratch_)
+            : DirectPixels::Stretch(renderer_, target_, clip, texture, tw, th, src, dst, blend, tint, scratch_);
     if (drawn > 0) ++stretched_;
     return drawn >= 0;
 }
@@ -460,6 +465,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         TexturePtr made;  // the whole raster's texture, when the frame thread had time to make it early
         int opaque = -1;
         bool failed = false;
+        bool turned = false;  // turned on the thread that made it
         bool Banded() const { return rowsPer > 0; }
     };
     std::vector<Job> jobs;
@@ -581,9 +587,11 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     const auto copyIn = [&](std::size_t job, int band) {
         handoff.CopyIn(job, band, jobs[job].rowsPer, jobs[job].bands[static_cast<std::size_t>(band)]);
     };
+    std::atomic<bool> textsMade{false};
     const auto rasterize = [&](const Task& t) {
         if (t.band == kTextsTask) {
             texts.Render(fonts_);
+            textsMade.store(true, std::memory_order_release);
             return;
         }
         Job& j = jobs[t.job];
@@ -591,6 +599,13 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
             j.image = sprites_.RasterizeKnown(j.command->sprite, j.w, j.h);
             if (ConvertsPixels(j.command->shader)) ApplyShader(j.image, j.command->shader);
             if (j.deg == 0) j.opaque = Opaque(j.image);  // a turn adds see-through corners
+            // A small turned raster is turned here at once, so its texture need not wait for the
+            // others; big ones are turned in bands on all the threads below.
+            if (j.deg != 0 && !j.image.Empty() && j.image.argb.size() < static_cast<std::size_t>(kBandedPixels)) {
+                PixelImage turned = SpriteTurn(j.image, j.deg, j.command->flipX, j.command->flipY).Turned();
+                j.image = std::move(turned);
+                j.turned = true;
+            }
             handoff.WholeMade(t.job);
             return;
         }
@@ -602,12 +617,33 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         j.bands[static_cast<std::size_t>(t.band)] = std::move(band);
         if (handoff.BandMade(t.job, t.band)) copyIn(t.job, t.band);
     };
+    // Textures belong to the renderer, which is used on this thread only: it makes them for the
+    // rasters and texts finished so far, between the rasters it makes itself.
+    std::vector<char> textured(jobs.size(), 0);
+    bool textsTextured = false;
+    const auto makeTextures = [&] {
+        for (const std::size_t i : handoff.WholesMade()) {
+            if (textured[i] || jobs[i].Banded() || (jobs[i].deg != 0 && !jobs[i].turned)) continue;
+            jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
+            textured[i] = 1;
+        }
+        if (!textsTextured && (texts.Empty() || textsMade.load(std::memory_order_acquire))) {
+            for (TextBatch::Text& t : texts.Texts()) {
+                textTextures_.CountMiss();  // made here, found by the draw below
+                TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
+                textTextures_.Insert(std::move(t.key), std::move(made), std::max<std::size_t>(1, t.image.argb.size()));
+            }
+            textsTextured = true;
+        }
+    };
     if (threads < 2) {
         for (const Task& t : tasks) rasterize(t);
     } else {
-        // Meanwhile this thread makes the new big textures: the first touch of their memory is
-        // costly, and the renderer is used on this thread only.
-        RunSpread(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, [&] {
+        // Meanwhile this thread makes the new big textures a window needs (a software target's
+        // are in its own pixels already): the first touch of their memory is costly, and the
+        // renderer is used on this thread only. Then it makes the textures of what the others
+        // finish as they finish, rasterizing nothing itself, so no raster of its own holds them up.
+        const auto blanks = [&] {
             for (std::size_t i = 0; i < jobs.size(); ++i) {
                 Job& j = jobs[i];
                 if (!j.Banded() || j.partial != nullptr || j.soft) continue;
@@ -616,10 +652,8 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
                 if (target_ == nullptr) continue;
                 for (const int b : handoff.Open(i, DirectPixels::Lock(j.blank.get()))) copyIn(i, b);
             }
-            // Then the textures of the small rasters finished so far, before joining the work.
-            for (const std::size_t i : handoff.WholesMade())
-                if (!jobs[i].Banded() && jobs[i].deg == 0) jobs[i].made = MakeTexture(jobs[i].image, jobs[i].opaque);
-        });
+        };
+        RunBeside(tasks.size(), threads, [&](std::size_t i) { rasterize(tasks[i]); }, blanks, makeTextures);
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const Job& j = jobs[i];
@@ -627,11 +661,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         if (handoff.Pixels(i).pixels != nullptr && locked != nullptr) SDL_UnlockTexture(locked);
         jobs[i].inPlace = handoff.InPlace(i);
     }
-    for (TextBatch::Text& t : texts.Texts()) {
-        textTextures_.CountMiss();  // made here, found by the draw below
-        TextEntry made{MakeTexture(t.image), t.image.width, t.image.height};
-        textTextures_.Insert(std::move(t.key), std::move(made), std::max<std::size_t>(1, t.image.argb.size()));
-    }
+    makeTextures();  // a frame made on this thread alone
     // A band that came out otherwise than asked makes its sprite rasterize whole instead.
     std::vector<std::size_t> failed;
     for (const Task& t : tasks)
@@ -643,7 +673,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     // Turned sprites (a tilted camera turns the whole room) are turned on the threads too.
     std::vector<SpriteTurn::Request> turns;
     for (Job& j : jobs)
-        if (j.deg != 0 && !j.image.Empty()) turns.push_back({&j.image, j.deg, j.command->flipX, j.command->flipY});
+        if (j.deg != 0 && !j.turned && !j.image.Empty()) turns.push_back({&j.image, j.deg, j.command->flipX, j.command->flipY});
     SpriteTurn::TurnAll(turns, threads);
     // Textures belong to the renderer, which is used on this thread only. Cached textures get
     // their new bands before any insertion could evict them.
@@ -738,8 +768,10 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             SDL_SetTextureBlendMode(turned, c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(turned, c.tint.r, c.tint.g, c.tint.b);
             SDL_SetTextureAlphaMod(turned, c.tint.a);
-            SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
             ++drawn_;
+            const SDL_BlendMode blend = c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            if (!StretchIntoTarget(turned, nullptr, tw, th, {0, 0, tw, th}, dst, blend, c.tint))
+                SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
             return;
         }
     }
@@ -795,9 +827,7 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
         // A software renderer draws turns under half a degree straight (the turned cache's rounding).
         const bool straight = c.rotationDeg == 0 || (software_ && std::fabs(std::remainder(c.rotationDeg, 360.0f)) < 0.5f);
-        const bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
-        if (straight && flip == 0 && whole &&
-            StretchIntoTarget(texture, own ? own->soft.get() : nullptr, tw, th, dst, blend, tint))
+        if (straight && flip == 0 && StretchIntoTarget(texture, own ? own->soft.get() : nullptr, tw, th, src, dst, blend, tint))
             return;
         if (!sdlTexture()) return;
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -865,6 +895,15 @@ void DrawListRenderer::DrawTextCommand(const DrawText& c) {
     // Whole pixels keep the glyphs sharp; a filtered half-pixel shift blurs them.
     const SDL_FRect dst{std::round(box_.x + c.x * box_.scale), std::round(box_.y + c.y * box_.scale), static_cast<float>(w),
                         static_cast<float>(h)};
+    if (target_ != nullptr) {
+        // SDL blends a tinted text one channel at a time; the same blend, several pixels at once.
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        const int drawn = DirectPixels::Blit(renderer_, target_, clips_.back().rect, texture, static_cast<int>(dst.x),
+                                             static_cast<int>(dst.y), blend, c.color);
+        if (drawn > 0) ++blitted_;
+        if (drawn >= 0) return;
+    }
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 

@@ -45,6 +45,7 @@ struct RenderStats {
     CacheStats sprites, texts;
     std::size_t commandsDrawn = 0, commandsSkipped = 0;
     std::size_t stretchedIntoTarget = 0;  // of the drawn: stretched straight into the target surface
+    std::size_t blittedIntoTarget = 0;    // of the drawn: texts blended straight into it
 };
 
 class DrawListRenderer {
@@ -79,10 +80,10 @@ public:
     // Waits for the background rasters being made (tests).
     void WaitForBackgroundRasters();
 
-    // The surface a software renderer draws into (its renderer must be the one given above). Big
-    // opaque sprites stretched past its edges are then drawn straight into it, only where they
-    // show, instead of SDL stretching them whole into a fresh picture first; the pixels come out
-    // the same. Null (the default) leaves every draw to SDL.
+    // The surface a software renderer draws into (its renderer must be the one given above). Straight
+    // scaled sprites and texts are then drawn straight into it, only where they show, instead of SDL
+    // stretching them into a fresh picture first and blending one channel at a time; the pixels
+    // come out the same. Null (the default) leaves every draw to SDL.
     void SetTargetSurface(SDL_Surface* target);
 
     RenderStats Stats() const;
@@ -147,11 +148,11 @@ private:
     // raster's size comes back in rasterW / rasterH.
     SDL_Texture* RotatedSpriteTexture(const std::string& name, float pixelW, float pixelH, int deg, bool flipX, bool flipY,
                                       float* rasterW, float* rasterH);
-    // Draws a straight sprite stretched from its whole texture past the target's edge into the
-    // target surface, only where it shows; false (nothing done) when the draw is not such a one.
-    // The source is the texture, or the soft raster's own pixels when it has them.
-    bool StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_FRect& dst,
-                           SDL_BlendMode blend, Color tint);
+    // Draws a straight scaled sprite (the part src of its raster) into the target surface, only
+    // where it shows; false (nothing done) when the draw is not such a one. The source is the
+    // texture, or the soft raster's own pixels when it has them.
+    bool StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_Rect& src,
+                           const SDL_FRect& dst, SDL_BlendMode blend, Color tint);
     SDL_Texture* Placeholder();
     void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
@@ -177,7 +178,7 @@ private:
     std::vector<int> indices_;
     // Cache keys are built here, so a frame of cache hits allocates no key strings.
     std::string key_;
-    std::size_t drawn_ = 0, skipped_ = 0, stretched_ = 0;
+    std::size_t drawn_ = 0, skipped_ = 0, stretched_ = 0, blitted_ = 0;
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
     std::vector<uint32_t> scratch_;  // a stretched part to blend, kept so frames reuse its memory

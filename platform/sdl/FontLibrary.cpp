@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Utf8Decode.h"
@@ -61,10 +64,29 @@ std::optional<FaceFile> FindFace(bool bold) {
     return face;
 }
 
+// FreeType's library, which SDL_ttf shares between all faces, lets faces work side by side but
+// must open and close them one at a time.
+std::mutex& FaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 struct FontCloser {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    void operator()(TTF_Font* f) const {
+        std::lock_guard<std::mutex> lock(FaceLock());
+        TTF_CloseFont(f);
+    }
 };
+
+TTF_Font* OpenFace(const std::string& path, int pixelSize, int index) {
+    std::lock_guard<std::mutex> lock(FaceLock());
+    return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+}
+
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
+// The size the faces are first opened at, before any text asks for one.
+constexpr int kFirstPixelSize = 32;
 
 }  // namespace
 
@@ -76,9 +98,22 @@ struct FontLibrary::Impl {
     // costs next to nothing. Texts are cached as textures, so sizes seldom change back and forth.
     mutable std::array<FontPtr, 2> open;
     mutable std::array<int, 2> openSize{0, 0};
+    // Both faces are opened on a thread of their own as the library is made: each open reads and
+    // parses a font collection, over a millisecond, which the first frame with text would wait for.
+    // Bold first: the screens' labels are nearly all bold. Each face is waited for on its own.
+    std::thread opener;
+    std::array<std::promise<void>, 2> openedPromise;
+    std::array<std::shared_future<void>, 2> opened{openedPromise[0].get_future().share(),
+                                                   openedPromise[1].get_future().share()};
 
     TTF_Font* Font(int pixelSize, bool wantBold) const {
         if (!regular) return nullptr;
+        opened[wantBold ? 1 : 0].wait();
+        return Open(pixelSize, wantBold);
+    }
+
+    // The face set to that size, opened if need be.
+    TTF_Font* Open(int pixelSize, bool wantBold) const {
         pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
         const std::size_t slot = wantBold ? 1 : 0;
         FontPtr& font = open[slot];
@@ -88,7 +123,7 @@ struct FontLibrary::Impl {
             return font.get();
         }
         const FaceFile& face = wantBold && bold ? *bold : *regular;
-        font.reset(TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index));
+        font.reset(OpenFace(face.path, pixelSize, face.index));
         openSize[slot] = 0;
         if (!font) {
             Log(std::string("font could not be opened: ") + face.path + " (" + TTF_GetError() + ")");
@@ -102,7 +137,7 @@ struct FontLibrary::Impl {
 };
 
 FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
-    if (TTF_Init() != 0) {
+    if (std::lock_guard<std::mutex> lock(FaceLock()); TTF_Init() != 0) {
         Log(std::string("text disabled, SDL_ttf failed: ") + TTF_GetError());
         return;
     }
@@ -115,12 +150,23 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
     if (!impl_->regular) {
         impl_->bold.reset();
         Log("text disabled: no font with Hangul, kana, kanji and Latin glyphs (install fonts-noto-cjk)");
+        return;
     }
+    impl_->opener = std::thread([impl = impl_.get()] {
+        for (const bool bold : {true, false}) {
+            impl->Open(kFirstPixelSize, bold);
+            impl->openedPromise[bold ? 1 : 0].set_value();
+        }
+    });
 }
 
 FontLibrary::~FontLibrary() {
+    if (impl_->opener.joinable()) impl_->opener.join();
     for (FontPtr& f : impl_->open) f.reset();  // before TTF_Quit
-    if (impl_->ttfStarted) TTF_Quit();
+    if (impl_->ttfStarted) {
+        std::lock_guard<std::mutex> lock(FaceLock());
+        TTF_Quit();
+    }
 }
 
 bool FontLibrary::Ready() const { return impl_->regular.has_value(); }

@@ -1,8 +1,9 @@
 #pragma once
 // The game's font: a face with Hangul, kana, kanji and Latin glyphs found through
 // fontconfig (Noto Sans CJK on Debian), in a regular and a bold weight, opened per pixel
-// size on demand. Not thread-safe: one thread at a time (the frame's thread, or a thread that
-// works for it while it waits).
+// size on demand (both are first opened on a thread of their own as the library is made). Not
+// thread-safe: one thread at a time (the frame's thread, or a thread that works for it while it
+// waits).
 #include <memory>
 #include <string>
 

@@ -138,6 +138,26 @@ TEST_F(EngineTest, ADeepChainFollowsChangesAtAnyDepth) {
     }
 }
 
+#ifndef NDEBUG
+// A read-only scope trusts what it has checked; a parent moved inside one is caught even when
+// only a sibling's walk reaches it afterwards.
+TEST_F(EngineTest, MovingAParentInsideAReadOnlyScopeIsCaught) {
+    GameObject* parent = engine.CreateObject("parent");
+    GameObject* a = engine.CreateObject("a");
+    GameObject* b = engine.CreateObject("b");
+    a->transform().SetParent(&parent->transform());
+    b->transform().SetParent(&parent->transform());
+    EXPECT_DEATH(
+        {
+            const Transform::ReadOnlyScope still;
+            a->transform().LocalToWorld();
+            parent->transform().localPosition.x += 5;
+            b->transform().LocalToWorld();
+        },
+        "read-only scope");
+}
+#endif
+
 TEST_F(EngineTest, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
     GameObject* a = engine.CreateObject("a");
     a->transform().localPosition = {100, 0, 0};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/BoxCollider.h"
 #include "platform/Engine.h"
@@ -99,6 +101,53 @@ TEST_F(UIScrollViewTest, ResetPutsTheContentTopAtTheWindowTop) {
     for (int i = 2; i < 5; ++i) engine.FindObject("row" + std::to_string(i))->SetActive(false);
     view->ResetPosition();
     EXPECT_FLOAT_EQ(y(), 100);
+}
+
+// The content's bounds, corner by corner through each widget's world placement and back into
+// the view's: what bounds() must give, bit for bit, however the view and its rows are placed.
+platform::LocalRect CornerByCorner(const platform::UIScrollView& v) {
+    bool any = false;
+    platform::LocalRect b;
+    for (platform::UIWidget* w : v.gameObject().GetComponentsInChildren<platform::UIWidget>()) {
+        if (!w->enabled() || &w->gameObject() == &v.gameObject()) continue;
+        const platform::LocalRect r = w->localRect();
+        for (const auto& [x, y] : {std::pair{r.xMin, r.yMin}, {r.xMax, r.yMin}, {r.xMin, r.yMax}, {r.xMax, r.yMax}}) {
+            const Vector3 p = v.transform().InverseTransformPoint(w->transform().TransformPoint({x, y, 0}));
+            if (!any) b = {p.x, p.y, p.x, p.y};
+            any = true;
+            b = {std::min(b.xMin, p.x), std::min(b.yMin, p.y), std::max(b.xMax, p.x), std::max(b.yMax, p.y)};
+        }
+    }
+    return b;
+}
+
+TEST_F(UIScrollViewTest, BoundsFollowTheViewAndItsRowsWhereverTheyStand) {
+    platform::Transform& list = panel->transform();
+    platform::Transform& row1 = engine.FindObject("row1")->transform();
+    // Row 3 goes under a turned, scaled holder inside the list.
+    GameObject* holder = engine.CreateObject("holder", &list);
+    engine.FindObject("row3")->transform().SetParent(&holder->transform(), false);
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"as built", [] {}},
+        {"the list moved", [&] { list.localPosition = {37.5f, -12.25f, 0}; }},
+        {"the list turned and scaled", [&] { list.localEulerAngles.z = 17; list.localScale = {1.3f, 0.7f, 1}; }},
+        {"a row turned", [&] { row1.localEulerAngles.z = -33; }},
+        {"a row in a turned holder", [&] { holder->transform().localEulerAngles.z = 41; holder->transform().localScale = {0.6f, 1.9f, 1}; }},
+        {"the root moved", [&] { root->transform().localPosition = {-210, 95, 0}; root->transform().localScale = {0.8f, 0.8f, 1}; }},
+        {"the list scaled to nothing", [&] { list.localScale = {0, 0, 1}; }},
+    };
+    for (const Case& c : cases) {
+        c.place();
+        const platform::LocalRect want = CornerByCorner(*view), got = view->bounds();
+        EXPECT_EQ(got.xMin, want.xMin) << c.what;
+        EXPECT_EQ(got.yMin, want.yMin) << c.what;
+        EXPECT_EQ(got.xMax, want.xMax) << c.what;
+        EXPECT_EQ(got.yMax, want.yMax) << c.what;
+    }
 }
 
 TEST_F(UIScrollViewTest, DragScrollsInsteadOfClickingAndGlidesOn) {

@@ -171,6 +171,9 @@ TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
         bool clipped;
         Color tint;
         bool stretched;  // whether the draw is one for the straight stretch
+        SpriteShader shader = SpriteShader::None;
+        float fill = 1;  // revealed from the left
+        float turn = 0;
     } frames[] = {
         {"tall", {-191.3f, -850.7f, 1101.4f, 4405.6f}, false, {255, 255, 255, 255}, true},   // shrunk, past three edges
         {"tall", {-191.3f, -2400.2f, 1101.4f, 4405.6f}, false, {255, 255, 255, 255}, true},  // further down the art
@@ -179,7 +182,15 @@ TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
         {"tall", {-191.3f, -850.7f, 1101.4f, 4405.6f}, true, {255, 200, 255, 255}, true},    // tinted: SDL tints
         {"dots", {-191.3f, -850.7f, 1101.4f, 4405.6f}, true, {255, 255, 255, 255}, true},    // see-through art
         {"dots", {-301.1f, -900.2f, 2101.4f, 8405.6f}, false, {255, 255, 255, 255}, true},   // grown
-        {"tall", {100.0f, 100.0f, 420.0f, 1680.0f}, false, {255, 255, 255, 255}, false},     // inside the target: SDL's
+        {"tall", {100.0f, 100.0f, 420.0f, 1680.0f}, false, {255, 255, 255, 255}, true},      // inside the target
+        // Inside the target SDL clips a scaled draw before it stretches it, in fractions of pixels.
+        {"dots", {40.3f, 150.7f, 333.3f, 1333.3f}, true, {255, 255, 255, 255}, true},        // cut at the clip's top left
+        {"dots", {500.2f, 700.9f, 350.1f, 1400.4f}, true, {200, 255, 90, 170}, true},        // bottom right, faded, tinted
+        {"tall", {10.1f, 10.1f, 990.5f, 250.3f}, false, {255, 255, 255, 255}, true},         // squeezed, opaque: copied
+        {"tall", {120.7f, 90.2f, 415.5f, 1662.1f}, true, {255, 255, 255, 255}, true, SpriteShader::Additive},
+        {"dots", {120.7f, 90.2f, 415.5f, 1662.1f}, true, {255, 255, 255, 200}, true, SpriteShader::None, 0.37f},  // filled part
+        {"dots", {300.3f, 400.6f, 200.2f, 800.8f}, true, {255, 255, 255, 255}, true, SpriteShader::None, 1, 33},  // turned once
+        {"dots", {-0.4f, 1500.0f, 30.0f, 500.0f}, true, {255, 255, 255, 255}, false},        // clipped away
     };
     for (const auto& f : frames) {
         SCOPED_TRACE(testing::Message() << f.sprite << " at " << f.wall.x << "," << f.wall.y << " " << f.wall.w << "x" << f.wall.h);
@@ -187,6 +198,9 @@ TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
         wall.sprite = f.sprite;
         wall.rect = f.wall;
         wall.tint = f.tint;
+        wall.shader = f.shader;
+        wall.rotationDeg = f.turn;
+        if (f.fill < 1) wall.fill = f.fill, wall.fillDirection = FillDirection::Horizontal;
         for (Target* t : {&direct, &sdl}) {
             if (f.clipped)
                 Draw(*t, {under, PushClip{{100, 200, 700, 900}}, wall, PopClip{}, over});
@@ -228,4 +242,43 @@ TEST_F(StretchIntoTargetTest, ARasterKeptAsOwnPixelsDrawsAsATexture) {
         EXPECT_EQ(direct.drawer->Stats().sprites.entries, 1u);
         EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
     }
+}
+
+TEST_F(StretchIntoTargetTest, TextsBlendAsSdlBlends) {
+    Target direct, sdl;
+    Open(direct, true);
+    Open(sdl, false);
+    DrawRect under;
+    under.rect = {0, 0, 1080, 1920};
+    under.color = {40, 160, 90, 255};
+    DrawRect glass;  // a see-through target under some of the texts
+    glass.rect = {0, 900, 1080, 400};
+    glass.color = {250, 250, 250, 90};
+    const auto text = [](const char* utf8, float x, float y, Color color, bool bold = false) {
+        DrawText t;
+        t.utf8 = utf8;
+        t.x = x, t.y = y, t.size = 44, t.bold = bold, t.color = color;
+        return t;
+    };
+    const std::vector<DrawCommand> commands{
+        under,
+        glass,
+        text("Plain white 123", 40, 40, {255, 255, 255, 255}),
+        text("Tinted 라이브", 40, 140, {255, 120, 30, 255}, true),
+        text("Faded ライブ", 40, 240, {255, 255, 255, 120}),
+        text("Both", 40, 340, {30, 200, 255, 77}),
+        text("Past the left and top", -60.4f, -12.6f, {255, 255, 255, 255}),
+        text("Past the right edge of it", 800, 500, {90, 90, 255, 255}),
+        text("On glass", 100, 1000, {255, 255, 255, 200}),
+        PushClip{{100, 620, 300, 40}},
+        text("Cut by a clip", 60, 600, {255, 255, 0, 255}),
+        PopClip{},
+        text("Off the bottom", 300, 1900, {255, 255, 255, 255}),
+        text("Nowhere", 2000, 100, {255, 255, 255, 255}),
+    };
+    Draw(direct, commands);
+    Draw(sdl, commands);
+    EXPECT_EQ(direct.drawer->Stats().blittedIntoTarget, 9u);  // all but the one outside
+    EXPECT_EQ(sdl.drawer->Stats().blittedIntoTarget, 0u);
+    EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
 }

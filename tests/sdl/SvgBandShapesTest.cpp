@@ -60,19 +60,26 @@ TEST(SvgBandShapesTest, ABandGetsTheElementsThatReachIt) {
 
 TEST(SvgBandShapesTest, WhatCannotBeBoundedReachesEveryBand) {
     const std::string head = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="1000" viewBox="0 0 10 1000">)svg";
-    const char* unbounded[] = {
-        R"svg(<path id="x" d="m0 10 l5 5"/>)svg",                                 // relative commands
-        R"svg(<path id="x" d="M0 10 A5 5 0 0 1 10 10"/>)svg",                     // an arc
-        R"svg(<circle id="x" cx="5" cy="10" r="2" transform="scale(3)"/>)svg",    // a transform
-        R"svg(<g id="x" transform="rotate(30)"><rect y="0" height="5" width="5"/></g>)svg",
-        R"svg(<use id="x" href="#y"/>)svg",
-        R"svg(<path id="x" d="M0 10 L5 10" marker-end="url(#m)"/>)svg",
+    // Each is either kept whole in every band or, when the reader cannot follow it, the art is
+    // not cut at all (every band gets the whole art, which is as safe).
+    const struct {
+        const char* element;
+        bool read;
+    } unbounded[] = {
+        {R"svg(<path id="x" d="m0 10 l5 5"/>)svg", true},                               // relative commands
+        {R"svg(<path id="x" d="M0 10 A5 5 0 0 1 10 10"/>)svg", true},                   // an arc
+        {R"svg(<circle id="x" cx="5" cy="10" r="2" transform="scale(3)"/>)svg", true},  // a transform
+        {R"svg(<g id="x" transform="rotate(30)"><rect y="0" height="5" width="5"/></g>)svg", false},
+        {R"svg(<use id="x" href="#y"/>)svg", true},
+        {R"svg(<path id="x" d="M0 10 L5 10" marker-end="url(#m)"/>)svg", true},
     };
-    for (const char* element : unbounded) {
-        SCOPED_TRACE(element);
-        const auto shapes = SvgBandShapes::Read(head + element + "</svg>");
-        if (!shapes) continue;  // not read at all: every band gets the whole art, which is as safe
-        EXPECT_NE(shapes->Band(900, 950).find("id=\"x\""), std::string::npos);
+    for (const auto& u : unbounded) {
+        SCOPED_TRACE(u.element);
+        const auto shapes = SvgBandShapes::Read(head + u.element + "</svg>");
+        ASSERT_EQ(shapes.has_value(), u.read);
+        if (shapes) {
+            EXPECT_NE(shapes->Band(900, 950).find("id=\"x\""), std::string::npos);
+        }
     }
     // Styles and text content are not followed: such art is not cut.
     EXPECT_FALSE(SvgBandShapes::Read(head + R"svg(<style>circle{stroke-width:90}</style><circle cy="5" r="1"/></svg>)svg"));
