@@ -547,6 +547,7 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
     struct Task {
         std::size_t job;
         int band;  // -1: the whole raster; kTextsTask: the frame's new texts
+        long work = 0;  // how costly it is, roughly
     };
     constexpr int kTextsTask = -2;
     std::vector<Task> tasks;
@@ -564,13 +565,15 @@ void DrawListRenderer::PrepareSprites(const DrawList& frame) {
         for (int b = j.first; b < j.last; ++b)
             if (made == nullptr || !made->made[static_cast<std::size_t>(b)]) tasks.push_back({i, b});
     }
-    // The biggest first, so no big one is left to the end while the other threads wait.
-    const auto pixels = [&](const Task& t) {
-        if (t.band == kTextsTask) return std::numeric_limits<long>::max();
+    // The costliest first, so no big one is left to the end while the other threads wait: a band
+    // the plain rectangles paint alone costs a fraction of one of the same size full of shapes.
+    for (Task& t : tasks) {
         const Job& j = jobs[t.job];
-        return t.band < 0 ? static_cast<long>(j.w) * j.h : static_cast<long>(j.rowsPer) * j.rasterW;
-    };
-    std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return pixels(a) > pixels(b); });
+        t.work = t.band == kTextsTask ? std::numeric_limits<long>::max()
+                 : t.band < 0         ? sprites_.RasterWork(j.command->sprite, j.w, j.h, 0, j.h)
+                                      : sprites_.RasterWork(j.command->sprite, j.w, j.h, t.band * j.rowsPer, j.rowsPer);
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.work > b.work; });
     std::vector<std::size_t> bandsPerJob;
     for (const Job& j : jobs) bandsPerJob.push_back(j.bands.size());
     BandHandoff handoff(bandsPerJob);

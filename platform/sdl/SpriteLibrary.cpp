@@ -206,6 +206,29 @@ bool SpriteLibrary::CutsInBands(const std::string& name, int width, int height, 
     return BandsComeExact(*c, width, rowsPer, static_cast<int>(std::ceil(c->artH * c->scale)));
 }
 
+long SpriteLibrary::RasterWork(const std::string& name, int width, int height, int fromRow, int rows) const {
+    const Entry* e = Known(name);
+    if (e == nullptr || !e->present) return 0;
+    const auto c = CutOf(e->svg, width, height);
+    if (!c) return static_cast<long>(std::clamp(width, 1, kMaxRasterSide)) * std::clamp(height, 1, kMaxRasterSide) * 8;
+    const int w = static_cast<int>(std::ceil(c->artW * c->scale)), h = static_cast<int>(std::ceil(c->artH * c->scale));
+    fromRow = std::clamp(fromRow, 0, h);
+    rows = std::clamp(rows, 0, h - fromRow);
+    // Art that cannot be cut is counted as a handful of shapes.
+    std::size_t shapes = 7;
+    if (e->rects && !e->rects->RestDraws()) {
+        shapes = 0;
+    } else if (e->bandShapes) {
+        const float unitsPerRow = c->vh / c->artH / c->scale;
+        const float margin = 2 * unitsPerRow;
+        shapes = e->bandShapes->Shapes(c->vy + static_cast<float>(fromRow) * unitsPerRow - margin,
+                                       c->vy + static_cast<float>(fromRow + rows) * unitsPerRow + margin);
+        // A band nothing reaches gets the whole art, unless the rectangles are all of it.
+        if (shapes == 0 && !e->rects) shapes = e->bandShapes->Shapes(-INFINITY, INFINITY);
+    }
+    return static_cast<long>(w) * rows * static_cast<long>(1 + shapes);
+}
+
 // A copy of the art whose root shows only the band of rows: its height and the viewBox's top and
 // height shrink to the band, so SDL_image's scale stays the one of the whole raster and the
 // band's pixels land where they would.

@@ -61,6 +61,11 @@ public:
     // that size: SDL_image's rounding can make a band a row taller, and such a band is refused.
     bool CutsInBands(const std::string& name, int width, int height, int rowsPer) const;
 
+    // A rough measure of the work of RasterizeKnownRows(name, width, height, fromRow, rows): its
+    // pixels times one more than the shapes SDL_image gets for them (its rasterizer walks every row
+    // of the picture for each). Whole rasters are rows 0 .. height. 0 for a sprite not looked up.
+    long RasterWork(const std::string& name, int width, int height, int fromRow, int rows) const;
+
     // Names logged as missing so far (each appears once).
     std::size_t MissingCount() const { return missing_.load(); }
 

@@ -316,6 +316,19 @@ bool SvgBandShapes::Element::Reaches(float top, float bottom) const {
     return draws && (!bounded || (this->bottom >= top && this->top <= bottom));
 }
 
+std::size_t SvgBandShapes::Shapes(float top, float bottom) const {
+    std::size_t n = 0;
+    for (const Element& e : elements_) {
+        if (!e.Reaches(top, bottom)) continue;
+        if (e.children.empty()) {
+            ++n;
+            continue;
+        }
+        for (const Element& child : e.children) n += child.Reaches(top, bottom) ? 1 : 0;
+    }
+    return n;
+}
+
 std::string SvgBandShapes::Band(float top, float bottom) const {
     std::string band(text_, 0, headEnd_);
     bool any = false;

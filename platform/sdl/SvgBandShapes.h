@@ -23,6 +23,9 @@ public:
     std::string Band(float top, float bottom) const;
 
     std::size_t Elements() const { return elements_.size(); }
+    // How many drawn elements Band(top, bottom) holds, a cut group's children one by one: the
+    // rasterizer's work grows with each.
+    std::size_t Shapes(float top, float bottom) const;
 
 private:
     struct Element {

@@ -54,6 +54,10 @@ TEST(SvgBandShapesTest, ABandGetsTheElementsThatReachIt) {
         SCOPED_TRACE(testing::Message() << "rows " << c.top << " .. " << c.bottom);
         const std::string band = shapes->Band(c.top, c.bottom);
         EXPECT_EQ(band.empty(), c.in.empty());  // nothing reaches: nothing to rasterize
+        // The rasterizer's work is told by the shapes it gets: the ids named, a group by its children.
+        std::size_t drawn = 0;
+        for (const char* id : c.in) drawn += std::string(id) == "pair" ? 0 : 1;
+        EXPECT_EQ(shapes->Shapes(c.top, c.bottom), drawn);
         for (const char* id : c.in) EXPECT_NE(band.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
         for (const char* id : c.out) EXPECT_EQ(band.find(std::string("id=\"") + id + "\""), std::string::npos) << id;
         if (!band.empty()) {
