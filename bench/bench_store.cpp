@@ -6,11 +6,12 @@
 // settings stores had before. Writes slower than 2 ms, and the slowest 0.1 %, are sorted by
 // what they met: the checkpoint thread holding the store's lock, a sleep (a lock or the disk),
 // the scheduler switching this thread out.
-// Usage: bench_store [folder] [paced seconds] [settings] [round pages]   (default: a fresh temp
+// Usage: bench_store [folder] [paced seconds] [settings] [round pages] [quiet pages]   (default: a fresh temp
 // folder, 20 s, every setting; "game" runs only the game's, e.g. for an hour at the pace of play;
 // "cold-log" is the game's without the checkpoint thread's reading of the files back into memory;
 // round pages sets how far the log grows between the checkpoint rounds of writes that never
-// pause, to weigh a write's cost against the length of the log)
+// pause, to weigh a write's cost against the length of the log; quiet pages how far it grows
+// before a checkpoint at a pause, as in play)
 #include <sys/resource.h>
 #include <time.h>
 
@@ -59,6 +60,7 @@ ThreadUse ThreadNow() {
 // switched out by the scheduler, and how long it ran on the processor.
 struct Write {
     double us = 0, cpuUs = 0;
+    int64_t startNs = 0;  // CLOCK_MONOTONIC, to find the write in a scheduler trace
     bool held = false, slept = false, preempted = false, faulted = false;
 };
 
@@ -90,6 +92,8 @@ WriteFigures GrinderWrites(platform::SqlitePreferences& store, int taps, std::ch
         for (int k = 0; k < 2; ++k) {
             const uint64_t mark0 = store.CheckpointHoldMark();
             const ThreadUse u0 = ThreadNow();
+            timespec mono{};
+            clock_gettime(CLOCK_MONOTONIC, &mono);
             const auto t0 = Clock::now();
             if (k == 0)
                 store.SetText("MONEY", text);
@@ -102,6 +106,7 @@ WriteFigures GrinderWrites(platform::SqlitePreferences& store, int taps, std::ch
             Write w;
             w.us = Micros(t1 - t0);
             w.cpuUs = u1.cpuUs - u0.cpuUs;
+            w.startNs = static_cast<int64_t>(mono.tv_sec) * 1'000'000'000 + mono.tv_nsec;
             w.held = (mark0 & 1) != 0 || mark1 != mark0;
             w.slept = u1.voluntary != u0.voluntary;
             w.preempted = u1.involuntary != u0.involuntary;
@@ -164,6 +169,18 @@ void PrintWrites(const char* settings, const char* pace, const WriteFigures& f,
                 static_cast<long long>(c.wakeups), static_cast<long long>(c.putOff),
                 static_cast<long long>(c.refetchedBytes / 1024));
     PrintTail(f, Percentile(us, 0.999));
+    // STORE_SLOW_WRITES=FILE lists the slow writes (over 150 us) with their start times, so a
+    // scheduler trace taken meanwhile (perf -k CLOCK_MONOTONIC) tells who had the processor.
+    if (const char* out = std::getenv("STORE_SLOW_WRITES")) {
+        if (FILE* file = std::fopen(out, "a")) {
+            std::fprintf(file, "# %s %s: start_ns us cpu_us held slept preempted faulted\n", settings, pace);
+            for (const Write& w : f.writes)
+                if (w.us > 150)
+                    std::fprintf(file, "%lld %.1f %.1f %d %d %d %d\n", static_cast<long long>(w.startNs), w.us, w.cpuUs,
+                                 w.held, w.slept, w.preempted, w.faulted);
+            std::fclose(file);
+        }
+    }
 }
 
 void Populate(UserData& u) {
@@ -224,6 +241,7 @@ int main(int argc, char** argv) {
     nextSync.limits.offFrameSyncs = false;
     platform::SqliteStoreSettings game;
     if (argc > 4) game.limits.presyncPages = std::max(1, std::atoi(argv[4]));
+    if (argc > 5) game.limits.quietPages = std::max(1, std::atoi(argv[5]));
     // "cold-log": the game's settings, but the checkpoint thread never reads the files back into
     // memory, so a write may wait for the disk to read back a page the system dropped.
     platform::SqliteStoreSettings coldLog = game;

@@ -58,12 +58,12 @@ struct OnShow {
     platform::DesignPoint at;
 };
 
-// Every pop-up on show but skip, in the pool's order. Inside a read-only scope.
-void GatherShown(const GameManager& gm, const TouchMoney* skip, std::vector<OnShow>& out) {
+// Every pop-up on show, in the pool's order. Inside a read-only scope.
+void GatherShown(const GameManager& gm, std::vector<OnShow>& out) {
     out.clear();
     for (platform::GameObject* o : gm.listTouchMoney) {
         auto* tm = o ? o->GetComponent<TouchMoney>() : nullptr;
-        if (!tm || tm == skip || !tm->isShowing()) continue;
+        if (!tm || !tm->isShowing()) continue;
         // The origin is the matrix's own offset: its depth is not needed here.
         const platform::Affine2D m = tm->transform().LocalToWorld();
         out.push_back({tm, TapVisuals::Bounds(*tm), platform::DesignFromWorld(m.tx, m.ty)});
@@ -124,7 +124,7 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
             float wx = 0, wy = 0;
             w.objPanelDefault->LocalToWorld().Apply(at.x, at.y, wx, wy);
             const platform::DesignPoint d = platform::DesignFromWorld(wx, wy);
-            GatherShown(gm, nullptr, onShow);
+            GatherShown(gm, onShow);
             gathered = true;
             shown = ShownAt(onShow, d.x, d.y);
         }
@@ -154,15 +154,20 @@ void TapVisuals::Show(BroadcastWindow& w, Vector3 localOnGet) {
         static std::vector<Rect> keepOut;
         keepOut.clear();
         KeepOut(w, keepOut);
-        // Opening this one moved none of the others: what was measured above still holds.
-        if (!gathered) GatherShown(gm, tm, onShow);
-        for (const OnShow& other : onShow)
-            if (other.popUp != tm) {
-                Rect r = other.bounds;
-                r.y -= kRise;
-                r.h += kRise;
-                keepOut.push_back(r);
-            }
+        auto keepRisen = [](Rect r) {
+            r.y -= kRise;
+            r.h += kRise;
+            keepOut.push_back(r);
+        };
+        if (gathered) {
+            // Opening this one moved none of the others: what was measured above still holds.
+            for (const OnShow& other : onShow)
+                if (other.popUp != tm) keepRisen(other.bounds);
+        } else {
+            for (platform::GameObject* o : gm.listTouchMoney)
+                if (auto* other = o ? o->GetComponent<TouchMoney>() : nullptr; other && other != tm && other->isShowing())
+                    keepRisen(Bounds(*other));
+        }
         d = ClearOf(Bounds(*tm), keepOut);
     }
     if (d.x != 0 || d.y != 0) Nudge(*tm, d);

@@ -9,6 +9,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Utf8Decode.h"
@@ -99,11 +100,15 @@ struct FontLibrary::Impl {
     mutable std::array<int, 2> openSize{0, 0};
     // Both faces are opened on a thread of their own as the library is made: each open reads and
     // parses a font collection, over a millisecond, which the first frame with text would wait for.
-    std::shared_future<void> opening;
+    // Bold first: the screens' labels are nearly all bold. Each face is waited for on its own.
+    std::thread opener;
+    std::array<std::promise<void>, 2> openedPromise;
+    std::array<std::shared_future<void>, 2> opened{openedPromise[0].get_future().share(),
+                                                   openedPromise[1].get_future().share()};
 
     TTF_Font* Font(int pixelSize, bool wantBold) const {
         if (!regular) return nullptr;
-        if (opening.valid()) opening.wait();
+        opened[wantBold ? 1 : 0].wait();
         return Open(pixelSize, wantBold);
     }
 
@@ -147,14 +152,16 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
         Log("text disabled: no font with Hangul, kana, kanji and Latin glyphs (install fonts-noto-cjk)");
         return;
     }
-    impl_->opening = std::async(std::launch::async, [impl = impl_.get()] {
-        impl->Open(kFirstPixelSize, false);
-        impl->Open(kFirstPixelSize, true);
-    }).share();
+    impl_->opener = std::thread([impl = impl_.get()] {
+        for (const bool bold : {true, false}) {
+            impl->Open(kFirstPixelSize, bold);
+            impl->openedPromise[bold ? 1 : 0].set_value();
+        }
+    });
 }
 
 FontLibrary::~FontLibrary() {
-    if (impl_->opening.valid()) impl_->opening.wait();
+    if (impl_->opener.joinable()) impl_->opener.join();
     for (FontPtr& f : impl_->open) f.reset();  // before TTF_Quit
     if (impl_->ttfStarted) {
         std::lock_guard<std::mutex> lock(FaceLock());

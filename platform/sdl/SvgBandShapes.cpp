@@ -142,6 +142,23 @@ struct Reach {
 
 bool ReadElement(std::string_view text, std::size_t& at, float dy, float strokeWidth, Reach& reach, int depth);
 
+// What a group hands its children: the shift down the picture and the stroke width; false for a
+// transform other than a shift.
+bool GroupFrame(const Tag& tag, float dy, float strokeWidth, float* shift, float* width) {
+    const auto w = Number(tag, "stroke-width", strokeWidth);
+    if (!w) return false;
+    *width = *w;
+    *shift = dy;
+    if (const auto transform = tag.Get("transform")) {
+        const std::string_view t = *transform;
+        if (t.substr(0, 10) != "translate(" || t.back() != ')') return false;
+        const auto n = Numbers(t.substr(10, t.size() - 11));
+        if (!n || n->empty() || n->size() > 2) return false;
+        *shift += n->size() == 2 ? (*n)[1] : 0.0f;
+    }
+    return true;
+}
+
 // The children of an open container up to its end tag.
 bool ReadChildren(std::string_view text, std::size_t& at, std::string_view name, float dy, float strokeWidth,
                   Reach& reach, int depth) {
@@ -175,15 +192,9 @@ bool ReadElement(std::string_view text, std::size_t& at, float dy, float strokeW
     const float margin = 2 * std::fabs(*width);
     const auto transform = tag->Get("transform");
     if (name == "g") {
-        float shift = dy;
-        if (transform) {
-            const std::string_view t = *transform;
-            if (t.substr(0, 10) != "translate(" || t.back() != ')') return false;
-            const auto n = Numbers(t.substr(10, t.size() - 11));
-            if (!n || n->empty() || n->size() > 2) return false;
-            shift += n->size() == 2 ? (*n)[1] : 0.0f;
-        }
-        return tag->selfClosing || ReadChildren(text, at, name, shift, *width, reach, depth);
+        float shift = 0, inner = 0;
+        if (!GroupFrame(*tag, dy, strokeWidth, &shift, &inner)) return false;
+        return tag->selfClosing || ReadChildren(text, at, name, shift, inner, reach, depth);
     }
     bool drawn = true;
     if (transform) reach.bounded = false, reach.draws = true;
@@ -264,19 +275,61 @@ std::optional<SvgBandShapes> SvgBandShapes::Read(const std::string& svg) {
         e.draws = reach.draws;
         e.keep = reach.keep;
         e.top = reach.top, e.bottom = reach.bottom;
-        out.elements_.push_back(e);
+        if (!ReadGroupChildren(text, *width, e)) return std::nullopt;
+        out.elements_.push_back(std::move(e));
     }
     return out;
+}
+
+// A group at the top (read whole already) is cut by its children as well: a band gets the group
+// with only the children that can reach it, and the group's own attributes still pass on to them.
+// A group holding definitions is left whole: shapes elsewhere may refer to them.
+bool SvgBandShapes::ReadGroupChildren(std::string_view text, float strokeWidth, Element& group) {
+    const auto tag = ReadTag(text, group.begin);
+    if (!tag || tag->name != "g" || tag->selfClosing) return true;
+    float shift = 0, width = 0;
+    if (!GroupFrame(*tag, 0, strokeWidth, &shift, &width)) return false;
+    std::vector<Element> children;
+    for (std::size_t at = tag->end;;) {
+        const std::size_t open = text.find('<', at);
+        if (open == std::string_view::npos) return false;
+        if (text.substr(open, 2) == "</") {
+            group.openEnd = tag->end;
+            group.closeBegin = open;
+            group.children = std::move(children);
+            return true;
+        }
+        Element child;
+        child.begin = at = open;
+        Reach reach;
+        if (!ReadElement(text, at, shift, width, reach, 1)) return false;
+        if (reach.keep) return true;
+        child.end = at;
+        child.bounded = reach.bounded, child.draws = reach.draws;
+        child.top = reach.top, child.bottom = reach.bottom;
+        children.push_back(child);
+    }
+}
+
+bool SvgBandShapes::Element::Reaches(float top, float bottom) const {
+    // A comment or an empty group draws nothing anywhere.
+    return draws && (!bounded || (this->bottom >= top && this->top <= bottom));
 }
 
 std::string SvgBandShapes::Band(float top, float bottom) const {
     std::string band(text_, 0, headEnd_);
     bool any = false;
     for (const Element& e : elements_) {
-        // A comment or an empty group draws nothing anywhere.
-        const bool reaches = e.draws && (!e.bounded || (e.bottom >= top && e.top <= bottom));
+        const bool reaches = e.Reaches(top, bottom);
         if (!reaches && !e.keep) continue;
-        band.append(text_, e.begin, e.end - e.begin);
+        if (reaches && !e.children.empty()) {
+            band.append(text_, e.begin, e.openEnd - e.begin);
+            for (const Element& child : e.children)
+                if (child.Reaches(top, bottom)) band.append(text_, child.begin, child.end - child.begin);
+            band.append(text_, e.closeBegin, e.end - e.closeBegin);
+        } else {
+            band.append(text_, e.begin, e.end - e.begin);
+        }
         any = any || reaches;
     }
     if (!any) return {};

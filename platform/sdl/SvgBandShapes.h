@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::sdl {
@@ -28,7 +29,14 @@ private:
         std::size_t begin = 0, end = 0;  // its text, tags and children
         bool bounded = false, draws = false, keep = false;
         float top = 0, bottom = 0;  // viewBox units, strokes included
+        // A group's children, each with its own reach, and where its open tag ends and its end
+        // tag begins; no children: the element goes whole.
+        std::vector<Element> children;
+        std::size_t openEnd = 0, closeBegin = 0;
+
+        bool Reaches(float top, float bottom) const;
     };
+    static bool ReadGroupChildren(std::string_view text, float strokeWidth, Element& group);
     std::string text_;
     std::size_t headEnd_ = 0, tailBegin_ = 0;  // before the first element, from the root's end tag
     std::vector<Element> elements_;

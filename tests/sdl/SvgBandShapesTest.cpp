@@ -24,6 +24,8 @@ constexpr const char* kArt =
     R"svg(<g id="shifted" transform="translate(5,500)"><rect x="0" y="0" width="9" height="10"/></g>)svg"  // 498 .. 512
     R"svg(<path id="wave" d="M0 300 Q50 250 100 300 T200 300"/>)svg"                              // its mirrored point: 350
     R"svg(<g id="thick" stroke-width="20"><circle cx="9" cy="700" r="5"/></g>)svg"                 // 655 .. 745
+    R"svg(<g id="pair" transform="translate(0,800)" fill="#f00">)svg"                              // a group cut by its children:
+    R"svg(<rect id="upper" y="0" width="9" height="10"/><rect id="lower" y="100" width="9" height="10"/></g>)svg"  // 798 .. 812, 898 .. 912
     R"svg(<!-- a note -->)svg"
     R"svg(</svg>)svg";
 
@@ -42,8 +44,11 @@ TEST(SvgBandShapesTest, ABandGetsTheElementsThatReachIt) {
         {497, 498, {"shifted"}, {"wave", "thick"}},
         {513, 600, {}, {"shifted"}},
         {650, 656, {"thick"}, {"shifted"}},
-        {746, 1000, {}, {"thick"}},
-        {0, 1000, {"dot", "shifted", "wave", "thick"}, {}},
+        {746, 790, {}, {"thick", "pair"}},
+        {805, 810, {"pair", "upper"}, {"lower"}},
+        {850, 899, {"pair", "lower"}, {"upper"}},
+        {913, 1000, {}, {"pair"}},
+        {0, 1000, {"dot", "shifted", "wave", "thick", "upper", "lower"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "rows " << c.top << " .. " << c.bottom);
