@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/PixelBlend.h"
@@ -181,23 +182,43 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
     return 1;
 }
 
-int DirectPixels::Blit(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clipRect, SDL_Texture* texture, int x,
+int DirectPixels::Blit(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture, int x,
                        int y, SDL_BlendMode blend, Color tint) {
     int w = 0, h = 0;
-    if (texture == nullptr || !Readable(texture, &w, &h) || target->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        !PlainViewport(renderer) || !PixelBlend::Handles(blend, tint))
+    if (texture == nullptr || !Readable(texture, &w, &h)) return -1;
+    return Blit(renderer, target, clip, texture, Locked{}, w, h, {0, 0, w, h}, x, y, blend, tint);
+}
+
+int DirectPixels::Blit(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clipRect, SDL_Texture* texture,
+                       Locked source, int tw, int th, const SDL_Rect& src, int x, int y, SDL_BlendMode blend, Color tint) {
+    const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if ((texture == nullptr && source.pixels == nullptr) || (texture != nullptr && !Readable(texture)) ||
+        target->format->format != SDL_PIXELFORMAT_ARGB8888 || !PlainViewport(renderer) ||
+        (!copy && !PixelBlend::Handles(blend, tint)))
         return -1;
+    if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return -1;
     // SDL's plain blit: the copy cut to the clip, the source by as much.
-    const SDL_Rect bounds{0, 0, target->w, target->h}, d{x, y, w, h};
+    const SDL_Rect bounds{0, 0, target->w, target->h}, d{x, y, src.w, src.h};
     SDL_Rect clip{}, shown{};
     if (!SDL_IntersectRect(&clipRect, &bounds, &clip) || !SDL_IntersectRect(&clip, &d, &shown)) return 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return -1;
-    const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
-                                                           static_cast<std::ptrdiff_t>(shown.y - y) * pitch) + (shown.x - x);
-    PixelBlend::Rows(source, pitch, TargetAt(target, shown.x, shown.y), target->pitch, shown.w, shown.h, blend, tint);
-    SDL_UnlockTexture(texture);
+    if (SDL_RenderFlush(renderer) != 0) return -1;
+    if (texture != nullptr) {
+        void* locked = nullptr;
+        if (SDL_LockTexture(texture, nullptr, &locked, &source.pitch) != 0) return -1;
+        source.pixels = static_cast<uint8_t*>(locked);
+    }
+    const auto* from = reinterpret_cast<const uint32_t*>(source.pixels + static_cast<std::ptrdiff_t>(src.y + shown.y - y) * source.pitch) +
+                       (src.x + shown.x - x);
+    uint32_t* to = TargetAt(target, shown.x, shown.y);
+    if (copy) {
+        for (int row = 0; row < shown.h; ++row)
+            std::memcpy(reinterpret_cast<uint8_t*>(to) + static_cast<std::ptrdiff_t>(row) * target->pitch,
+                        reinterpret_cast<const uint8_t*>(from) + static_cast<std::ptrdiff_t>(row) * source.pitch,
+                        static_cast<std::size_t>(shown.w) * 4);
+    } else {
+        PixelBlend::Rows(from, source.pitch, to, target->pitch, shown.w, shown.h, blend, tint);
+    }
+    if (texture != nullptr) SDL_UnlockTexture(texture);
     return 1;
 }
 

@@ -40,6 +40,10 @@ public:
     // into the target inside clip, as SDL would with that blend mode and tint; -1, 0, 1 as above.
     static int Blit(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture, int x, int y,
                     SDL_BlendMode blend, Color tint);
+    // The same for the part src of a raster (tw x th): a texture as above, or (texture null)
+    // pixels held outside SDL.
+    static int Blit(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture,
+                    Locked source, int tw, int th, const SDL_Rect& src, int x, int y, SDL_BlendMode blend, Color tint);
 
     // Where SDL's scaled blit puts a draw of src (in a tw x th picture) to dst that lies inside the
     // target: clipped to clip in fractions, then rounded. False when nothing of it is drawn.

@@ -305,6 +305,14 @@ bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, const SoftRaster*
                                          const SDL_FRect& dst, SDL_BlendMode blend, Color tint) {
     if (target_ == nullptr) return false;
     const SDL_Rect& clip = clips_.back().rect;
+    if (static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h) {
+        // Drawn at its own size: SDL blits it, blending as it blends a scaled draw's scratch picture.
+        const int blitted =
+            DirectPixels::Blit(renderer_, target_, clip, soft ? nullptr : texture, soft ? soft->Pixels() : DirectPixels::Locked{},
+                               tw, th, src, static_cast<int>(dst.x), static_cast<int>(dst.y), blend, tint);
+        if (blitted > 0) ++blitted_;
+        return blitted >= 0;
+    }
     const int drawn =
         soft != nullptr
             ? DirectPixels::Stretch(renderer_, target_, clip, soft->Pixels(), tw, th, src, dst, blend, tint, scratch_)
@@ -773,8 +781,9 @@ void DrawListRenderer::DrawSpriteCommand(const DrawSprite& c) {
             SDL_SetTextureAlphaMod(turned, c.tint.a);
             ++drawn_;
             const SDL_BlendMode blend = c.shader == SpriteShader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-            if (!StretchIntoTarget(turned, nullptr, tw, th, {0, 0, tw, th}, dst, blend, c.tint))
+            if (!StretchIntoTarget(turned, nullptr, tw, th, {0, 0, tw, th}, dst, blend, c.tint)) {
                 SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
+            }
             return;
         }
     }

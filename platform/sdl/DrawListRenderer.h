@@ -45,7 +45,7 @@ struct RenderStats {
     CacheStats sprites, texts;
     std::size_t commandsDrawn = 0, commandsSkipped = 0;
     std::size_t stretchedIntoTarget = 0;  // of the drawn: stretched straight into the target surface
-    std::size_t blittedIntoTarget = 0;    // of the drawn: texts blended straight into it
+    std::size_t blittedIntoTarget = 0;    // of the drawn: texts and sprites at their own size blended straight into it
 };
 
 class DrawListRenderer {

@@ -282,3 +282,50 @@ TEST_F(StretchIntoTargetTest, TextsBlendAsSdlBlends) {
     EXPECT_EQ(sdl.drawer->Stats().blittedIntoTarget, 0u);
     EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
 }
+
+// Sprites drawn at their own raster's size are blitted: copied when opaque, else blended as SDL
+// blends them, the part of them a clip or the target's edge lets show.
+TEST_F(StretchIntoTargetTest, SpritesAtTheirOwnSizeBlitAsSdlBlits) {
+    Target direct, sdl;
+    Open(direct, true);
+    Open(sdl, false);
+    DrawRect under;
+    under.rect = {0, 0, 1080, 1920};
+    under.color = {200, 10, 10, 255};
+    DrawRect glass;  // a see-through target under some of them
+    glass.rect = {0, 1000, 1080, 400};
+    glass.color = {250, 250, 250, 90};
+    const auto sprite = [](const char* name, Rect at, Color tint = {255, 255, 255, 255}) {
+        DrawSprite s;
+        s.sprite = name;
+        s.rect = at;  // 400 x 1600 units: the art's raster at half scale, 200 x 800 pixels
+        s.tint = tint;
+        return s;
+    };
+    DrawSprite filled = sprite("dots", {500, 300, 400, 1600}, {255, 255, 255, 230});
+    filled.fill = 0.5f, filled.fillDirection = FillDirection::Horizontal, filled.fillInvert = true;  // the right half
+    DrawSprite added = sprite("dots", {640, 200, 400, 1600}, {90, 255, 200, 255});
+    added.shader = SpriteShader::Additive;
+    // A sliver of a shrunk draw is left to SDL; having scaled the texture, SDL still blits it alike.
+    DrawSprite sliver = sprite("dots", {100, 100, 350, 1400});
+    const std::vector<DrawCommand> commands{
+        under,
+        glass,
+        sprite("tall", {100, 100, 400, 1600}),                          // opaque: copied
+        sprite("dots", {-120, 900, 400, 1600}),                         // past the left edge
+        sprite("dots", {300, 1000, 400, 1600}, {200, 120, 255, 160}),  // tinted, faded, on glass
+        PushClip{{100, 200, 700, 900}},
+        filled,  // a filled part, cut by the clip
+        added,
+        PopClip{},
+        sprite("dots", {880, 1500, 400, 1600}),  // past the bottom right corner
+        PushClip{{100, 100, 2, 1400}},
+        sliver,
+        PopClip{},
+        sprite("dots", {20, 600, 400, 1600}, {255, 255, 255, 255}),
+    };
+    Draw(direct, commands);
+    Draw(sdl, commands);
+    EXPECT_EQ(direct.drawer->Stats().blittedIntoTarget, 7u);  // all but the sliver
+    EXPECT_EQ(Differing(direct, sdl), 0) << "rows that differ";
+}
