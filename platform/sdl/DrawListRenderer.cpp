@@ -177,41 +177,10 @@ void DrawListRenderer::DrawRectCommand(const DrawRect& c) {
     }
     ++drawn_;
     const float radius = std::min({c.cornerRadius * box_.scale, r.w * 0.5f, r.h * 0.5f});
-    if (!(radius >= 0.5f)) {
-        FillRect(r, c.color);
-        return;
-    }
-    // On whole pixels: a cross of three rects and a quarter-disc fan in each corner, so only
-    // the corners go through the (slower) triangle path and no pixel is blended twice.
-    const SDL_Rect p = PixelRect(r.x, r.y, r.w, r.h);
-    const int ri = std::min({static_cast<int>(std::lround(radius)), p.w / 2, p.h / 2});
-    if (ri < 1) {
-        FillRect({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w), static_cast<float>(p.h)},
-                 c.color);
-        return;
-    }
-    const auto f = [](int v) { return static_cast<float>(v); };
-    FillRect({f(p.x + ri), f(p.y), f(p.w - 2 * ri), f(p.h)}, c.color);
-    FillRect({f(p.x), f(p.y + ri), f(ri), f(p.h - 2 * ri)}, c.color);
-    FillRect({f(p.x + p.w - ri), f(p.y + ri), f(ri), f(p.h - 2 * ri)}, c.color);
-
-    RoundedCorners::Fans(p, ri, ToSdl(c.color), vertices_, indices_);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-}
-
-void DrawListRenderer::FillRect(const SDL_FRect& r, Color color) {
-    if (!(r.w > 0) || !(r.h > 0)) return;
-    if (color.a == 255) {
-        // Opaque fills need no blending, which software renderers do far faster.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-        SDL_RenderFillRectF(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        return;
-    }
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    if (!(radius >= 0.5f))
+        RoundedCorners::Fill(renderer_, r, c.color);
+    else
+        RoundedCorners::Draw(renderer_, PixelRect(r.x, r.y, r.w, r.h), radius, c.color, vertices_, indices_);
 }
 
 TexturePtr DrawListRenderer::BlankTexture(int width, int height) const {

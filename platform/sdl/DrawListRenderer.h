@@ -154,7 +154,6 @@ private:
     bool StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_Rect& src,
                            const SDL_FRect& dst, SDL_BlendMode blend, Color tint);
     SDL_Texture* Placeholder();
-    void FillRect(const SDL_FRect& r, Color color);
     SDL_Texture* TextTexture(const std::string& utf8, int pixelSize, bool bold, int* w, int* h);
     // knownOpaque: whether the image has no see-through pixel, when already known (else -1).
     TexturePtr MakeTexture(const PixelImage& image, int knownOpaque = -1) const;
