@@ -15,6 +15,7 @@
 
 #include "platform/sdl/BandHandoff.h"
 #include "platform/sdl/DirectPixels.h"
+#include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/RoundedCorners.h"
 #include "platform/sdl/RunSpread.h"
 #include "platform/sdl/ShaderPixels.h"
@@ -268,6 +269,8 @@ void DrawListRenderer::SetBackgroundRasters(bool on) {
 void DrawListRenderer::SetTargetSurface(SDL_Surface* target) {
     if (target != target_) DropTextures();  // textures made for the other kind of drawing
     target_ = software_ && target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr;
+    // The blend checks itself against SDL once, here rather than in a first frame.
+    if (target_ != nullptr) PixelBlend::Handles(SDL_BLENDMODE_BLEND, {});
 }
 
 bool DrawListRenderer::StretchIntoTarget(SDL_Texture* texture, const SoftRaster* soft, int tw, int th, const SDL_Rect& src,

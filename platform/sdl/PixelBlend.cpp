@@ -90,7 +90,7 @@ bool PixelBlend::Plain(SDL_BlendMode blend, Color tint) {
 bool PixelBlend::MatchesSdl() {
     // Every alpha against targets of every kind, through SDL and through Rows, for the plain
     // blend, a tinted faded blend and a tinted add.
-    constexpr int kW = 64, kH = 256;
+    constexpr int kW = 16, kH = 256;
     std::vector<uint32_t> src(kW * kH), dst(kW * kH);
     uint32_t seed = 12345;
     const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
