@@ -89,10 +89,15 @@ public:
     RenderStats Stats() const;
 
 private:
+    // Makes a frame's missing rasters into these caches before the frame is drawn.
+    friend class SpritePreparer;
+
     struct ClipState {
         SDL_Rect rect{};
         bool empty = false;
     };
+    // Whether a command's coordinates can be drawn at all (a broken layout's are skipped).
+    static bool Sane(const DrawCommand& command);
     void ApplyClip();
     void DrawRectCommand(const DrawRect& c);
     void DrawSpriteCommand(const DrawSprite& c);
@@ -128,9 +133,6 @@ private:
     void TakeBackgroundRasters();
     // Queues the frame's warm sprites at their natural size (background rasters only).
     void WarmSprites(const DrawList& frame);
-    // Rasterizes (and turns) the sprites of the frame that are not cached yet on several threads
-    // at once, so a screen's first frame does not rasterize its art one sprite after another.
-    void PrepareSprites(const DrawList& frame);
     // Puts the bands made (the empty ones were not) into the key's cached texture and records
     // which bands it holds.
     void StoreBands(const std::string& key, CachedSprite& raster, int rowsPer, const std::vector<PixelImage>& bands,
