@@ -20,10 +20,11 @@ uint32_t* TargetAt(SDL_Surface* target, int x, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch) + x;
 }
 
-// Puts at.w x at.h pixels (rows at.w apart) on the target at `at` (inside it) with SDL's blitter.
-void BlitWithSdl(SDL_Surface* target, uint32_t* pixels, const SDL_Rect& at, SDL_BlendMode blend, Color tint) {
+// Puts at.w x at.h pixels (rows at.w apart) on the target at `at` (inside it) with SDL's blitter;
+// false when SDL could not wrap them, so nothing was drawn.
+bool BlitWithSdl(SDL_Surface* target, uint32_t* pixels, const SDL_Rect& at, SDL_BlendMode blend, Color tint) {
     SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(pixels, at.w, at.h, 32, at.w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (part == nullptr) return;
+    if (part == nullptr) return false;
     SDL_SetSurfaceBlendMode(part, blend);
     SDL_SetSurfaceColorMod(part, tint.r, tint.g, tint.b);
     SDL_SetSurfaceAlphaMod(part, tint.a);
@@ -35,6 +36,7 @@ void BlitWithSdl(SDL_Surface* target, uint32_t* pixels, const SDL_Rect& at, SDL_
     SDL_BlitSurface(part, nullptr, target, &where);
     SDL_SetClipRect(target, &kept);
     SDL_FreeSurface(part);
+    return true;
 }
 
 // A texture the draw can read directly: ARGB8888 and streaming.
@@ -45,10 +47,14 @@ bool Readable(SDL_Texture* texture, int* w = nullptr, int* h = nullptr) {
            access == SDL_TEXTUREACCESS_STREAMING;
 }
 
-bool PlainViewport(SDL_Renderer* renderer) {
+// Our pixel arithmetic assumes the renderer maps the target one to one.
+bool PlainViewport(SDL_Renderer* renderer, const SDL_Surface* target) {
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
-    return viewport.x == 0 && viewport.y == 0;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return viewport.x == 0 && viewport.y == 0 && viewport.w == target->w && viewport.h == target->h && sx == 1.0f &&
+           sy == 1.0f;
 }
 
 }  // namespace
@@ -117,7 +123,7 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
     if (texture != nullptr && (!Readable(texture) || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
                                scale != SDL_ScaleModeLinear))
         return -1;
-    if (target->format->format != SDL_PIXELFORMAT_ARGB8888 || !PlainViewport(renderer)) return -1;
+    if (target->format->format != SDL_PIXELFORMAT_ARGB8888 || !PlainViewport(renderer, target)) return -1;
     const SDL_Rect bounds{0, 0, target->w, target->h};
     SDL_Rect clip{};
     if (!SDL_IntersectRect(&clipRect, &bounds, &clip)) return 0;
@@ -146,6 +152,7 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
     const int pitch = source.pitch;
     const auto* pixels = reinterpret_cast<const uint32_t*>(source.pixels + static_cast<std::ptrdiff_t>(from.y) * pitch) + from.x;
     const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    bool drawn = true;
     if (copy || PixelBlend::Handles(blend, tint)) {
         // A big draw is shared out in runs of rows to a few threads, each writing only its own rows.
         const long area = static_cast<long>(shown.w) * shown.h;
@@ -176,10 +183,10 @@ int DirectPixels::Stretch(SDL_Renderer* renderer, SDL_Surface* target, const SDL
         // blitter, only the part that shows.
         scratch.resize(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
         LinearStretch::Window(pixels, from.w, from.h, pitch, wholeW, wholeH, window, scratch.data(), shown.w * 4);
-        BlitWithSdl(target, scratch.data(), shown, blend, tint);
+        drawn = BlitWithSdl(target, scratch.data(), shown, blend, tint);
     }
     if (texture != nullptr) SDL_UnlockTexture(texture);
-    return 1;
+    return drawn ? 1 : -1;  // not drawn: SDL draws it
 }
 
 int DirectPixels::Blit(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& clip, SDL_Texture* texture, int x,
@@ -193,7 +200,7 @@ int DirectPixels::Blit(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Re
                        Locked source, int tw, int th, const SDL_Rect& src, int x, int y, SDL_BlendMode blend, Color tint) {
     const bool copy = blend == SDL_BLENDMODE_NONE && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if ((texture == nullptr && source.pixels == nullptr) || (texture != nullptr && !Readable(texture)) ||
-        target->format->format != SDL_PIXELFORMAT_ARGB8888 || !PlainViewport(renderer) ||
+        target->format->format != SDL_PIXELFORMAT_ARGB8888 || !PlainViewport(renderer, target) ||
         (!copy && !PixelBlend::Handles(blend, tint)))
         return -1;
     if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return -1;

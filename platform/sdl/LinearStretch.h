@@ -3,8 +3,10 @@
 // picture. SDL's software renderer stretches a sprite that reaches past the target's edge whole
 // into a temporary picture and then copies the part that shows: for the room's wall and floor,
 // three times the pixels the screen has, into fresh memory on every frame. This gives every
-// pixel of the window exactly as SDL's stretch gives it (the same 16.16 positions, edge rows and
-// columns, 7-bit weights and one truncation at the end), so the screen does not change.
+// pixel of the window exactly as SDL's SSE2 and NEON stretch gives it (the same 16.16 positions,
+// edge rows and columns, 7-bit weights and one truncation at the end), so the screen does not
+// change. SDL's plain C stretch also truncates between its two passes; the tests compare against
+// the SDL in use, so a build that takes that path shows it.
 // Internal to the SDL backend.
 #include <SDL.h>
 
