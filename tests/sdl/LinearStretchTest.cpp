@@ -133,6 +133,18 @@ protected:
         t.drawer = std::make_unique<DrawListRenderer>(t.renderer, sprites, sdltest::Fonts());
         if (direct) t.drawer->SetTargetSurface(t.surface);
     }
+    // The same target twice: one drawing directly, one leaving every draw to SDL.
+    void OpenPair(Target& direct, Target& sdl) {
+        Open(direct, true);
+        Open(sdl, false);
+    }
+    // An opaque fill of the whole screen, under what a case draws.
+    static DrawRect Backdrop(Color color) {
+        DrawRect r;
+        r.rect = {0, 0, 1080, 1920};
+        r.color = color;
+        return r;
+    }
     void Draw(Target& t, const std::vector<DrawCommand>& commands) {
         DrawList frame;
         frame.clear = {30, 60, 90, 255};
@@ -157,11 +169,8 @@ protected:
 
 TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
     Target direct, sdl;
-    Open(direct, true);
-    Open(sdl, false);
-    DrawRect under;
-    under.rect = {0, 0, 1080, 1920};
-    under.color = {200, 10, 10, 255};
+    OpenPair(direct, sdl);
+    const DrawRect under = Backdrop({200, 10, 10, 255});
     DrawSprite over;
     over.sprite = "halves";
     over.rect = {300, 300, 200, 200};
@@ -219,8 +228,7 @@ TEST_F(StretchIntoTargetTest, DrawsWhatSdlDraws) {
 // Each frame must still be SDL's own picture, with no band missing.
 TEST_F(StretchIntoTargetTest, ARasterKeptAsOwnPixelsDrawsAsATexture) {
     Target direct, sdl;
-    Open(direct, true);
-    Open(sdl, false);
+    OpenPair(direct, sdl);
     const struct {
         float y;
         bool flipY;
@@ -246,11 +254,8 @@ TEST_F(StretchIntoTargetTest, ARasterKeptAsOwnPixelsDrawsAsATexture) {
 
 TEST_F(StretchIntoTargetTest, TextsBlendAsSdlBlends) {
     Target direct, sdl;
-    Open(direct, true);
-    Open(sdl, false);
-    DrawRect under;
-    under.rect = {0, 0, 1080, 1920};
-    under.color = {40, 160, 90, 255};
+    OpenPair(direct, sdl);
+    const DrawRect under = Backdrop({40, 160, 90, 255});
     DrawRect glass;  // a see-through target under some of the texts
     glass.rect = {0, 900, 1080, 400};
     glass.color = {250, 250, 250, 90};
@@ -287,11 +292,8 @@ TEST_F(StretchIntoTargetTest, TextsBlendAsSdlBlends) {
 // blends them, the part of them a clip or the target's edge lets show.
 TEST_F(StretchIntoTargetTest, SpritesAtTheirOwnSizeBlitAsSdlBlits) {
     Target direct, sdl;
-    Open(direct, true);
-    Open(sdl, false);
-    DrawRect under;
-    under.rect = {0, 0, 1080, 1920};
-    under.color = {200, 10, 10, 255};
+    OpenPair(direct, sdl);
+    const DrawRect under = Backdrop({200, 10, 10, 255});
     DrawRect glass;  // a see-through target under some of them
     glass.rect = {0, 1000, 1080, 400};
     glass.color = {250, 250, 250, 90};
