@@ -183,11 +183,15 @@ platform::DesignPoint TapVisuals::ClearOf(Rect p, std::span<const Rect> keepOut)
     p.y -= kRise;
     p.h += kRise;
     platform::DesignPoint moved;
+    const auto widened = [](const Rect& k) {
+        return Rect{k.x - kClearance, k.y - kClearance, k.w + 2 * kClearance, k.h + 2 * kClearance};
+    };
     // Stepping past one control may land on another: a round per control settles it.
-    for (size_t round = 0; round <= keepOut.size(); ++round) {
-        bool clear = true;
+    bool clear = false;
+    for (size_t round = 0; round <= keepOut.size() && !clear; ++round) {
+        clear = true;
         for (const Rect& k : keepOut) {
-            const Rect r{k.x - kClearance, k.y - kClearance, k.w + 2 * kClearance, k.h + 2 * kClearance};
+            const Rect r = widened(k);
             if (!Overlap(p, r)) continue;
             clear = false;
             const bool onLeft = r.x + r.w * 0.5f < platform::kDesignWidth * 0.5f;
@@ -201,7 +205,19 @@ platform::DesignPoint TapVisuals::ClearOf(Rect p, std::span<const Rect> keepOut)
                 moved.y += dy;
             }
         }
-        if (clear) break;
+    }
+    // Two either side of the middle push it towards the middle from both sides, back and forth
+    // (quick taps on one spot at the centre): down past whatever it still meets always settles.
+    for (size_t round = 0; round <= keepOut.size() && !clear; ++round) {
+        clear = true;
+        for (const Rect& k : keepOut) {
+            const Rect r = widened(k);
+            if (!Overlap(p, r)) continue;
+            clear = false;
+            const float dy = r.y + r.h - p.y;
+            p.y += dy;
+            moved.y += dy;
+        }
     }
     return moved;
 }

@@ -353,6 +353,10 @@ TEST_F(LoopTest, UpdateFunctionsThatChangeTheListWhileItRunsMissNoOne) {
 
 namespace {
 
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class TapVisualsTest : public BroadcastFixture {
 protected:
     // The pop-ups and effects now on show.
@@ -361,9 +365,6 @@ protected:
         for (TouchMoney* m : W()->objPanelDefault->gameObject().GetComponentsInChildren<TouchMoney>())
             if (m->isShowing()) out.push_back(m);
         return out;
-    }
-    static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
     std::vector<std::string> ShownEffects() const {
         std::vector<std::string> out;
@@ -573,6 +574,48 @@ TEST_F(TapVisualsTest, ASlideInDragModeJoinsItsStepsInsteadOfStackingPopUps) {
                 << "pop-ups " << i << " and " << j << " stack";
     }
     EXPECT_EQ(sum, perTap * Decimal(paid));
+}
+
+// Pop-ups either side of the middle push a new one towards the middle from both sides; it must
+// still end clear of every one (and of the rise ahead of it).
+TEST(TapVisualsClearOf, SettlesBetweenOnesThatPushOppositeWays) {
+    constexpr float c = TapVisuals::kClearance, rise = TapVisuals::kRise;
+    const struct {
+        const char* name;
+        std::vector<platform::Rect> shown;
+        platform::Rect popUp;
+    } cases[] = {
+        {"squeezed between two", {{440, 400, 100, 50}, {545, 400, 100, 50}}, {500, 400, 80, 50}},
+        {"on one just left of the middle", {{430, 400, 100, 50}}, {470, 410, 80, 50}},
+        {"three in a row", {{400, 400, 100, 50}, {500, 400, 100, 50}, {600, 400, 100, 50}}, {480, 420, 100, 50}},
+    };
+    for (const auto& k : cases) {
+        const platform::DesignPoint d = TapVisuals::ClearOf(k.popUp, k.shown);
+        const platform::Rect risen{k.popUp.x + d.x, k.popUp.y + d.y - rise, k.popUp.w, k.popUp.h + rise};
+        for (const platform::Rect& r : k.shown)
+            EXPECT_FALSE(Overlap(risen, {r.x - c, r.y - c, r.w + 2 * c, r.h + 2 * c})) << k.name;
+    }
+}
+
+// Quick taps on one spot near the middle of the stream: none of their pop-ups stack.
+TEST_F(TapVisualsTest, QuickTapsOnOneSpotNearTheMiddleDoNotStack) {
+    StartGame();
+    HoldIncome();
+    for (const float x : {kStreamX - 40.0f, kStreamX - 20.0f, kStreamX, kStreamX + 20.0f, kStreamX + 40.0f, kStreamX + 60.0f}) {
+        for (int finger = 0; finger < 3; ++finger) {
+            platform::InputSnapshot s;
+            s.touches.push_back({finger, platform::TouchPhase::Began, x, kStreamY});
+            input.Push(s);
+        }
+        Frames(3);
+        const auto shown = ShownPopups();
+        ASSERT_EQ(shown.size(), 3u);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(TapVisuals::Bounds(*shown[i]), TapVisuals::Bounds(*shown[j])))
+                    << "at " << x << ": pop-ups " << i << " and " << j << " stack";
+        Frames(200);  // all gone before the next spot
+    }
 }
 
 // The shorter way clear of the control it would meet: sideways towards the middle, or down
