@@ -186,39 +186,39 @@ platform::DesignPoint TapVisuals::ClearOf(Rect p, std::span<const Rect> keepOut)
     const auto widened = [](const Rect& k) {
         return Rect{k.x - kClearance, k.y - kClearance, k.w + 2 * kClearance, k.h + 2 * kClearance};
     };
-    // Stepping past one control may land on another: a round per control settles it.
+    // Rounds of one kind of step past whatever it still meets, until a round meets nothing.
     bool clear = false;
-    for (size_t round = 0; round <= keepOut.size() && !clear; ++round) {
-        clear = true;
-        for (const Rect& k : keepOut) {
-            const Rect r = widened(k);
-            if (!Overlap(p, r)) continue;
-            clear = false;
-            const bool onLeft = r.x + r.w * 0.5f < platform::kDesignWidth * 0.5f;
-            const float dx = onLeft ? r.x + r.w - p.x : r.x - (p.x + p.w);
-            const float dy = r.y + r.h - p.y;
-            if (std::abs(dx) <= dy) {
-                p.x += dx;
-                moved.x += dx;
-            } else {
-                p.y += dy;
-                moved.y += dy;
+    const auto settle = [&](auto step) {
+        for (size_t round = 0; round <= keepOut.size() && !clear; ++round) {
+            clear = true;
+            for (const Rect& k : keepOut) {
+                const Rect r = widened(k);
+                if (!Overlap(p, r)) continue;
+                clear = false;
+                step(r);
             }
         }
-    }
+    };
+    const auto down = [&](const Rect& r) {
+        const float dy = r.y + r.h - p.y;
+        p.y += dy;
+        moved.y += dy;
+    };
+    // The shorter way past each: stepping past one control may land on another, and a round per
+    // control settles it.
+    settle([&](const Rect& r) {
+        const bool onLeft = r.x + r.w * 0.5f < platform::kDesignWidth * 0.5f;
+        const float dx = onLeft ? r.x + r.w - p.x : r.x - (p.x + p.w);
+        if (std::abs(dx) <= r.y + r.h - p.y) {
+            p.x += dx;
+            moved.x += dx;
+        } else {
+            down(r);
+        }
+    });
     // Two either side of the middle push it towards the middle from both sides, back and forth
     // (quick taps on one spot at the centre): down past whatever it still meets always settles.
-    for (size_t round = 0; round <= keepOut.size() && !clear; ++round) {
-        clear = true;
-        for (const Rect& k : keepOut) {
-            const Rect r = widened(k);
-            if (!Overlap(p, r)) continue;
-            clear = false;
-            const float dy = r.y + r.h - p.y;
-            p.y += dy;
-            moved.y += dy;
-        }
-    }
+    settle(down);
     return moved;
 }
 

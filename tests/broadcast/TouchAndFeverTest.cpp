@@ -366,6 +366,15 @@ protected:
             if (m->isShowing()) out.push_back(m);
         return out;
     }
+    // Three pop-ups on show, none on top of another.
+    void ExpectThreeApart(const char* where) const {
+        const auto shown = ShownPopups();
+        ASSERT_EQ(shown.size(), 3u) << where;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(TapVisuals::Bounds(*shown[i]), TapVisuals::Bounds(*shown[j])))
+                    << where << ": pop-ups " << i << " and " << j << " stack";
+    }
     std::vector<std::string> ShownEffects() const {
         std::vector<std::string> out;
         for (TouchEffect* e : W()->trsGetAnchor->gameObject().GetComponentsInChildren<TouchEffect>())
@@ -534,12 +543,7 @@ TEST_F(TapVisualsTest, APopUpOpensClearOfEveryOneOnShow) {
         input.Push(s);
     }
     Frames(3);
-    const auto shown = ShownPopups();
-    ASSERT_EQ(shown.size(), 3u);
-    for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(Overlap(TapVisuals::Bounds(*shown[i]), TapVisuals::Bounds(*shown[j])))
-                << "pop-ups " << i << " and " << j << " stack";
+    ExpectThreeApart("after the taps");
 }
 
 // A finger sliding in drag mode pays a step every 0.05 s: a step whose pop-up would cover one on
@@ -608,12 +612,7 @@ TEST_F(TapVisualsTest, QuickTapsOnOneSpotNearTheMiddleDoNotStack) {
             input.Push(s);
         }
         Frames(3);
-        const auto shown = ShownPopups();
-        ASSERT_EQ(shown.size(), 3u);
-        for (size_t i = 0; i < shown.size(); ++i)
-            for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(Overlap(TapVisuals::Bounds(*shown[i]), TapVisuals::Bounds(*shown[j])))
-                    << "at " << x << ": pop-ups " << i << " and " << j << " stack";
+        ExpectThreeApart(("at " + std::to_string(x)).c_str());
         Frames(200);  // all gone before the next spot
     }
 }
