@@ -44,8 +44,17 @@ struct SpritePreparer::Job {
     bool Banded() const { return rowsPer > 0; }
 };
 
-SpritePreparer::SpritePreparer(DrawListRenderer& renderer)
-    : r_(renderer), threads_(std::min(std::max(1u, std::thread::hardware_concurrency()), 8u)) {}
+namespace {
+
+// Asked once: the system answers by reading a file, and a preparer is made every frame.
+unsigned RasterThreads() {
+    static const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
+    return threads;
+}
+
+}  // namespace
+
+SpritePreparer::SpritePreparer(DrawListRenderer& renderer) : r_(renderer), threads_(RasterThreads()) {}
 
 SpritePreparer::~SpritePreparer() = default;
 
